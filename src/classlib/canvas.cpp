@@ -1,0 +1,202 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <cstdlib>
+
+namespace classlib {
+
+TFont TFont::Make(const std::string& name, int height, bool italic, TColor color, bool bold) {
+  TFont f;
+  f.Name = name;
+  f.Height = height;
+  f.Italic = italic;
+  f.Color = color;
+  f.Bold = bold;
+  f.Symbol = name == "Symbol";
+  return f;
+}
+
+QString FaceFor(const TFont& font) {
+  const std::string& n = font.Name;
+  if (font.Symbol || n == "Symbol") return "Liberation Serif";
+  if (n == "Times New Roman" || n == "Times") return "Liberation Serif";
+  if (n == "Courier New" || n == "Courier") return "Liberation Mono";
+  if (n == "MS Sans Serif" || n == "Arial" || n == "Helvetica" || n == "System") return "Liberation Sans";
+  return QString::fromStdString(n);
+}
+
+QFont QtFont(const TFont& font) {
+  QFont f(FaceFor(font));
+  int h = font.Height < 0 ? -font.Height : (font.Height > 0 ? font.Height * 3 / 4 : 11);
+  if (h < 1) h = 1;
+  f.setPixelSize(h);
+  f.setBold(font.Bold);
+  f.setItalic(font.Italic || font.Symbol);
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setKerning(false);
+  return f;
+}
+
+QString DisplayText(const TFont& font, const std::string& text) {
+  QString s = QString::fromUtf8(text.c_str());
+  if (!font.Symbol) return s;
+  // Latin keys of the symbol character set and the Greek letters they carry.
+  static const char* latin = "abgdezhqiklmnxoprstufcywABGDEZHQIKLMNXOPRSTUFCYW";
+  static const char16_t* greek =
+      u"\u03b1\u03b2\u03b3\u03b4\u03b5\u03b6\u03b7\u03b8\u03b9\u03ba\u03bb\u03bc\u03bd\u03be\u03bf\u03c0"
+      u"\u03c1\u03c3\u03c4\u03c5\u03c6\u03c7\u03c8\u03c9"
+      u"\u0391\u0392\u0393\u0394\u0395\u0396\u0397\u0398\u0399\u039a\u039b\u039c\u039d\u039e\u039f\u03a0"
+      u"\u03a1\u03a3\u03a4\u03a5\u03a6\u03a7\u03a8\u03a9";
+  QString out;
+  for (QChar c : s) {
+    const char* p = c.unicode() < 128 ? std::strchr(latin, static_cast<char>(c.unicode())) : nullptr;
+    if (p != nullptr && *p != '\0')
+      out += QChar(greek[p - latin]);
+    else
+      out += c;
+  }
+  return out;
+}
+
+int TruncPixel(double v) {
+  if (std::isnan(v)) return -1000000000;
+  if (v > 1e9) return 1000000000;
+  if (v < -1e9) return -1000000000;
+  return static_cast<int>(v);
+}
+
+bool FinitePoint(double x1, double y1, double x2, double y2) {
+  return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
+void TCanvas::Plot(int x, int y, TColor c) {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+  image_->setPixel(x, y, c);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) { Plot(x, y, c); }
+
+TColor TCanvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return 0;
+  return image_->pixel(x, y) | 0xFF000000u;
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const int x0 = penX_, y0 = penY_;
+  penX_ = x;
+  penY_ = y;
+  if (Pen.Style == PenStyle::Clear) return;
+  if (Pen.Width > 1) {
+    WideLine(x0, y0, x, y);
+    return;
+  }
+  int ax = x0, ay = y0, bx = x, by = y;
+  const int w = image_->width(), h = image_->height();
+  const bool startOut = ax < -1 || ay < -1 || ax > w || ay > h;
+  const bool endOut = bx < -1 || by < -1 || bx > w || by > h;
+  if (startOut || endOut) {
+    // Clip to the image with a margin of one pixel, so that the pixels the
+    // clipped line leaves out all lie outside the image.
+    double t0 = 0.0, t1 = 1.0;
+    const double px = ax, py = ay, qx = double(bx) - ax, qy = double(by) - ay;
+    auto clip = [&](double p, double q) {
+      if (p == 0.0) return q >= 0.0;
+      const double r = q / p;
+      if (p < 0.0) { if (r > t1) return false; if (r > t0) t0 = r; }
+      else { if (r < t0) return false; if (r < t1) t1 = r; }
+      return true;
+    };
+    if (!clip(-qx, px + 1.0) || !clip(qx, w - px) || !clip(-qy, py + 1.0) || !clip(qy, h - py)) return;
+    if (startOut) { ax = int(std::lround(px + t0 * qx)); ay = int(std::lround(py + t0 * qy)); }
+    if (endOut) { bx = int(std::lround(px + t1 * qx)); by = int(std::lround(py + t1 * qy)); }
+  }
+  // Bresenham from the start pixel up to, not including, the end pixel.
+  const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
+  const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+  int err = dx - dy;
+  int cx = ax, cy = ay;
+  const int steps = dx > dy ? dx : dy;
+  for (int k = 0; k < steps; ++k) {
+    bool on = true;
+    if (Pen.Style == PenStyle::Dot) on = (k % 2) == 0;
+    else if (Pen.Style == PenStyle::Dash) on = (k % 24) < 18;
+    if (on) Plot(cx, cy, Pen.Color);
+    const int e2 = 2 * err;
+    if (e2 > -dy) { err -= dy; cx += sx; }
+    if (e2 < dx) { err += dx; cy += sy; }
+  }
+}
+
+void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
+  if (x0 == x1 && y0 == y1) return;
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen{QColor::fromRgb(Pen.Color)};
+  pen.setWidth(Pen.Width);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (Pen.Style == PenStyle::Dot) pen.setDashPattern({1, 1});
+  else if (Pen.Style == PenStyle::Dash) pen.setDashPattern({6, 2});
+  p.setPen(pen);
+  p.drawLine(x0, y0, x1, y1);
+}
+
+void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+  if (Brush.Style == BrushStyle::Clear) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0); y1 = std::max(y1, 0);
+  x2 = std::min(x2, image_->width()); y2 = std::min(y2, image_->height());
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) image_->setPixel(x, y, Brush.Color);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  FillRect(x1, y1, x2, y2);
+  if (Pen.Style == PenStyle::Clear || x2 <= x1 || y2 <= y1) return;
+  const int w = std::max(Pen.Width, 1);
+  for (int k = 0; k < w; ++k) {
+    const int l = x1 + k, t = y1 + k, r = x2 - 1 - k, b = y2 - 1 - k;
+    if (r < l || b < t) break;
+    for (int x = l; x <= r; ++x) { Plot(x, t, Pen.Color); Plot(x, b, Pen.Color); }
+    for (int y = t; y <= b; ++y) { Plot(l, y, Pen.Color); Plot(r, y, Pen.Color); }
+  }
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+  QFontMetrics fm(QtFont(Font));
+  return fm.horizontalAdvance(DisplayText(Font, text));
+}
+
+int TCanvas::TextHeight(const std::string&) const {
+  QFontMetrics fm(QtFont(Font));
+  return fm.height();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  const QFont f = QtFont(Font);
+  QFontMetrics fm(f);
+  const QString s = DisplayText(Font, text);
+  const int w = fm.horizontalAdvance(s), h = fm.height();
+  QPainter p(image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  if (Brush.Style != BrushStyle::Clear) p.fillRect(x, y, w, h, QColor::fromRgb(Brush.Color));
+  p.setFont(f);
+  p.setPen(QColor::fromRgb(Font.Color));
+  p.drawText(x, y + fm.ascent(), s);
+  penX_ = x + w;
+}
+
+void TCanvas::CopyRect(int dx1, int dy1, int dx2, int dy2, const QImage& source, int sx1, int sy1, int sx2, int sy2) {
+  QPainter p(image_);
+  p.drawImage(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), source, QRect(sx1, sy1, sx2 - sx1, sy2 - sy1));
+}
+
+}  // namespace classlib

@@ -1,0 +1,24 @@
+// Rayleigh wave constants of an elastic medium and the angle under which a
+// loaded surface strip is seen from a point of the half plane.
+#pragma once
+
+namespace soil {
+
+// Squared ratio of shear to compression wave velocity, (1 - 2 nu) / ((1 - nu) 2).
+double Eta2(double nu);
+
+// Ratio cR/cs of Rayleigh to shear wave velocity for Poisson's ratio nu
+// (0 <= nu <= 0.5), by fixed-point iteration on x = (cs/cR)^2 - 1.
+double RayleighVelocityRatio(double nu);
+
+// Number of iterations the last call of RayleighVelocityRatio needed (for tests).
+int RayleighIterationsOfLastCall();
+
+// Coefficient of the Rayleigh pole used by the large-time approximations.
+double RayleighPoleFactor(double nu);
+
+// (atan2(x + b, z) - atan2(x - b, z)) / pi: the angle, over pi, under which the
+// surface segment -b < x' < b is seen from (x, z).
+double StripAngle(double x, double b, double z);
+
+}  // namespace soil

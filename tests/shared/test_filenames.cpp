@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "filenames.h"
+
+namespace {
+
+struct PathCase {
+  const char* source;
+  const char* tail;
+  int start;
+};
+
+class FileNameWithoutPathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(FileNameWithoutPathTest, TailAndStart) {
+  const PathCase& c = GetParam();
+  char dest[260];
+  EXPECT_EQ(soil::FileNameWithoutPath(dest, sizeof dest, c.source), c.start);
+  EXPECT_STREQ(dest, c.tail);
+  EXPECT_EQ(soil::FileNameWithoutPath(std::string(c.source)), c.tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, FileNameWithoutPathTest,
+                         ::testing::Values(PathCase{"C:\\work\\fig1.tex", "fig1.tex", 8},
+                                           PathCase{"fig1.tex", "fig1.tex", 0},
+                                           PathCase{"C:\\work\\", "", 8},
+                                           PathCase{"C:fig1.tex", "C:fig1.tex", 0},  // a colon is no separator
+                                           PathCase{"\\fig1.tex", "fig1.tex", 1},
+                                           PathCase{"/home/me/fig1.tex", "fig1.tex", 9},
+                                           PathCase{"/home/me/", "", 9},
+                                           PathCase{"/fig1.tex", "fig1.tex", 1},
+                                           PathCase{"a\\b/c.tex", "c.tex", 4},
+                                           PathCase{"a/b\\c.tex", "c.tex", 4},
+                                           PathCase{"", "", 0}));
+
+TEST(FileNameWithoutPath, NeverOverrunsItsDestination) {
+  char dest[8];
+  std::memset(dest, 'x', sizeof dest);
+  EXPECT_EQ(soil::FileNameWithoutPath(dest, 5, "/tmp/abcdefgh.tex"), 5);
+  EXPECT_STREQ(dest, "abcd");
+  EXPECT_EQ(dest[5], 'x');
+  // Capacity 0 writes nothing at all.
+  EXPECT_EQ(soil::FileNameWithoutPath(dest, 0, "/tmp/zz"), 5);
+  EXPECT_STREQ(dest, "abcd");
+}
+
+struct StemCase {
+  std::string source;
+  std::string stem;
+};
+
+class FileNameWithoutExtensionTest : public ::testing::TestWithParam<StemCase> {};
+
+TEST_P(FileNameWithoutExtensionTest, CutsAtFirstFullStopAnd24Bytes) {
+  const StemCase& c = GetParam();
+  char dest[25];
+  soil::FileNameWithoutExtension(dest, c.source.c_str());
+  EXPECT_EQ(std::string(dest), c.stem);
+  EXPECT_EQ(soil::FileNameWithoutExtension(c.source), c.stem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNameWithoutExtensionTest,
+    ::testing::Values(StemCase{"fig1.tex", "fig1"}, StemCase{"fig.old.tex", "fig"}, StemCase{".tex", ""},
+                      StemCase{"abcdefghijklmnopqrstuvwxyzABCD", "abcdefghijklmnopqrstuvwx"},
+                      StemCase{"abc", "abc"}, StemCase{"", ""},
+                      // 23 ASCII letters and a two-byte letter: the letter does not fit whole.
+                      StemCase{"abcdefghijklmnopqrstuvw\xc3\xa9z.tex", "abcdefghijklmnopqrstuvw"},
+                      // 22 letters and a two-byte letter fit exactly into 24 bytes.
+                      StemCase{"abcdefghijklmnopqrstuv\xc3\xa9z", "abcdefghijklmnopqrstuv\xc3\xa9"}));
+
+TEST(FileBaseLabel, FolderWithFullStopDoesNotMatter) {
+  EXPECT_EQ(soil::FileBaseLabel("D:\\my.dir\\TVSzz.tex"), "TVSzz");
+  EXPECT_EQ(soil::FileBaseLabel("/home/me/my.dir/fig.tex"), "fig");
+  EXPECT_EQ(soil::FileBaseLabel("run.b.tex"), "run");
+}
+
+TEST(CurrentDirectory, IsTheWorkingDirectory) {
+  char buffer[4096];
+  ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
+  EXPECT_EQ(soil::CurrentDirectory(), buffer);
+  // A working directory that no longer exists gives the root.
+  char tmpl[] = "/tmp/cwdtestXXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  ASSERT_EQ(::chdir(tmpl), 0);
+  ASSERT_EQ(::rmdir(tmpl), 0);
+  EXPECT_EQ(soil::CurrentDirectory(), "/");
+  ASSERT_EQ(::chdir(buffer), 0);
+}
+
+TEST(CurrentDirectory, LongPathsHaveNoLimit) {
+  char buffer[4096];
+  ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
+  char tmpl[] = "/tmp/cwdlongXXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  std::string path = tmpl;
+  ASSERT_EQ(::chdir(tmpl), 0);
+  const std::string part(100, 'd');
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(::mkdir(part.c_str(), 0700), 0);
+    ASSERT_EQ(::chdir(part.c_str()), 0);
+    path += "/" + part;
+  }
+  EXPECT_EQ(soil::CurrentDirectory(), path);
+  ASSERT_EQ(::chdir(buffer), 0);
+  for (int i = 5; i > 0; --i) {
+    std::string p = tmpl;
+    for (int k = 0; k < i; ++k) p += "/" + part;
+    ::rmdir(p.c_str());
+  }
+  ::rmdir(tmpl);
+}
+
+}  // namespace
