@@ -136,15 +136,18 @@ void ShowMessage(const std::string& text) {
   Application().EndModal(prev, true);
 }
 
+// The error box leaves the window as it was: closing it does not count as a
+// return to the window, so a running or finished animation is not restarted
+// by a failed save.
 void ShowError(const std::string& text) {
-  TForm* prev = Application().BeginModal(true);
+  TForm* prev = Application().BeginModal(false);
   if (errorHook) {
     errorHook(text);
   } else {
     QMessageBox box(QMessageBox::Critical, AppTitle(), Q(text), QMessageBox::Ok, prev);
     box.exec();
   }
-  Application().EndModal(prev, true);
+  Application().EndModal(prev, false);
 }
 
 // ---------------------------------------------------------------- application
@@ -503,9 +506,14 @@ TTimer::TTimer(QObject* owner, int intervalMs) : timer_(new QTimer(owner)), inte
 
 TTimer::~TTimer() = default;
 
+namespace {
+bool manualTimers = false;
+}
+void TTimer::SetManual(bool manual) { manualTimers = manual; }
+
 void TTimer::SetEnabled(bool e) {
   enabled_ = e;
-  if (e) {
+  if (e && !manualTimers) {
     if (!timer_->isActive()) timer_->start();
   } else {
     timer_->stop();

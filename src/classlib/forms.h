@@ -268,6 +268,8 @@ class TTimer {
   int Interval() const { return interval_; }
   std::function<void()> OnTimer;
   void Tick();  // what one expiry does (tests call it directly)
+  // In manual mode (tests) enabled timers never fire by themselves.
+  static void SetManual(bool manual);
 
  private:
   QTimer* timer_;

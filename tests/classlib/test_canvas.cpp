@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <cmath>
+#include <limits>
+
+#include "canvas.h"
+#include "draw.h"
+#include "forms.h"
+#include "gui_support.h"
+
+using namespace classlib;
+
+namespace {
+
+struct Board {
+  QImage image{20, 10, QImage::Format_RGB32};
+  TCanvas c{&image};
+  Board() { image.fill(Qt::white); }
+  bool Black(int x, int y) const { return c.Pixel(x, y) == clr::Black; }
+  int CountBlack() const {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += Black(x, y);
+    return n;
+  }
+};
+
+TEST(Canvas, LinePaintsStartPixelButNotEndPixel) {
+  Board b;
+  b.c.MoveTo(2, 3);
+  b.c.LineTo(7, 3);
+  for (int x = 2; x < 7; ++x) EXPECT_TRUE(b.Black(x, 3)) << x;
+  EXPECT_FALSE(b.Black(7, 3));
+  EXPECT_EQ(b.CountBlack(), 5);
+  EXPECT_EQ(b.c.PenX(), 7);
+  // Joined lines form a continuous polyline: the end pixel left out is the
+  // start of the next line.
+  b.c.LineTo(7, 8);
+  EXPECT_TRUE(b.Black(7, 3));
+  EXPECT_FALSE(b.Black(7, 8));
+  EXPECT_EQ(b.CountBlack(), 10);
+}
+
+TEST(Canvas, ZeroLengthLinePaintsNothing) {
+  Board b;
+  b.c.MoveTo(4, 4);
+  b.c.LineTo(4, 4);
+  EXPECT_EQ(b.CountBlack(), 0);
+}
+
+TEST(Canvas, DottedPenIsOneOnOneOff) {
+  Board b;
+  b.c.Pen.Style = PenStyle::Dot;
+  b.c.MoveTo(0, 0);
+  b.c.LineTo(10, 0);
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(b.Black(x, 0), x % 2 == 0) << x;
+}
+
+TEST(Canvas, RectangleCoversUpToButNotIncludingItsFarCorner) {
+  Board b;
+  b.c.Brush.Color = clr::Yellow;
+  b.c.Rectangle(2, 1, 6, 5);
+  EXPECT_TRUE(b.Black(2, 1));
+  EXPECT_TRUE(b.Black(5, 4));
+  EXPECT_FALSE(b.Black(6, 4));
+  EXPECT_FALSE(b.Black(5, 5));
+  EXPECT_EQ(b.c.Pixel(3, 2), clr::Yellow);
+  EXPECT_EQ(b.c.Pixel(4, 3), clr::Yellow);
+  EXPECT_EQ(b.CountBlack(), 12);  // the 4 x 4 outline
+}
+
+TEST(Canvas, PixelsOutsideTheImageAreIgnored) {
+  Board b;
+  b.c.SetPixel(-1, 0, clr::Black);
+  b.c.SetPixel(20, 0, clr::Black);
+  b.c.SetPixel(0, 10, clr::Black);
+  EXPECT_EQ(b.CountBlack(), 0);
+  EXPECT_EQ(b.c.Pixel(-5, -5), 0u);
+}
+
+TEST(Canvas, TextCellHasItsTopLeftAtThePointOnTheBrushColour) {
+  QImage image(200, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TCanvas c(&image);
+  c.Font = TFont::Make("Times New Roman", -13);
+  c.Brush.Color = clr::Yellow;
+  const int w = c.TextWidth("x/a"), h = c.TextHeight("x/a");
+  EXPECT_GT(w, 5);
+  EXPECT_GE(h, 13);
+  c.TextOut(10, 20, "x/a");
+  EXPECT_NE(c.Pixel(10, 20), clr::White);          // the cell starts at the point
+  EXPECT_EQ(c.Pixel(9, 20), clr::White);           // and not before it
+  EXPECT_EQ(c.Pixel(10 + w, 20 + h), clr::White);  // nor beyond its size
+  bool ink = false;
+  for (int y = 20; y < 20 + h; ++y)
+    for (int x = 10; x < 10 + w; ++x) ink |= c.Pixel(x, y) == clr::Black;
+  EXPECT_TRUE(ink);
+  // Only pure colours: no antialiasing.
+  for (int y = 20; y < 20 + h; ++y)
+    for (int x = 10; x < 10 + w; ++x) EXPECT_TRUE(c.Pixel(x, y) == clr::Black || c.Pixel(x, y) == clr::Yellow);
+}
+
+TEST(Canvas, SymbolFontDrawsGreekLetters) {
+  TFont f = TFont::Make("Symbol", -13, true);
+  EXPECT_EQ(DisplayText(f, "s"), QString(QChar(0x03c3)));
+  EXPECT_EQ(DisplayText(f, "t"), QString(QChar(0x03c4)));
+  EXPECT_EQ(DisplayText(f, "n"), QString(QChar(0x03bd)));
+  EXPECT_EQ(DisplayText(f, "p"), QString(QChar(0x03c0)));
+  EXPECT_EQ(DisplayText(f, "m"), QString(QChar(0x03bc)));
+  EXPECT_EQ(DisplayText(f, "z"), QString(QChar(0x03b6)));
+  EXPECT_EQ(DisplayText(TFont::Make("Times New Roman", -13), "s"), QString("s"));
+}
+
+TEST(DrawLine, TruncatesTowardZero) {
+  Board b;
+  DrawLine(b.c, -0.7, 2.0, 3.9, 2.0);  // columns 0 .. 2, column 3 is the end pixel
+  EXPECT_TRUE(b.Black(0, 2));
+  EXPECT_TRUE(b.Black(2, 2));
+  EXPECT_FALSE(b.Black(3, 2));
+  EXPECT_EQ(b.c.PenX(), 3);
+  Board d;
+  DrawLine(d.c, 1.2, 1.9, 1.8, 1.1);  // both points in pixel (1, 1)
+  EXPECT_EQ(d.CountBlack(), 0);
+}
+
+TEST(DrawLine, DottedPenStaysUntilTheNextSolidLine) {
+  Board b;
+  DrawDottedLine(b.c, 0, 0, 6, 0);
+  EXPECT_EQ(b.c.Pen.Style, PenStyle::Dot);
+  EXPECT_EQ(b.CountBlack(), 3);
+  DrawLine(b.c, 0, 1, 6, 1);
+  EXPECT_EQ(b.c.Pen.Style, PenStyle::Solid);
+  EXPECT_EQ(b.CountBlack(), 9);
+}
+
+TEST(DrawLine, FarAndNonFinitePointsAreSafe) {
+  Board b;
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  DrawLine(b.c, 0, 5, nan, 5);
+  DrawLine(b.c, 0, 5, inf, 5);
+  EXPECT_EQ(b.CountBlack(), 0);
+  // A line towards a point far outside draws its visible part along the
+  // true direction, and quickly.
+  DrawLine(b.c, 0, 5, 1e12, 5);
+  for (int x = 0; x < 20; ++x) EXPECT_TRUE(b.Black(x, 5)) << x;
+  DrawLine(b.c, -1e15, -1e15, 1e15, 1e15);
+  EXPECT_TRUE(b.Black(3, 3));
+  EXPECT_TRUE(b.Black(9, 9));
+}
+
+TEST(ImageFile, BmpPixelsEqualTheImageAndFailureLeavesNoFile) {
+  TForm form("FormImageTest");
+  TImage image(&form, &form);
+  image.SetBounds(0, 0, 37, 23);
+  TCanvas& c = image.Canvas();
+  c.Brush.Color = clr::Aqua;
+  c.Rectangle(0, 0, 37, 23);
+  c.SetPixel(5, 7, clr::Red);
+  const std::string dir = guitest::TempDir();
+  image.SaveToFile(dir + "/fig");  // no suffix: still a bitmap
+  QImage back(QString::fromStdString(dir + "/fig"), "BMP");
+  ASSERT_FALSE(back.isNull());
+  EXPECT_EQ(back.size(), QSize(37, 23));
+  EXPECT_EQ(back.pixel(5, 7) | 0xFF000000u, clr::Red);
+  EXPECT_EQ(back.pixel(0, 0) | 0xFF000000u, clr::Black);
+  EXPECT_EQ(back.pixel(1, 1) | 0xFF000000u, clr::Aqua);
+  QFile raw(QString::fromStdString(dir + "/fig"));
+  ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+  EXPECT_EQ(raw.read(2), QByteArray("BM"));
+  EXPECT_THROW(image.SaveToFile(dir + "/missing/fig.bmp"), FileError);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + "/missing/fig.bmp")));
+}
+
+}  // namespace

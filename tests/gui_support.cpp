@@ -1,0 +1,31 @@
+#include "gui_support.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace guitest {
+
+Scripts& Script() {
+  static Scripts s;
+  return s;
+}
+
+void InstallScripts() {
+  classlib::SetMessageHook([](const std::string& t) { Script().messages.push_back(t); });
+  classlib::SetErrorHook([](const std::string& t) { Script().errors.push_back(t); });
+  classlib::SetSaveHook([](const classlib::SaveRequest& r) -> std::optional<std::string> {
+    Script().saveRequests.push_back(r);
+    if (Script().saveAnswers.empty()) return std::nullopt;
+    auto a = Script().saveAnswers.front();
+    Script().saveAnswers.pop_front();
+    return a;
+  });
+}
+
+std::string TempDir() {
+  char tmpl[] = "/tmp/soiltestXXXXXX";
+  const char* d = ::mkdtemp(tmpl);
+  return d ? std::string(d) : std::string("/tmp");
+}
+
+}  // namespace guitest
