@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -151,8 +152,16 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
   if (y1 > y2) std::swap(y1, y2);
   x1 = std::max(x1, 0); y1 = std::max(y1, 0);
   x2 = std::min(x2, image_->width()); y2 = std::min(y2, image_->height());
-  for (int y = y1; y < y2; ++y)
-    for (int x = x1; x < x2; ++x) image_->setPixel(x, y, Brush.Color);
+  if (x2 <= x1) return;
+  const bool direct = image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32;
+  for (int y = y1; y < y2; ++y) {
+    if (direct) {
+      auto* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+      std::fill(line + x1, line + x2, Brush.Color);
+    } else {
+      for (int x = x1; x < x2; ++x) image_->setPixel(x, y, Brush.Color);
+    }
+  }
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -1,0 +1,408 @@
+#include "UnitTavrelStress.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "UnitTavrel.h"
+#include "draw.h"
+#include "filenames.h"
+#include "rayleigh.h"
+#include "tavrel_data.h"
+#include "tavrel_outputs_gui.h"
+
+using namespace classlib;
+using tavrel::Component;
+
+TFormTavrelStress* FormTavrelS = nullptr;
+TFormTavrelStress* FormTavrelSxx = nullptr;
+TFormTavrelStress* FormTavrelSxz = nullptr;
+TFormTavrelStress* FormTavrelSzz = nullptr;
+TFormTavrelStress* FormTavrelT = nullptr;
+
+// What differs between the five stress windows.
+struct StressWindowSpec {
+  Component component;
+  const char* name;
+  const char* caption;
+  const char* fileName;
+  const char* nuLabel;
+  int xmaxLabelLeft;
+  double tmaxLower;
+  // Tab order of the six focusable controls: 0 NU, 1 Z, 2 XMAX, 3 DTAU, 4 TMAX, 5 the check box.
+  int tabOrder[6];
+  // Help: the first line, the lines that replace the second and third, and
+  // whether the parameter lines carry the deviatoric window's spelling.
+  const char* helpFirst;
+  const char* helpSecond;
+  const char* helpThird;
+  bool deviatoricSpelling;
+  // Figure: the letter of the axis title, its subscript, the height of the
+  // subscript font, the sign of the left half and whether values are held
+  // within -1.25 .. 1.25.
+  const char* letter;
+  const char* subscript;
+  int subscriptHeight;
+  double leftSign;
+  bool held;
+};
+
+namespace {
+
+const StressWindowSpec kSpecs[] = {
+    {Component::S, "FormTavrelS", "Strip Load on Elastic Half Space : Isotropic Stress ", "TVS", "nu =  ", 26, 1.0,
+     {0, 1, 2, 5, 3, 4}, "TavrelS\n\n", "This window shows the isotropic stress as a function of x/a, for\n",
+     "increasing values of t.\n\n", false, "s", "", -13, 1.0, true},
+    {Component::Sxx, "FormTavrelSxx", "Strip Load on Elastic Half Space : Horizontal Normal Stress", "TVSxx", "nu = ",
+     25, 0.1, {0, 1, 3, 2, 4, 5}, "TavrelSxx\n\n",
+     "This window shows the horiontal normal stress as a function of x/a, for\n", "increasing values of t.\n\n",
+     false, "s", "xx", -13, 1.0, false},
+    {Component::Sxz, "FormTavrelSxz", "Strip Load on Elastic Half Space : Shear Stress ", "TVSxz", "nu = ", 25, 0.1,
+     {0, 1, 3, 2, 4, 5}, "Tavrel : Sxz\n\n",
+     "This window shows the shear stress as a function of x/a, for increasing\n", "values of t.\n\n", false, "s",
+     "xz", -11, -1.0, false},
+    {Component::Szz, "FormTavrelSzz", "Strip Load on Elastic Half Space : Vertical Normal Stress ", "TVSzz", "nu = ",
+     25, 0.1, {0, 1, 3, 2, 4, 5}, "TavrelSzz\n\n",
+     "This window shows the vertical normal stress as a function of x/a, for\n", "increasing values of t.\n\n",
+     false, "s", "zz", -11, 1.0, false},
+    {Component::T, "FormTavrelT", "Strip Load on Elastic Half Space : Deviatoric Stress ", "TVT", "nu =  ", 26, 1.0,
+     {0, 1, 2, 3, 4, 5}, "TavrelT\n\n", "This window shows the deviatoric stress as a function of x/a, for\n",
+     "increasing values of t.\n\n", true, "t", "", -13, 1.0, false},
+};
+
+const StressWindowSpec& SpecFor(Component c) {
+  for (const auto& s : kSpecs)
+    if (s.component == c) return s;
+  return kSpecs[0];
+}
+
+const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
+const TFont kBold = TFont::Make("MS Sans Serif", -11, false, clr::Black, true);
+// The fonts of the figure.
+const TFont kFont1 = TFont::Make("Times New Roman", -13);
+const TFont kFont4 = TFont::Make("Times New Roman", -13, true);
+const TFont kFont5 = TFont::Make("Symbol", -13, true);
+const TFont kFontRed = TFont::Make("MS Sans Serif", -13, false, clr::Red);
+const TFont kFontGreen = TFont::Make("MS Sans Serif", -13, false, clr::Green);
+constexpr TColor kFigureGreen = clr::Green;
+
+tavrel::Params CurrentParams() {
+  const auto& s = tavrel::Shared();
+  tavrel::Params p;
+  p.nu = s.nu;
+  p.za = s.za;
+  p.xmax = s.xmax;
+  p.tmax = s.tmax;
+  p.cRcs = s.cRcs;
+  p.poleFactor = s.poleFactor;
+  return p;
+}
+
+// The deepest line shown: beyond it no wave arrives within the longest run.
+constexpr double kMaxDepth = 1000.0;
+
+}  // namespace
+
+TFormTavrelStress::TFormTavrelStress(Component component)
+    : TForm(SpecFor(component).name), run(component, 1000), spec_(&SpecFor(component)) {
+  SetCaption("Tavrel");
+  SetColor(clr::Aqua);
+  SetFont(kFormFont);
+  PanelMain = std::make_unique<TPanel>(this, this, spec_->caption, clr::Lime, kBold);
+  QWidget* bar = PanelMain->Client();
+  SpeedButtonHelp = std::make_unique<TSpeedButton>(this, bar, 0, 0, "Help", "?");
+  SpeedButtonSave = std::make_unique<TSpeedButton>(this, bar, 25, -1, "Save Bitmap File", "B");
+  SpeedButtonTeX = std::make_unique<TSpeedButton>(this, bar, 50, -1, "Save PiCTeX file", "T");
+  SpeedButtonTable = std::make_unique<TSpeedButton>(this, bar, 75, -1, "Save Output Table", "D");
+  SpeedButtonPrint = std::make_unique<TSpeedButton>(this, bar, 100, -1, "Print Figure", "P");
+
+  LabelNu = std::make_unique<TLabel>(this, this, 50, 35, spec_->nuLabel, kFormFont);
+  EditNU = std::make_unique<TEdit>(this, this, 75, 32);
+  EditNU->SetHint("Poisson's ratio");
+  LabelZ = std::make_unique<TLabel>(this, this, 45, 61, "z/a = ", kFormFont);
+  EditZ = std::make_unique<TEdit>(this, this, 75, 58);
+  EditZ->SetHint("Depth");
+  LabelXMAX = std::make_unique<TLabel>(this, this, spec_->xmaxLabelLeft, 87, "xmax/a =", kFormFont);
+  EditXMAX = std::make_unique<TEdit>(this, this, 75, 84);
+  EditXMAX->SetHint("Horizontal range");
+  LabelDTAU = std::make_unique<TLabel>(this, this, 18, 113, "D(cs*t/a) = ", kFormFont);
+  EditDTAU = std::make_unique<TEdit>(this, this, 75, 110);
+  EditDTAU->SetHint("Time step");
+  LabelTMAX = std::make_unique<TLabel>(this, this, 13, 139, "cs*tmax/a =", kFormFont);
+  EditTMAX = std::make_unique<TEdit>(this, this, 75, 136);
+  EditTMAX->SetHint("Maximum time");
+  LabelTAU = std::make_unique<TLabel>(this, this, 205, 35, "cs*t/a =", kFormFont);
+  EditTAU = std::make_unique<TEdit>(this, this, 248, 32);
+  EditTAU->SetEnabled(false);
+  CheckBoxApprox =
+      std::make_unique<TCheckBox>(this, this, 179, 59, 150, 17, "Show Approximate Solution", kFormFont);
+  LabelError = std::make_unique<TLabel>(this, this, 166, 87, "Maximum error =", kFormFont);
+  EditError = std::make_unique<TEdit>(this, this, 248, 84);
+  EditError->SetEnabled(false);
+  LabelError->Hide();
+  EditError->Hide();
+  Image = std::make_unique<TImage>(this, this);
+  Image->Hide();
+  Timer = std::make_unique<TTimer>(this, 10);
+
+  auto& s = tavrel::Shared();
+  FieldNU = std::make_unique<suite::ParamField>(EditNU.get(), &s.nu, suite::Parse::Real,
+                                                suite::FieldRange{0.0, 0.4999}, "%12.3f");
+  FieldZ = std::make_unique<suite::ParamField>(EditZ.get(), &s.za, suite::Parse::Real,
+                                               suite::FieldRange{0.001, kMaxDepth}, "%12.3f");
+  FieldXMAX = std::make_unique<suite::ParamField>(EditXMAX.get(), &s.xmax, suite::Parse::Whole,
+                                                  suite::FieldRange{1.0, 1000.0}, "%12.3f");
+  FieldDTAU = std::make_unique<suite::ParamField>(EditDTAU.get(), &dtau, suite::Parse::Real,
+                                                  suite::FieldRange{0.001, 0.1}, "%12.3f");
+  FieldTMAX = std::make_unique<suite::ParamField>(EditTMAX.get(), &s.tmax, suite::Parse::Real,
+                                                  suite::FieldRange{spec_->tmaxLower, 100.0}, "%12.3f");
+  suite::MakeRing({FieldNU.get(), FieldZ.get(), FieldXMAX.get(), FieldDTAU.get(), FieldTMAX.get()});
+  for (auto* f : {FieldNU.get(), FieldZ.get(), FieldXMAX.get(), FieldDTAU.get(), FieldTMAX.get()})
+    f->OnChange = [this] { FormActivate(); };
+
+  QWidget* order[6] = {EditNU->Widget(), EditZ->Widget(), EditXMAX->Widget(), EditDTAU->Widget(),
+                       EditTMAX->Widget(), CheckBoxApprox->Widget()};
+  for (int i = 0; i + 1 < 6; ++i) QWidget::setTabOrder(order[spec_->tabOrder[i]], order[spec_->tabOrder[i + 1]]);
+
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormActivate(); };
+  OnActivate = [this] { FormActivate(); };
+  OnClose = [this] { FormClose(); };
+  Timer->OnTimer = [this] { TimerTick(); };
+  CheckBoxApprox->OnClick = [this] { CheckBoxApproxClick(); };
+  SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+  SpeedButtonSave->OnClick = [this] { SpeedButtonSaveClick(); };
+  SpeedButtonTeX->OnClick = [this] { SpeedButtonTeXClick(); };
+  SpeedButtonTable->OnClick = [this] { SpeedButtonTableClick(); };
+  SpeedButtonPrint->OnClick = [this] { SpeedButtonPrintClick(); };
+}
+
+TFormTavrelStress::~TFormTavrelStress() = default;
+
+Component TFormTavrelStress::component() const { return spec_->component; }
+
+void TFormTavrelStress::FormCreate() {
+  npoints = 1000;
+  dtau = 0.01;
+  const std::string dir = soil::CurrentDirectory();
+  for (TSaveDialog* d : {&SaveDialog1, &SaveDialog2, &SaveDialog3}) {
+    d->InitialDir = dir;
+    d->FileName = spec_->fileName;
+  }
+  SaveDialog1.DefaultExt = "*.bmp";
+  SaveDialog1.Filter = "Bitmap (*.bmp)|*.bmp";
+  SaveDialog2.DefaultExt = "*.tex";
+  SaveDialog2.Filter = "TeX file (*.tex)|*.tex";
+  SaveDialog3.DefaultExt = "*.txt";
+  SaveDialog3.Filter = "Text file (*.txt)|*.txt";
+
+  const int SW = Screen::Width(), SH = Screen::Height();
+  const int W = FormTavrel->Width(), H = FormTavrel->Height();
+  SetBounds(int(0.03 * SW) + FormTavrel->Left(), int(0.03 * SH) + FormTavrel->Top(), W, H);
+  PanelMain->SetBounds(0, 0, W, 24);
+  Image->SetBounds(int(0.05 * W), int(0.325 * H), int(0.9 * W), int(0.6 * H));
+  FieldNU->Show();
+  FieldXMAX->Show();
+  FieldZ->Show();
+  EditTAU->SetText(suite::Format("%12.3f", tau));
+  FieldDTAU->Show();
+  FieldTMAX->Show();
+}
+
+void TFormTavrelStress::FormActivate() {
+  auto& s = tavrel::Shared();
+  tau = 0.0;
+  Timer->SetEnabled(true);
+  s.showApprox = CheckBoxApprox->Checked();
+  s.cRcs = soil::RayleighVelocityRatio(s.nu);
+  s.poleFactor = soil::RayleighPoleFactor(s.nu);
+  run.Reset(CurrentParams());
+  FieldNU->Show();
+  FieldXMAX->Show();
+  FieldZ->Show();
+  EditTAU->SetText(suite::Format("%12.3f", tau));
+  FieldDTAU->Show();
+  FieldTMAX->Show();
+  SpeedButtonSave->Hide();
+  SpeedButtonTeX->Hide();
+  SpeedButtonPrint->Hide();
+  SpeedButtonTable->Hide();
+  EditError->Hide();
+  LabelError->Hide();
+}
+
+void TFormTavrelStress::TimerTick() {
+  const auto& s = tavrel::Shared();
+  if (tau < s.tmax + dtau / 2) {
+    EditTAU->SetText(suite::Format("%12.3f", tau));
+    ButtonCalcClick();
+    tau = tau + dtau;
+  } else {
+    SpeedButtonSave->Show();
+    SpeedButtonTeX->Show();
+    SpeedButtonPrint->Show();
+    SpeedButtonTable->Show();
+  }
+}
+
+void TFormTavrelStress::ButtonCalcClick() {
+  tavrel::Params p = CurrentParams();
+  run.Step(p, tau, dtau);
+  SpeedButtonDrawClick();
+}
+
+void TFormTavrelStress::FormClose() {
+  Timer->SetEnabled(false);
+  hide();
+  FormTavrel->FormActivate();
+  FormTavrel->Options->SetItemIndex(-1);
+}
+
+void TFormTavrelStress::CheckBoxApproxClick() {
+  tavrel::Shared().showApprox = CheckBoxApprox->Checked();
+  SpeedButtonDrawClick();
+}
+
+std::string TFormTavrelStress::HelpText() const {
+  const bool d = spec_->deviatoricSpelling;
+  std::string t;
+  t += spec_->helpFirst;
+  t += spec_->helpSecond;
+  t += spec_->helpThird;
+  t += "Option :\n";
+  t += "  Show approximate solution in the right half of the figure.\n\n";
+  t += "The variable parameters of the problem are :\n";
+  t += "  nu : Poisson's ratio,\n";
+  t += d ? "  z/a : DimeNTionless z-coordinate,\n" : "  z/a : Dimensionless z-coordinate,\n";
+  t += d ? "  xmax/a : Maximum value of dimeNTionless x-coordinate,\n"
+         : "  xmax/a : Maximum value of dimensionless x-coordinate,\n";
+  t += d ? "  D(cs*t/a) : Increment of dimeNTionless time in each step,\n"
+         : "  D(cs*t/a) : Increment of dimensionless time in each step,\n";
+  t += d ? "  cs*tmax/a) : Maximum value of dimeNTionless time.\n\n"
+         : "  cs*tmax/a) : Maximum value of dimensionless time.\n\n";
+  t += "The results after the last time step can be saved to a Bitmap file (*.bmp),\n";
+  t += "to a PiCTeX file (*.tex), or to a Text file (*.txt).  A figure can also be\n";
+  t += "sent directly to the printer.\n\n";
+  return t;
+}
+
+void TFormTavrelStress::SpeedButtonHelpClick() { ShowMessage(HelpText()); }
+
+void TFormTavrelStress::SpeedButtonDrawClick() {
+  const auto& s = tavrel::Shared();
+  EditError->Hide();
+  LabelError->Hide();
+  TCanvas& c = Image->Canvas();
+  const int W = Image->Width(), H = Image->Height();
+  const int x0 = int(0.1 * W), y0 = int(0.9 * H);
+  const double sx = 0.8 * W / 500, sy = 0.8 * H / 400;
+  const int ym = int(0.5 * H);
+  auto px = [&](double X) { return x0 + sx * X; };
+  auto py = [&](double Y) { return y0 - sy * Y; };
+  auto text = [&](double x, double y, const std::string& t) { c.TextOut(TruncPixel(x), TruncPixel(y), t); };
+
+  c.Brush.Color = clr::White;
+  c.Brush.Style = BrushStyle::Solid;
+  c.Pen.Color = clr::White;
+  c.Pen.Width = 1;
+  c.Pen.Style = PenStyle::Solid;
+  c.Rectangle(0, 0, W, H);
+  c.Pen.Color = clr::Black;
+
+  DrawLine(c, px(0), py(0), px(500), py(0));
+  DrawLine(c, px(500), py(0), px(500), py(400));
+  DrawLine(c, px(0), py(400), px(500), py(400));
+  DrawLine(c, px(0), py(400), px(0), py(0));
+  c.Pen.Color = clr::Blue;
+  for (int i = 1; i <= 19; ++i) DrawDottedLine(c, px(25 * i), py(0), px(25 * i), py(400));
+  for (int i = 1; i <= 9; ++i) DrawDottedLine(c, px(0), py(40 * i), px(500), py(40 * i));
+  c.Pen.Color = clr::Black;
+
+  // Axis title: sigma or tau, its subscript, "/q".
+  c.Font = kFont5;
+  const int twg = c.TextWidth(spec_->letter), thg = c.TextHeight(spec_->letter);
+  const double titleTop = y0 - 200 * sy - 0.6 * thg;
+  text(px(-45), titleTop, spec_->letter);
+  double slashAt = -45 + twg;
+  if (spec_->component == Component::T) slashAt = -45 + 1.2 * twg;
+  if (*spec_->subscript) {
+    c.Font = TFont::Make("Times New Roman", spec_->subscriptHeight, true);
+    const int tws = c.TextWidth(spec_->subscript);
+    text(px(-45 + twg), y0 - 200 * sy - 0.3 * thg, spec_->subscript);
+    slashAt = -45 + twg + tws;
+  }
+  c.Font = kFont4;
+  text(px(slashAt), titleTop, "/q");
+  {
+    const int tw = c.TextWidth("x/a");
+    text(x0 + 250 * sx - 0.5 * tw, y0 + 20 * sy, "x/a");
+  }
+  c.Font = kFont1;
+  const std::pair<const char*, double> ticks[] = {{"1.0", 0}, {"0", 200}, {"-1.0", 400}};
+  for (const auto& [t, Y] : ticks) text(x0 - 2 * sx - c.TextWidth(t), y0 - sy * Y - 0.5 * c.TextHeight(t), t);
+  const double tickTop = y0 + 2 * sy + 0.25 * c.TextHeight("0");
+  const std::string lo = std::to_string(int(-s.xmax)), hi = std::to_string(int(s.xmax));
+  text(x0 - 0.5 * c.TextWidth(lo), tickTop, lo);
+  text(x0 + 250 * sx - 0.2 * c.TextWidth("0"), tickTop, "0");
+  text(x0 + 500 * sx - 0.5 * c.TextWidth(hi), tickTop, hi);
+
+  const int N = npoints;
+  const auto& exact = run.exactValues();
+  const auto& approx = run.approxValues();
+  auto value = [&](double v) {
+    if (spec_->held) v = std::clamp(v, -1.25, 1.25);
+    return v;
+  };
+  auto curve = [&](double side, const std::vector<double>& values, double sign) {
+    double xPrev = 0, yPrev = 0;
+    for (int i = 0; i <= N; ++i) {
+      const double X = 250 + side * 250.0 * i / N;
+      const double x = px(X), y = ym + 200 * sy * value(sign * values[i]);
+      if (i > 0) DrawLine(c, xPrev, yPrev, x, y);
+      xPrev = x;
+      yPrev = y;
+    }
+  };
+  c.Pen.Color = clr::Red;
+  curve(-1.0, exact, spec_->leftSign);
+  if (s.showApprox) {
+    c.Font = kFontRed;
+    text(x0 + 40 * sx, 60 * sy, "Exact solution");
+    c.Font = kFontGreen;
+    text(x0 + 366 * sx, 60 * sy, "Approximate solution");
+    c.Font = kFont1;
+    c.Pen.Color = kFigureGreen;
+  }
+  curve(1.0, s.showApprox ? approx : exact, 1.0);
+  c.Pen.Color = clr::Black;
+  c.Brush.Color = clr::White;
+
+  if (s.showApprox && tau > s.tmax - dtau / 2) {
+    double e = 0;
+    for (int i = 0; i <= N; ++i) e = std::max(e, std::fabs(exact[i] - approx[i]));
+    EditError->SetText(suite::Format("%12.6f", e));
+    EditError->Show();
+    LabelError->Show();
+  }
+  Image->Show();
+  Image->Repaint();
+}
+
+void TFormTavrelStress::SpeedButtonSaveClick() {
+  if (!SaveDialog1.Execute()) return;
+  SpeedButtonDrawClick();
+  Image->SaveToFile(SaveDialog1.FileName);
+}
+
+void TFormTavrelStress::SpeedButtonTeXClick() { tavrel_gui::SaveTeX(*this); }
+void TFormTavrelStress::SpeedButtonTableClick() { tavrel_gui::SaveTable(*this); }
+void TFormTavrelStress::SpeedButtonPrintClick() { tavrel_gui::Print(*this); }
+
+void CreateTavrelForms() {
+  auto& app = Application();
+  FormTavrel = app.CreateForm<TFormTavrel>();
+  FormTavrelS = app.CreateForm<TFormTavrelS>();
+  FormTavrelSxx = app.CreateForm<TFormTavrelSxx>();
+  FormTavrelSxz = app.CreateForm<TFormTavrelSxz>();
+  FormTavrelSzz = app.CreateForm<TFormTavrelSzz>();
+  FormTavrelT = app.CreateForm<TFormTavrelT>();
+}

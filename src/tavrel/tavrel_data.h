@@ -1,0 +1,21 @@
+// The parameter area shared by the strip-load main window and its five
+// stress windows: a value changed in one stress window holds in all.
+#pragma once
+
+namespace tavrel {
+
+struct SharedArea {
+  double nu = 0.0;     // Poisson's ratio
+  double za = 1.0;     // depth z/a of the line on which the stresses are shown
+  double xmax = 50.0;  // half width of the plotted range of x/a (a whole number)
+  double tmax = 40.0;  // last time cs*t/a of a run
+  bool colorTeX = false;
+  bool showApprox = false;
+  double pi = 0.0;
+  double cRcs = 0.0;
+  double poleFactor = 0.0;
+};
+
+SharedArea& Shared();
+
+}  // namespace tavrel

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <cmath>
+
+#include "tavrel_fixture.h"
+
+using namespace classlib;
+
+namespace {
+
+// Types text into a field and commits it by the given key (13, 40, 38) or,
+// with key 0, by moving the focus to the next field with Tab.
+void Type(TFormTavrelStress* w, TEdit* e, const std::string& text, int key) {
+  e->SetFocus();
+  e->SetText(text);
+  if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
+  if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
+  if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
+  if (key == 0) w->CheckBoxApprox->SetFocus();
+}
+
+class StressWindows : public TavrelProgram {
+ protected:
+  // Counts the restarts of a window: every activation resets tau to 0.
+  int Restarts(TFormTavrelStress* w, const std::function<void()>& action) {
+    int n = 0;
+    auto saved = w->OnActivate;
+    w->FieldNU->OnChange = w->FieldZ->OnChange = w->FieldXMAX->OnChange = w->FieldDTAU->OnChange =
+        w->FieldTMAX->OnChange = [w, &n] { ++n; w->FormActivate(); };
+    action();
+    return n;
+  }
+};
+
+TEST_F(StressWindows, CreationGeometryAndTexts) {
+  for (auto* w : {FormTavrelS, FormTavrelSxx, FormTavrelSxz, FormTavrelSzz, FormTavrelT}) {
+    EXPECT_EQ(w->windowTitle().toStdString(), "Tavrel");
+    EXPECT_EQ(w->Width(), 819);
+    EXPECT_EQ(w->Height(), 614);
+    EXPECT_EQ(w->Left(), 132);
+    EXPECT_EQ(w->Top(), 99);
+    EXPECT_EQ(w->Image->Width(), 737);
+    EXPECT_EQ(w->Image->Height(), 368);
+    EXPECT_EQ(w->Image->Left(), 40);
+    EXPECT_EQ(w->Image->Top(), 199);
+    EXPECT_EQ(w->EditNU->Text(), "       0.000");
+    EXPECT_EQ(w->EditXMAX->Text(), "      50.000");
+    EXPECT_EQ(w->EditZ->Text(), "       1.000");
+    EXPECT_EQ(w->EditDTAU->Text(), "       0.010");
+    EXPECT_EQ(w->EditTMAX->Text(), "      40.000");
+    EXPECT_EQ(w->EditTAU->Text(), "       0.000");
+    EXPECT_FALSE(w->EditTAU->Enabled());
+    EXPECT_FALSE(w->Image->Visible());
+    EXPECT_EQ(w->SaveDialog1.FileName, w->SaveDialog3.FileName);
+  }
+  EXPECT_EQ(FormTavrelS->SaveDialog2.FileName, "TVS");
+  EXPECT_EQ(FormTavrelSzz->SaveDialog1.FileName, "TVSzz");
+  EXPECT_EQ(FormTavrelT->PanelMain->Caption(), "Strip Load on Elastic Half Space : Deviatoric Stress ");
+  EXPECT_EQ(FormTavrelSxx->PanelMain->Caption(), "Strip Load on Elastic Half Space : Horizontal Normal Stress");
+  EXPECT_EQ(FormTavrelS->LabelNu->Caption(), "nu =  ");
+  EXPECT_EQ(FormTavrelSxz->LabelNu->Caption(), "nu = ");
+}
+
+TEST_F(StressWindows, HelpTexts) {
+  const std::string s = FormTavrelS->HelpText();
+  EXPECT_EQ(s.rfind("TavrelS\n\nThis window shows the isotropic stress as a function of x/a, for\nincreasing values of "
+                    "t.\n\nOption :\n  Show approximate solution in the right half of the figure.\n\n",
+                    0),
+            0u);
+  EXPECT_NE(s.find("  cs*tmax/a) : Maximum value of dimensionless time.\n\nThe results after the last time step"),
+            std::string::npos);
+  EXPECT_EQ(s.substr(s.size() - 31), "sent directly to the printer.\n\n");
+  EXPECT_EQ(FormTavrelSxz->HelpText().rfind(
+                "Tavrel : Sxz\n\nThis window shows the shear stress as a function of x/a, for increasing\nvalues of t.\n\n",
+                0),
+            0u);
+  EXPECT_NE(FormTavrelSxx->HelpText().find("horiontal normal stress"), std::string::npos);
+  const std::string t = FormTavrelT->HelpText();
+  EXPECT_NE(t.find("  z/a : DimeNTionless z-coordinate,\n"), std::string::npos);
+  EXPECT_NE(t.find("  cs*tmax/a) : Maximum value of dimeNTionless time.\n\n"), std::string::npos);
+}
+
+TEST_F(StressWindows, OpeningRunsActivationTwiceAndResets) {
+  int activations = 0;
+  auto* w = FormTavrelSzz;
+  w->OnShow = w->OnActivate = [&] { ++activations; w->FormActivate(); };
+  FormTavrel->Options->SetItemIndex(0);
+  EXPECT_EQ(activations, 2);
+  EXPECT_TRUE(w->Timer->Enabled());
+  EXPECT_FALSE(w->SpeedButtonSave->Visible());
+  EXPECT_FALSE(w->EditError->Visible());
+}
+
+struct FieldCase {
+  int field;  // 0 NU, 1 Z, 2 XMAX, 3 DTAU, 4 TMAX
+  int window;  // option index: 0 Szz, 1 Sxx, 2 Sxz, 3 S, 4 T
+  const char* text;
+  double value;
+  const char* shown;
+};
+
+class FieldCommits : public StressWindows, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(FieldCommits, ClampSilentlyAndRewrite) {
+  const FieldCase& c = GetParam();
+  auto* w = Window(c.window);
+  FormTavrel->Options->SetItemIndex(c.window);
+  TEdit* edits[] = {w->EditNU.get(), w->EditZ.get(), w->EditXMAX.get(), w->EditDTAU.get(), w->EditTMAX.get()};
+  suite::ParamField* fields[] = {w->FieldNU.get(), w->FieldZ.get(), w->FieldXMAX.get(), w->FieldDTAU.get(),
+                                 w->FieldTMAX.get()};
+  Type(w, edits[c.field], c.text, 13);
+  EXPECT_EQ(fields[c.field]->Value(), c.value);
+  EXPECT_EQ(edits[c.field]->Text(), c.shown);
+  EXPECT_TRUE(guitest::Script().messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, FieldCommits,
+    ::testing::Values(FieldCase{0, 3, "0.5", 0.4999, "       0.500"}, FieldCase{0, 3, "-0.1", 0.0, "       0.000"},
+                      FieldCase{0, 3, "abc", 0.0, "       0.000"}, FieldCase{0, 3, "0,3", 0.0, "       0.000"},
+                      FieldCase{2, 3, "2.9", 2.0, "       2.000"}, FieldCase{2, 3, "1e3", 1.0, "       1.000"},
+                      FieldCase{2, 3, "5000", 1000.0, "    1000.000"}, FieldCase{2, 3, "0", 1.0, "       1.000"},
+                      FieldCase{1, 3, "0", 0.001, "       0.001"}, FieldCase{1, 3, "5000", 1000.0, "    1000.000"},
+                      FieldCase{1, 3, "inf", 0.001, "       0.001"}, FieldCase{3, 3, "0.0005", 0.001, "       0.001"},
+                      FieldCase{3, 3, "0.5", 0.1, "       0.100"}, FieldCase{4, 3, "0.5", 1.0, "       1.000"},
+                      FieldCase{4, 4, "0.5", 1.0, "       1.000"}, FieldCase{4, 1, "0.5", 0.5, "       0.500"},
+                      FieldCase{4, 2, "0.05", 0.1, "       0.100"}, FieldCase{4, 0, "250", 100.0, "     100.000"},
+                      FieldCase{4, 3, "1e999", 100.0, "     100.000"}));
+
+TEST_F(StressWindows, RestartsHappenOnlyForChangedValues) {
+  auto* w = FormTavrelS;
+  FormTavrel->Options->SetItemIndex(3);
+  // 0.2346 and Down: a restart with 0.2346, then, as the focus moves on, one
+  // more with the value as printed, 0.235.
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU.get(), "0.2346", 40); }), 2);
+  EXPECT_EQ(tavrel::Shared().nu, 0.235);
+  EXPECT_EQ(w->FocusedControl(), w->EditZ.get());
+  // The stored value typed again and Enter: nothing restarts; the focus stays.
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU.get(), "0.235", 13); }), 0);
+  EXPECT_EQ(w->FocusedControl(), w->EditNU.get());
+  // 0.5 and Up: clamped to 0.4999 and shown as 0.500; leaving again clamps
+  // again, with no second restart.
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU.get(), "0.5", 38); }), 1);
+  EXPECT_EQ(w->FocusedControl(), w->EditTMAX.get());
+  // Up and Down follow the ring NU, Z, XMAX, DTAU, TMAX.
+  w->EditXMAX->SetFocus();
+  QTest::keyClick(w->EditXMAX->Widget(), Qt::Key_Down);
+  EXPECT_EQ(w->FocusedControl(), w->EditDTAU.get());
+  QTest::keyClick(w->EditDTAU->Widget(), Qt::Key_Up);
+  EXPECT_EQ(w->FocusedControl(), w->EditXMAX.get());
+  // Typing and pressing a speed button commits nothing: it takes no focus.
+  w->EditXMAX->SetText("7");
+  EXPECT_EQ(Restarts(w, [&] { QTest::mouseClick(w->SpeedButtonHelp->Widget(), Qt::LeftButton); }), 0);
+  EXPECT_EQ(tavrel::Shared().xmax, 50.0);
+}
+
+TEST_F(StressWindows, SharedParametersAndOwnTimeSteps) {
+  FormTavrel->Options->SetItemIndex(1);
+  auto* a = FormTavrelSxx;
+  Type(a, a->EditTMAX.get(), "0.5", 13);
+  Type(a, a->EditDTAU.get(), "0.05", 13);
+  Type(a, a->EditZ.get(), "2", 13);
+  FormTavrel->Options->SetItemIndex(3);
+  auto* b = FormTavrelS;
+  EXPECT_EQ(b->EditTMAX->Text(), "       0.500");  // below the S window's own bound, until committed there
+  EXPECT_EQ(b->EditZ->Text(), "       2.000");
+  EXPECT_EQ(b->dtau, 0.01);
+  EXPECT_EQ(a->dtau, 0.05);
+  Type(b, b->EditTMAX.get(), b->EditTMAX->Text(), 13);
+  EXPECT_EQ(tavrel::Shared().tmax, 1.0);
+}
+
+TEST_F(StressWindows, RunLengthAndButtons) {
+  FormTavrel->Options->SetItemIndex(3);
+  auto* w = FormTavrelS;
+  Type(w, w->EditTMAX.get(), "1", 13);
+  Type(w, w->EditDTAU.get(), "0.1", 13);
+  std::vector<std::string> shown;
+  for (int tick = 1; tick <= 11; ++tick) {
+    w->Timer->Tick();
+    shown.push_back(w->EditTAU->Text());
+    EXPECT_FALSE(w->SpeedButtonSave->Visible());
+  }
+  EXPECT_EQ(shown.front(), "       0.000");
+  EXPECT_EQ(shown[5], "       0.500");
+  EXPECT_EQ(shown.back(), "       1.000");
+  w->Timer->Tick();  // the 12th tick shows the output buttons
+  for (auto* b : {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(),
+                  w->SpeedButtonPrint.get()})
+    EXPECT_TRUE(b->Visible());
+  EXPECT_TRUE(w->Timer->Enabled());
+  EXPECT_TRUE(w->Image->Visible());
+}
+
+TEST_F(StressWindows, DefaultRunMakes4001Steps) {
+  FormTavrel->Options->SetItemIndex(3);
+  EXPECT_EQ(RunToEnd(FormTavrelS), 4002);  // 4001 steps and the tick that shows the buttons
+  EXPECT_EQ(FormTavrelS->EditTAU->Text(), "      40.000");
+}
+
+TEST_F(StressWindows, HelpBoxRestartsTheRunButFileDialogsDoNot) {
+  FormTavrel->Options->SetItemIndex(3);
+  auto* w = FormTavrelS;
+  for (int i = 0; i < 5; ++i) w->Timer->Tick();
+  EXPECT_GT(w->tau, 0.04);
+  QTest::mouseClick(w->SpeedButtonHelp->Widget(), Qt::LeftButton);
+  EXPECT_EQ(guitest::Script().messages.size(), 1u);
+  EXPECT_EQ(w->tau, 0.0);
+  for (int i = 0; i < 3; ++i) w->Timer->Tick();
+  const double tau = w->tau;
+  w->SpeedButtonSave->Show();
+  w->SpeedButtonSaveClick();  // cancelled dialog
+  EXPECT_EQ(w->tau, tau);
+}
+
+TEST_F(StressWindows, TwoWindowsRunningAtOnceDoNotDisturbEachOther) {
+  // Reference: the Sxx window alone.
+  FormTavrel->Options->SetItemIndex(1);
+  for (int i = 0; i < 120; ++i) FormTavrelSxx->Timer->Tick();
+  const std::vector<double> alone = FormTavrelSxx->run.exactValues();
+  FormTavrelSxx->Close();
+  // Again, with the S window opened and running between its ticks.
+  FormTavrel->Options->SetItemIndex(1);
+  for (int i = 0; i < 60; ++i) FormTavrelSxx->Timer->Tick();
+  FormTavrel->Options->SetItemIndex(3);
+  for (int i = 0; i < 60; ++i) {
+    FormTavrelS->Timer->Tick();
+    FormTavrelSxx->Timer->Tick();
+  }
+  EXPECT_EQ(FormTavrelSxx->run.exactValues(), alone);
+}
+
+TEST_F(StressWindows, ClosingAndReopeningRestartsFromZero) {
+  FormTavrel->Options->SetItemIndex(0);
+  auto* w = FormTavrelSzz;
+  for (int i = 0; i < 30; ++i) w->Timer->Tick();
+  w->Close();
+  EXPECT_FALSE(w->Timer->Enabled());
+  EXPECT_EQ(FormTavrel->Options->ItemIndex(), -1);
+  FormTavrel->Options->SetItemIndex(0);
+  EXPECT_EQ(w->tau, 0.0);
+  w->Timer->Tick();
+  // The first step after reopening equals the first step of a fresh run.
+  const double first = w->run.exactValues()[0];
+  w->Close();
+  Application().DestroyForms();
+  CreateTavrelForms();
+  FormTavrel->Show();
+  FormTavrel->Options->SetItemIndex(0);
+  FormTavrelSzz->Timer->Tick();
+  EXPECT_EQ(FormTavrelSzz->run.exactValues()[0], first);
+}
+
+TEST_F(StressWindows, FigureGeometryLegendAndMaximumError) {
+  FormTavrel->Options->SetItemIndex(3);
+  auto* w = FormTavrelS;
+  Type(w, w->EditTMAX.get(), "1", 13);
+  Type(w, w->EditDTAU.get(), "0.1", 13);
+  RunToEnd(w);
+  EXPECT_FALSE(w->EditError->Visible());
+  TCanvas& c = w->Image->Canvas();
+  // Frame: plot area columns 73 .. 662, rows 36 .. 331.
+  EXPECT_EQ(c.Pixel(73, 200), clr::Black);
+  EXPECT_EQ(c.Pixel(662, 100), clr::Black);
+  EXPECT_EQ(c.Pixel(400, 331), clr::Black);
+  EXPECT_EQ(c.Pixel(400, 36), clr::Black);
+  EXPECT_EQ(c.Pixel(400, 20), clr::White);
+  // Without the approximation the right half mirrors the left half.
+  int mirrored = 0, red = 0;
+  for (int x = 74; x < 367; ++x)
+    for (int y = 37; y < 331; ++y) {
+      const bool l = c.Pixel(x, y) == clr::Red;
+      red += l;
+      mirrored += l && c.Pixel(735 - x, y) == clr::Red;
+    }
+  EXPECT_GT(red, 100);
+  EXPECT_GT(mirrored, red * 9 / 10);
+  // With the approximation: the legend, a green right half and the error.
+  QTest::mouseClick(w->CheckBoxApprox->Widget(), Qt::LeftButton, {}, QPoint(140, 8));
+  EXPECT_TRUE(tavrel::Shared().showApprox);
+  EXPECT_TRUE(w->EditError->Visible());
+  EXPECT_TRUE(w->LabelError->Visible());
+  EXPECT_EQ(w->EditError->Text().size(), 12u);
+  double e = 0;
+  for (int i = 0; i <= 1000; ++i) e = std::max(e, std::fabs(w->run.exactValues()[i] - w->run.approxValues()[i]));
+  EXPECT_EQ(w->EditError->Text(), suite::Format("%12.6f", e));
+  bool legendRed = false, legendGreen = false;
+  for (int x = 120; x < 200; ++x)
+    for (int y = 44; y < 60; ++y) legendRed |= c.Pixel(x, y) == clr::Red;
+  for (int x = 504; x < 600; ++x)
+    for (int y = 44; y < 60; ++y) legendGreen |= c.Pixel(x, y) == clr::Green;
+  EXPECT_TRUE(legendRed);
+  EXPECT_TRUE(legendGreen);
+  EXPECT_EQ(c.Pixel(119, 48), clr::White);
+  // Unticking hides the error and mirrors again.
+  QTest::mouseClick(w->CheckBoxApprox->Widget(), Qt::LeftButton, {}, QPoint(140, 8));
+  EXPECT_FALSE(w->EditError->Visible());
+}
+
+TEST_F(StressWindows, BitmapFileEqualsTheImageAndFailureIsReported) {
+  FormTavrel->Options->SetItemIndex(2);
+  auto* w = FormTavrelSxz;
+  for (int i = 0; i < 150; ++i) w->Timer->Tick();
+  const std::string dir = guitest::TempDir();
+  guitest::Script().saveAnswers.push_back(dir + "/shear.bmp");
+  w->SpeedButtonSaveClick();
+  ASSERT_EQ(guitest::Script().saveRequests.size(), 1u);
+  EXPECT_EQ(guitest::Script().saveRequests[0].fileName, "TVSxz");
+  EXPECT_EQ(guitest::Script().saveRequests[0].filter, "Bitmap (*.bmp)|*.bmp");
+  QImage back(QString::fromStdString(dir + "/shear.bmp"), "BMP");
+  ASSERT_EQ(back.size(), QSize(737, 368));
+  const QImage& img = w->Image->Bitmap();
+  int differ = 0;
+  for (int y = 0; y < 368; ++y)
+    for (int x = 0; x < 737; ++x) differ += (back.pixel(x, y) | 0xFF000000u) != (img.pixel(x, y) | 0xFF000000u);
+  EXPECT_EQ(differ, 0);
+  guitest::Script().saveAnswers.push_back(dir + "/no/such/folder/shear.bmp");
+  w->SpeedButtonSave->Click();
+  ASSERT_EQ(guitest::Script().errors.size(), 1u);
+  EXPECT_NE(guitest::Script().errors[0].find("shear.bmp"), std::string::npos);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + "/no/such/folder/shear.bmp")));
+  EXPECT_GT(w->tau, 1.0);  // the error box does not restart the run
+}
+
+}  // namespace
