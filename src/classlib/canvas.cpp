@@ -5,7 +5,9 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace classlib {
 
@@ -75,6 +77,7 @@ bool FinitePoint(double x1, double y1, double x2, double y2) {
 }
 
 void TCanvas::Plot(int x, int y, TColor c) {
+  if (!image_) return;
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
   image_->setPixel(x, y, c);
 }
@@ -82,15 +85,54 @@ void TCanvas::Plot(int x, int y, TColor c) {
 void TCanvas::SetPixel(int x, int y, TColor c) { Plot(x, y, c); }
 
 TColor TCanvas::Pixel(int x, int y) const {
+  if (!image_) return 0;
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return 0;
   return image_->pixel(x, y) | 0xFF000000u;
 }
+
+int TCanvas::Width() const { return image_ ? image_->width() : width_; }
+int TCanvas::Height() const { return image_ ? image_->height() : height_; }
+
+void TCanvas::Log(const std::string& line) {
+  if (log_) log_->push_back(line);
+}
+
+namespace {
+std::string Hex(TColor c) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%06x", unsigned(c & 0xFFFFFF));
+  return b;
+}
+const char* StyleName(PenStyle s) {
+  switch (s) {
+    case PenStyle::Solid: return "solid";
+    case PenStyle::Dot: return "dot";
+    case PenStyle::Dash: return "dash";
+    case PenStyle::Clear: return "clear";
+  }
+  return "";
+}
+}  // namespace
 
 void TCanvas::LineTo(int x, int y) {
   const int x0 = penX_, y0 = penY_;
   penX_ = x;
   penY_ = y;
+  if (log_)
+    Log("line " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x) + " " +
+        std::to_string(y) + " " + Hex(Pen.Color) + " " + std::to_string(Pen.Width) + " " + StyleName(Pen.Style));
   if (Pen.Style == PenStyle::Clear) return;
+  if (painter_) {
+    if (x0 == x && y0 == y) return;
+    QPen pen{QColor::fromRgb(Pen.Color)};
+    pen.setWidth(std::max(Pen.Width, 1));
+    pen.setCapStyle(Qt::FlatCap);
+    if (Pen.Style == PenStyle::Dot) pen.setDashPattern({1, 1});
+    else if (Pen.Style == PenStyle::Dash) pen.setDashPattern({6, 2});
+    painter_->setPen(pen);
+    painter_->drawLine(x0, y0, x, y);
+    return;
+  }
   if (Pen.Width > 1) {
     WideLine(x0, y0, x, y);
     return;
@@ -150,6 +192,10 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
   if (Brush.Style == BrushStyle::Clear) return;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
+  if (painter_) {
+    painter_->fillRect(x1, y1, x2 - x1, y2 - y1, QColor::fromRgb(Brush.Color));
+    return;
+  }
   x1 = std::max(x1, 0); y1 = std::max(y1, 0);
   x2 = std::min(x2, image_->width()); y2 = std::min(y2, image_->height());
   if (x2 <= x1) return;
@@ -167,8 +213,19 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
+  Log("rect " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2) +
+      " " + Hex(Pen.Color) + " " + Hex(Brush.Color));
   FillRect(x1, y1, x2, y2);
   if (Pen.Style == PenStyle::Clear || x2 <= x1 || y2 <= y1) return;
+  if (painter_) {
+    QPen pen{QColor::fromRgb(Pen.Color)};
+    pen.setWidth(std::max(Pen.Width, 1));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    return;
+  }
   const int w = std::max(Pen.Width, 1);
   for (int k = 0; k < w; ++k) {
     const int l = x1 + k, t = y1 + k, r = x2 - 1 - k, b = y2 - 1 - k;
@@ -178,21 +235,37 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   }
 }
 
+QFont TCanvas::DeviceFont() const {
+  QFont f = QtFont(Font);
+  if (painter_ && fontScale_ != 1.0) f.setPixelSize(std::max(1, int(f.pixelSize() * fontScale_)));
+  return f;
+}
+
 int TCanvas::TextWidth(const std::string& text) const {
-  QFontMetrics fm(QtFont(Font));
+  QFontMetrics fm(DeviceFont());
   return fm.horizontalAdvance(DisplayText(Font, text));
 }
 
 int TCanvas::TextHeight(const std::string&) const {
-  QFontMetrics fm(QtFont(Font));
+  QFontMetrics fm(DeviceFont());
   return fm.height();
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  const QFont f = QtFont(Font);
+  const QFont f = DeviceFont();
   QFontMetrics fm(f);
   const QString s = DisplayText(Font, text);
   const int w = fm.horizontalAdvance(s), h = fm.height();
+  Log("text " + std::to_string(x) + " " + std::to_string(y) + " " + Hex(Font.Color) + " " + Font.Name + " " +
+      std::to_string(Font.Height) + (Font.Italic ? " italic" : "") + " |" + text + "|");
+  if (painter_) {
+    if (Brush.Style != BrushStyle::Clear) painter_->fillRect(x, y, w, h, QColor::fromRgb(Brush.Color));
+    painter_->setFont(f);
+    painter_->setPen(QColor::fromRgb(Font.Color));
+    painter_->drawText(x, y + fm.ascent(), s);
+    penX_ = x + w;
+    return;
+  }
   QPainter p(image_);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -204,6 +277,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::CopyRect(int dx1, int dy1, int dx2, int dy2, const QImage& source, int sx1, int sy1, int sx2, int sy2) {
+  if (painter_) {
+    painter_->drawImage(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), source, QRect(sx1, sy1, sx2 - sx1, sy2 - sy1));
+    return;
+  }
   QPainter p(image_);
   p.drawImage(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), source, QRect(sx1, sy1, sx2 - sx1, sy2 - sy1));
 }

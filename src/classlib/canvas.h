@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <vector>
+
+class QPainter;
 
 namespace classlib {
 
@@ -59,7 +62,13 @@ QString DisplayText(const TFont& font, const std::string& text);
 
 class TCanvas {
  public:
+  // Draws into an image with the pixel rules above.
   explicit TCanvas(QImage* image) : image_(image) {}
+  // Draws through a painter (a printer page) of the given size in device
+  // pixels; font heights are screen pixels at 96 per inch, scaled by
+  // fontScale to keep their point size on the device.
+  TCanvas(QPainter* painter, int width, int height, double fontScale)
+      : image_(nullptr), painter_(painter), width_(width), height_(height), fontScale_(fontScale) {}
 
   TPen Pen;
   TBrush Brush;
@@ -80,11 +89,23 @@ class TCanvas {
   int PenX() const { return penX_; }
   int PenY() const { return penY_; }
   QImage* Image() const { return image_; }
+  int Width() const;
+  int Height() const;
+
+  // When a log is attached, every drawing operation is also written to it as
+  // one line of text (tests of printed pages read it).
+  void SetLog(std::vector<std::string>* log) { log_ = log; }
 
  private:
   void Plot(int x, int y, TColor c);
   void WideLine(int x0, int y0, int x1, int y1);
+  void Log(const std::string& line);
+  QFont DeviceFont() const;
   QImage* image_;
+  QPainter* painter_ = nullptr;
+  int width_ = 0, height_ = 0;
+  double fontScale_ = 1.0;
+  std::vector<std::string>* log_ = nullptr;
   int penX_ = 0, penY_ = 0;
 };
 

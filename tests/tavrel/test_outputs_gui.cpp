@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <sstream>
+
+#include "printer.h"
+#include "tavrel_fixture.h"
+#include "tavrel_outputs_gui.h"
+
+using namespace classlib;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+int CountLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+class Outputs : public TavrelProgram {
+ protected:
+  void SetUp() override {
+    TavrelProgram::SetUp();
+    dir = guitest::TempDir();
+  }
+  void TearDown() override {
+    SetPrintHook(nullptr);
+    Printer().SetLog(nullptr);
+    TavrelProgram::TearDown();
+  }
+  // A short finished run of one window.
+  TFormTavrelStress* Finished(int option) {
+    FormTavrel->Options->SetItemIndex(option);
+    auto* w = Window(option);
+    w->EditTMAX->SetText("1");
+    w->FieldTMAX->Commit();
+    w->EditDTAU->SetText("0.1");
+    w->FieldDTAU->Commit();
+    RunToEnd(w);
+    return w;
+  }
+  // Prints to a PDF file on an A4 page at 600 dots per inch; returns the log.
+  std::vector<std::string> PrintLog(TFormTavrelStress* w, const std::string& pdf, int* pageWidth = nullptr) {
+    std::vector<std::string> log;
+    SetPrintHook([pdf](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(pdf));
+      p.setResolution(600);
+      p.setFullPage(true);
+      p.setPageSize(QPageSize(QPageSize::A4));
+      return true;
+    });
+    Printer().SetLog(&log);
+    w->SpeedButtonPrint->Click();
+    Printer().SetLog(nullptr);
+    if (pageWidth) *pageWidth = Printer().PageWidth();
+    return log;
+  }
+  std::string dir;
+};
+
+TEST_F(Outputs, PictureAndTableWriteTheFinishedRunAsItStands) {
+  auto* w = Finished(0);  // the vertical-normal window
+  const std::vector<double> before = w->run.exactValues();
+  for (int k = 0; k < 2; ++k) guitest::Script().saveAnswers.push_back(dir + "/szz" + std::to_string(k) + ".tex");
+  w->SpeedButtonTeX->Click();
+  w->SpeedButtonTeX->Click();
+  const std::string a = ReadFile(dir + "/szz0.tex");
+  std::string b = ReadFile(dir + "/szz1.tex");
+  EXPECT_FALSE(a.empty());
+  b.replace(b.find("Fig:szz1"), 8, "Fig:szz0");
+  EXPECT_TRUE(a == b);  // two saves of one state are identical but for the label
+  EXPECT_EQ(w->run.exactValues(), before);
+  EXPECT_NE(a.find(" \\label{Fig:szz0}\n"), std::string::npos);
+  EXPECT_EQ(guitest::Script().saveRequests[0].fileName, "TVSzz");
+  EXPECT_EQ(guitest::Script().saveRequests[0].filter, "TeX file (*.tex)|*.tex");
+
+  guitest::Script().saveAnswers.push_back(dir + "/szz.txt");
+  w->SpeedButtonTable->Click();
+  const std::string t = ReadFile(dir + "/szz.txt");
+  EXPECT_EQ(CountLines(t), 1009);
+  EXPECT_EQ(t.rfind("Strip Load on Elastic Half Plane, Vertical Normal Stress\n\n", 0), 0u);
+  EXPECT_EQ(t.find('\r'), std::string::npos);
+}
+
+TEST_F(Outputs, CancelledTableShowsTheNoticeAndRestarts) {
+  auto* w = Finished(3);
+  w->SpeedButtonTable->Click();
+  ASSERT_EQ(guitest::Script().messages.size(), 1u);
+  EXPECT_EQ(guitest::Script().messages[0], "Datafile not saved");
+  EXPECT_EQ(w->tau, 0.0);  // closing the notice returns to the window: a restart
+  // A cancelled picture shows nothing and restarts nothing.
+  auto* v = Finished(1);
+  const double tau = v->tau;
+  v->SpeedButtonTeX->Click();
+  EXPECT_EQ(guitest::Script().messages.size(), 1u);
+  EXPECT_EQ(v->tau, tau);
+}
+
+TEST_F(Outputs, UnwritableFolderGivesTheMessageAndNoFile) {
+  auto* w = Finished(4);
+  const std::string bad = dir + "/missing/out";
+  guitest::Script().saveAnswers.push_back(bad + ".tex");
+  guitest::Script().saveAnswers.push_back(bad + ".txt");
+  w->SpeedButtonTeX->Click();
+  w->SpeedButtonTable->Click();
+  ASSERT_EQ(guitest::Script().errors.size(), 2u);
+  EXPECT_NE(guitest::Script().errors[0].find("out.tex"), std::string::npos);
+  EXPECT_NE(guitest::Script().errors[1].find("not been saved"), std::string::npos);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".tex")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".txt")));
+}
+
+TEST_F(Outputs, PrintedPageGeometryAndOrder) {
+  const auto box = tavrel_gui::PrintBoxFor(4961);
+  EXPECT_EQ(box.m, 496);
+  EXPECT_EQ(box.W, 3969);
+  EXPECT_EQ(box.H, 1984);
+
+  auto* w = Finished(3);
+  int pw = 0;
+  const auto log = PrintLog(w, dir + "/s.pdf", &pw);
+  ASSERT_GT(pw, 4000);
+  const auto b = tavrel_gui::PrintBoxFor(pw);
+  ASSERT_FALSE(log.empty());
+  // The frame first, white, from (m, m) to (m + W, m + H).
+  EXPECT_EQ(log[0], "rect " + std::to_string(b.m) + " " + std::to_string(b.m) + " " + std::to_string(b.m + b.W) + " " +
+                        std::to_string(b.m + b.H) + " 000000 ffffff");
+  // Then 19 vertical and 19 horizontal dotted blue grid lines (isotropic window).
+  int grid = 0;
+  for (size_t i = 1; i < log.size(); ++i) grid += log[i].find(" 0000ff 1 dot") != std::string::npos;
+  EXPECT_EQ(grid, 38);
+  // 1000 red segments of width 2 per half.
+  int red = 0;
+  for (const auto& l : log) red += l.find(" ff0000 2 solid") != std::string::npos;
+  EXPECT_EQ(red, 2000);
+  // The title line ends with the maximum time.
+  EXPECT_NE(log.back().find("|= 1.|"), std::string::npos);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(dir + "/s.pdf")));
+  // Printing does not compute: a second print of one state is identical.
+  const auto again = PrintLog(w, dir + "/s2.pdf");
+  EXPECT_EQ(again, log);
+}
+
+TEST_F(Outputs, PrintWithApproximationHasTheLegendAndAGreenRightHalf) {
+  auto* w = Finished(2);  // shear
+  w->CheckBoxApprox->SetChecked(true);
+  w->CheckBoxApproxClick();
+  const auto log = PrintLog(w, dir + "/sxz.pdf");
+  int green = 0, legend = 0, grid = 0;
+  for (const auto& l : log) {
+    green += l.find(" 008000 2 solid") != std::string::npos;
+    legend += l.find("|Exact solution|") != std::string::npos || l.find("|Approximate solution|") != std::string::npos;
+    grid += l.find(" 0000ff 1 dot") != std::string::npos;
+  }
+  EXPECT_EQ(green, 1000);
+  EXPECT_EQ(legend, 2);
+  EXPECT_EQ(grid, 28);  // 19 vertical, 9 horizontal
+}
+
+TEST_F(Outputs, CancelledPrintPrintsNothing) {
+  auto* w = Finished(1);
+  std::vector<std::string> log;
+  SetPrintHook([](QPrinter&) { return false; });
+  Printer().SetLog(&log);
+  w->SpeedButtonPrint->Click();
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(guitest::Script().errors.empty());
+}
+
+}  // namespace
