@@ -103,145 +103,57 @@ constexpr double kMaxDepth = 1000.0;
 }  // namespace
 
 TFormTavrelStress::TFormTavrelStress(Component component)
-    : TForm(SpecFor(component).name), run(component, 1000), spec_(&SpecFor(component)) {
-  SetCaption("Tavrel");
-  SetColor(clr::Aqua);
-  SetFont(kFormFont);
-  PanelMain = std::make_unique<TPanel>(this, this, spec_->caption, clr::Lime, kBold);
-  QWidget* bar = PanelMain->Client();
-  SpeedButtonHelp = std::make_unique<TSpeedButton>(this, bar, 0, 0, "Help", "?");
-  SpeedButtonSave = std::make_unique<TSpeedButton>(this, bar, 25, -1, "Save Bitmap File", "B");
-  SpeedButtonTeX = std::make_unique<TSpeedButton>(this, bar, 50, -1, "Save PiCTeX file", "T");
-  SpeedButtonTable = std::make_unique<TSpeedButton>(this, bar, 75, -1, "Save Output Table", "D");
-  SpeedButtonPrint = std::make_unique<TSpeedButton>(this, bar, 100, -1, "Print Figure", "P");
-
-  LabelNu = std::make_unique<TLabel>(this, this, 50, 35, spec_->nuLabel, kFormFont);
-  EditNU = std::make_unique<TEdit>(this, this, 75, 32);
-  EditNU->SetHint("Poisson's ratio");
-  LabelZ = std::make_unique<TLabel>(this, this, 45, 61, "z/a = ", kFormFont);
-  EditZ = std::make_unique<TEdit>(this, this, 75, 58);
-  EditZ->SetHint("Depth");
-  LabelXMAX = std::make_unique<TLabel>(this, this, spec_->xmaxLabelLeft, 87, "xmax/a =", kFormFont);
-  EditXMAX = std::make_unique<TEdit>(this, this, 75, 84);
-  EditXMAX->SetHint("Horizontal range");
-  LabelDTAU = std::make_unique<TLabel>(this, this, 18, 113, "D(cs*t/a) = ", kFormFont);
-  EditDTAU = std::make_unique<TEdit>(this, this, 75, 110);
-  EditDTAU->SetHint("Time step");
-  LabelTMAX = std::make_unique<TLabel>(this, this, 13, 139, "cs*tmax/a =", kFormFont);
-  EditTMAX = std::make_unique<TEdit>(this, this, 75, 136);
-  EditTMAX->SetHint("Maximum time");
-  LabelTAU = std::make_unique<TLabel>(this, this, 205, 35, "cs*t/a =", kFormFont);
-  EditTAU = std::make_unique<TEdit>(this, this, 248, 32);
-  EditTAU->SetEnabled(false);
-  CheckBoxApprox =
-      std::make_unique<TCheckBox>(this, this, 179, 59, 150, 17, "Show Approximate Solution", kFormFont);
-  LabelError = std::make_unique<TLabel>(this, this, 166, 87, "Maximum error =", kFormFont);
-  EditError = std::make_unique<TEdit>(this, this, 248, 84);
-  EditError->SetEnabled(false);
-  LabelError->Hide();
-  EditError->Hide();
-  Image = std::make_unique<TImage>(this, this);
-  Image->Hide();
-  Timer = std::make_unique<TTimer>(this, 10);
-
+    : suite::TStressForm(SpecFor(component).name, "Tavrel"), run(component, 1000), spec_(&SpecFor(component)) {
   auto& s = tavrel::Shared();
-  FieldNU = std::make_unique<suite::ParamField>(EditNU.get(), &s.nu, suite::Parse::Real,
-                                                suite::FieldRange{0.0, 0.4999}, "%12.3f");
-  FieldZ = std::make_unique<suite::ParamField>(EditZ.get(), &s.za, suite::Parse::Real,
-                                               suite::FieldRange{0.001, kMaxDepth}, "%12.3f");
-  FieldXMAX = std::make_unique<suite::ParamField>(EditXMAX.get(), &s.xmax, suite::Parse::Whole,
-                                                  suite::FieldRange{1.0, 1000.0}, "%12.3f");
-  FieldDTAU = std::make_unique<suite::ParamField>(EditDTAU.get(), &dtau, suite::Parse::Real,
-                                                  suite::FieldRange{0.001, 0.1}, "%12.3f");
-  FieldTMAX = std::make_unique<suite::ParamField>(EditTMAX.get(), &s.tmax, suite::Parse::Real,
-                                                  suite::FieldRange{spec_->tmaxLower, 100.0}, "%12.3f");
-  suite::MakeRing({FieldNU.get(), FieldZ.get(), FieldXMAX.get(), FieldDTAU.get(), FieldTMAX.get()});
-  for (auto* f : {FieldNU.get(), FieldZ.get(), FieldXMAX.get(), FieldDTAU.get(), FieldTMAX.get()})
-    f->OnChange = [this] { FormActivate(); };
-
-  QWidget* order[6] = {EditNU->Widget(), EditZ->Widget(), EditXMAX->Widget(), EditDTAU->Widget(),
-                       EditTMAX->Widget(), CheckBoxApprox->Widget()};
-  for (int i = 0; i + 1 < 6; ++i) QWidget::setTabOrder(order[spec_->tabOrder[i]], order[spec_->tabOrder[i + 1]]);
-
+  BuildBar(spec_->caption);
+  using suite::FieldRange;
+  using suite::Parse;
+  FieldNU = AddField(spec_->nuLabel, 50, 35, 32, "Poisson's ratio", &s.nu, Parse::Real, FieldRange{0.0, 0.4999});
+  FieldZ = AddField("z/a = ", 45, 61, 58, "Depth", &s.za, Parse::Real, FieldRange{0.001, kMaxDepth});
+  FieldXMAX = AddField("xmax/a =", spec_->xmaxLabelLeft, 87, 84, "Horizontal range", &s.xmax, Parse::Whole,
+                       FieldRange{1.0, 1000.0});
+  FieldDTAU = AddField("D(cs*t/a) = ", 18, 113, 110, "Time step", &dtau, Parse::Real, FieldRange{0.001, 0.1});
+  FieldTMAX = AddField("cs*tmax/a =", 13, 139, 136, "Maximum time", &s.tmax, Parse::Real,
+                       FieldRange{spec_->tmaxLower, 100.0});
+  LabelNu = fields[0].label.get();
+  EditNU = fields[0].edit.get();
+  EditZ = fields[1].edit.get();
+  EditXMAX = fields[2].edit.get();
+  EditDTAU = fields[3].edit.get();
+  EditTMAX = fields[4].edit.get();
+  BuildCommon("cs*t/a =", 205, 179, 59);
+  MakeFieldRing({0, 1, 2, 3, 4});
+  std::vector<int> tabs;
+  for (int i : spec_->tabOrder) tabs.push_back(i == 5 ? -1 : i);
+  SetTabs(tabs);
   OnCreate = [this] { FormCreate(); };
-  OnShow = [this] { FormActivate(); };
-  OnActivate = [this] { FormActivate(); };
-  OnClose = [this] { FormClose(); };
-  Timer->OnTimer = [this] { TimerTick(); };
-  CheckBoxApprox->OnClick = [this] { CheckBoxApproxClick(); };
-  SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
-  SpeedButtonSave->OnClick = [this] { SpeedButtonSaveClick(); };
-  SpeedButtonTeX->OnClick = [this] { SpeedButtonTeXClick(); };
-  SpeedButtonTable->OnClick = [this] { SpeedButtonTableClick(); };
-  SpeedButtonPrint->OnClick = [this] { SpeedButtonPrintClick(); };
 }
 
 TFormTavrelStress::~TFormTavrelStress() = default;
 
 Component TFormTavrelStress::component() const { return spec_->component; }
 
+double TFormTavrelStress::TMax() const { return tavrel::Shared().tmax; }
+
 void TFormTavrelStress::FormCreate() {
   npoints = 1000;
   dtau = 0.01;
-  const std::string dir = soil::CurrentDirectory();
-  for (TSaveDialog* d : {&SaveDialog1, &SaveDialog2, &SaveDialog3}) {
-    d->InitialDir = dir;
-    d->FileName = spec_->fileName;
-  }
-  SaveDialog1.DefaultExt = "*.bmp";
-  SaveDialog1.Filter = "Bitmap (*.bmp)|*.bmp";
-  SaveDialog2.DefaultExt = "*.tex";
-  SaveDialog2.Filter = "TeX file (*.tex)|*.tex";
-  SaveDialog3.DefaultExt = "*.txt";
-  SaveDialog3.Filter = "Text file (*.txt)|*.txt";
-
+  SetupDialogs(spec_->fileName);
   const int SW = Screen::Width(), SH = Screen::Height();
   const int W = FormTavrel->Width(), H = FormTavrel->Height();
   SetBounds(int(0.03 * SW) + FormTavrel->Left(), int(0.03 * SH) + FormTavrel->Top(), W, H);
   PanelMain->SetBounds(0, 0, W, 24);
   Image->SetBounds(int(0.05 * W), int(0.325 * H), int(0.9 * W), int(0.6 * H));
-  FieldNU->Show();
-  FieldXMAX->Show();
-  FieldZ->Show();
-  EditTAU->SetText(suite::Format("%12.3f", tau));
-  FieldDTAU->Show();
-  FieldTMAX->Show();
+  ShowFields();
 }
 
-void TFormTavrelStress::FormActivate() {
+void TFormTavrelStress::SetShowApprox(bool on) { tavrel::Shared().showApprox = on; }
+
+void TFormTavrelStress::ResetRun() {
   auto& s = tavrel::Shared();
-  tau = 0.0;
-  Timer->SetEnabled(true);
-  s.showApprox = CheckBoxApprox->Checked();
+  run.Reset(CurrentParams());
   s.cRcs = soil::RayleighVelocityRatio(s.nu);
   s.poleFactor = soil::RayleighPoleFactor(s.nu);
-  run.Reset(CurrentParams());
-  FieldNU->Show();
-  FieldXMAX->Show();
-  FieldZ->Show();
-  EditTAU->SetText(suite::Format("%12.3f", tau));
-  FieldDTAU->Show();
-  FieldTMAX->Show();
-  SpeedButtonSave->Hide();
-  SpeedButtonTeX->Hide();
-  SpeedButtonPrint->Hide();
-  SpeedButtonTable->Hide();
-  EditError->Hide();
-  LabelError->Hide();
-}
-
-void TFormTavrelStress::TimerTick() {
-  const auto& s = tavrel::Shared();
-  if (tau < s.tmax + dtau / 2) {
-    EditTAU->SetText(suite::Format("%12.3f", tau));
-    ButtonCalcClick();
-    tau = tau + dtau;
-  } else {
-    SpeedButtonSave->Show();
-    SpeedButtonTeX->Show();
-    SpeedButtonPrint->Show();
-    SpeedButtonTable->Show();
-  }
 }
 
 void TFormTavrelStress::ButtonCalcClick() {
@@ -250,9 +162,7 @@ void TFormTavrelStress::ButtonCalcClick() {
   SpeedButtonDrawClick();
 }
 
-void TFormTavrelStress::FormClose() {
-  Timer->SetEnabled(false);
-  hide();
+void TFormTavrelStress::AfterClose() {
   FormTavrel->FormActivate();
   FormTavrel->Options->SetItemIndex(-1);
 }
@@ -284,8 +194,6 @@ std::string TFormTavrelStress::HelpText() const {
   t += "sent directly to the printer.\n\n";
   return t;
 }
-
-void TFormTavrelStress::SpeedButtonHelpClick() { ShowMessage(HelpText()); }
 
 void TFormTavrelStress::SpeedButtonDrawClick() {
   const auto& s = tavrel::Shared();
@@ -385,12 +293,6 @@ void TFormTavrelStress::SpeedButtonDrawClick() {
   }
   Image->Show();
   Image->Repaint();
-}
-
-void TFormTavrelStress::SpeedButtonSaveClick() {
-  if (!SaveDialog1.Execute()) return;
-  SpeedButtonDrawClick();
-  Image->SaveToFile(SaveDialog1.FileName);
 }
 
 void TFormTavrelStress::SpeedButtonTeXClick() { tavrel_gui::SaveTeX(*this); }

@@ -9,49 +9,38 @@
 
 #include "forms.h"
 #include "param_field.h"
+#include "stress_form.h"
 #include "stress_run.h"
 #include "strip_component.h"
 
 struct StressWindowSpec;
 
-class TFormTavrelStress : public classlib::TForm {
+class TFormTavrelStress : public suite::TStressForm {
  public:
   explicit TFormTavrelStress(tavrel::Component component);
   ~TFormTavrelStress() override;
 
   void FormCreate();
-  void FormActivate();
-  void FormClose();
-  void TimerTick();
-  void CheckBoxApproxClick();
-  void SpeedButtonHelpClick();
-  void ButtonCalcClick();
-  void SpeedButtonDrawClick();
-  void SpeedButtonSaveClick();
-  void SpeedButtonTeXClick();
-  void SpeedButtonTableClick();
-  void SpeedButtonPrintClick();
+  std::string HelpText() const override;
+  double TMax() const override;
+  void ResetRun() override;
+  void SetShowApprox(bool on) override;
+  void ButtonCalcClick() override;
+  void SpeedButtonDrawClick() override;
+  void CheckBoxApproxClick() override;
+  void AfterClose() override;
+  void SpeedButtonTeXClick() override;
+  void SpeedButtonTableClick() override;
+  void SpeedButtonPrintClick() override;
 
   tavrel::Component component() const;
   const StressWindowSpec& spec() const { return *spec_; }
-  std::string HelpText() const;
 
-  // Per-window time state.
-  double tau = 0.0;
-  double dtau = 0.01;
-  int npoints = 1000;
   tavrel::StressRun run;
 
-  std::unique_ptr<classlib::TPanel> PanelMain;
-  std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonSave, SpeedButtonTeX, SpeedButtonTable,
-      SpeedButtonPrint;
-  std::unique_ptr<classlib::TLabel> LabelNu, LabelZ, LabelXMAX, LabelDTAU, LabelTMAX, LabelTAU, LabelError;
-  std::unique_ptr<classlib::TEdit> EditNU, EditZ, EditXMAX, EditDTAU, EditTMAX, EditTAU, EditError;
-  std::unique_ptr<classlib::TCheckBox> CheckBoxApprox;
-  std::unique_ptr<classlib::TImage> Image;
-  std::unique_ptr<classlib::TTimer> Timer;
-  classlib::TSaveDialog SaveDialog1, SaveDialog2, SaveDialog3;
-  std::unique_ptr<suite::ParamField> FieldNU, FieldZ, FieldXMAX, FieldDTAU, FieldTMAX;
+  classlib::TLabel* LabelNu;
+  classlib::TEdit *EditNU, *EditZ, *EditXMAX, *EditDTAU, *EditTMAX;
+  suite::ParamField *FieldNU, *FieldZ, *FieldXMAX, *FieldDTAU, *FieldTMAX;
 
  private:
   const StressWindowSpec* spec_;

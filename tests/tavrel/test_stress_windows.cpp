@@ -108,9 +108,9 @@ TEST_P(FieldCommits, ClampSilentlyAndRewrite) {
   const FieldCase& c = GetParam();
   auto* w = Window(c.window);
   FormTavrel->Options->SetItemIndex(c.window);
-  TEdit* edits[] = {w->EditNU.get(), w->EditZ.get(), w->EditXMAX.get(), w->EditDTAU.get(), w->EditTMAX.get()};
-  suite::ParamField* fields[] = {w->FieldNU.get(), w->FieldZ.get(), w->FieldXMAX.get(), w->FieldDTAU.get(),
-                                 w->FieldTMAX.get()};
+  TEdit* edits[] = {w->EditNU, w->EditZ, w->EditXMAX, w->EditDTAU, w->EditTMAX};
+  suite::ParamField* fields[] = {w->FieldNU, w->FieldZ, w->FieldXMAX, w->FieldDTAU,
+                                 w->FieldTMAX};
   Type(w, edits[c.field], c.text, 13);
   EXPECT_EQ(fields[c.field]->Value(), c.value);
   EXPECT_EQ(edits[c.field]->Text(), c.shown);
@@ -135,22 +135,22 @@ TEST_F(StressWindows, RestartsHappenOnlyForChangedValues) {
   FormTavrel->Options->SetItemIndex(3);
   // 0.2346 and Down: a restart with 0.2346, then, as the focus moves on, one
   // more with the value as printed, 0.235.
-  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU.get(), "0.2346", 40); }), 2);
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", 40); }), 2);
   EXPECT_EQ(tavrel::Shared().nu, 0.235);
-  EXPECT_EQ(w->FocusedControl(), w->EditZ.get());
+  EXPECT_EQ(w->FocusedControl(), w->EditZ);
   // The stored value typed again and Enter: nothing restarts; the focus stays.
-  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU.get(), "0.235", 13); }), 0);
-  EXPECT_EQ(w->FocusedControl(), w->EditNU.get());
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.235", 13); }), 0);
+  EXPECT_EQ(w->FocusedControl(), w->EditNU);
   // 0.5 and Up: clamped to 0.4999 and shown as 0.500; leaving again clamps
   // again, with no second restart.
-  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU.get(), "0.5", 38); }), 1);
-  EXPECT_EQ(w->FocusedControl(), w->EditTMAX.get());
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.5", 38); }), 1);
+  EXPECT_EQ(w->FocusedControl(), w->EditTMAX);
   // Up and Down follow the ring NU, Z, XMAX, DTAU, TMAX.
   w->EditXMAX->SetFocus();
   QTest::keyClick(w->EditXMAX->Widget(), Qt::Key_Down);
-  EXPECT_EQ(w->FocusedControl(), w->EditDTAU.get());
+  EXPECT_EQ(w->FocusedControl(), w->EditDTAU);
   QTest::keyClick(w->EditDTAU->Widget(), Qt::Key_Up);
-  EXPECT_EQ(w->FocusedControl(), w->EditXMAX.get());
+  EXPECT_EQ(w->FocusedControl(), w->EditXMAX);
   // Typing and pressing a speed button commits nothing: it takes no focus.
   w->EditXMAX->SetText("7");
   EXPECT_EQ(Restarts(w, [&] { QTest::mouseClick(w->SpeedButtonHelp->Widget(), Qt::LeftButton); }), 0);
@@ -160,24 +160,24 @@ TEST_F(StressWindows, RestartsHappenOnlyForChangedValues) {
 TEST_F(StressWindows, SharedParametersAndOwnTimeSteps) {
   FormTavrel->Options->SetItemIndex(1);
   auto* a = FormTavrelSxx;
-  Type(a, a->EditTMAX.get(), "0.5", 13);
-  Type(a, a->EditDTAU.get(), "0.05", 13);
-  Type(a, a->EditZ.get(), "2", 13);
+  Type(a, a->EditTMAX, "0.5", 13);
+  Type(a, a->EditDTAU, "0.05", 13);
+  Type(a, a->EditZ, "2", 13);
   FormTavrel->Options->SetItemIndex(3);
   auto* b = FormTavrelS;
   EXPECT_EQ(b->EditTMAX->Text(), "       0.500");  // below the S window's own bound, until committed there
   EXPECT_EQ(b->EditZ->Text(), "       2.000");
   EXPECT_EQ(b->dtau, 0.01);
   EXPECT_EQ(a->dtau, 0.05);
-  Type(b, b->EditTMAX.get(), b->EditTMAX->Text(), 13);
+  Type(b, b->EditTMAX, b->EditTMAX->Text(), 13);
   EXPECT_EQ(tavrel::Shared().tmax, 1.0);
 }
 
 TEST_F(StressWindows, RunLengthAndButtons) {
   FormTavrel->Options->SetItemIndex(3);
   auto* w = FormTavrelS;
-  Type(w, w->EditTMAX.get(), "1", 13);
-  Type(w, w->EditDTAU.get(), "0.1", 13);
+  Type(w, w->EditTMAX, "1", 13);
+  Type(w, w->EditDTAU, "0.1", 13);
   std::vector<std::string> shown;
   for (int tick = 1; tick <= 11; ++tick) {
     w->Timer->Tick();
@@ -257,8 +257,8 @@ TEST_F(StressWindows, ClosingAndReopeningRestartsFromZero) {
 TEST_F(StressWindows, FigureGeometryLegendAndMaximumError) {
   FormTavrel->Options->SetItemIndex(3);
   auto* w = FormTavrelS;
-  Type(w, w->EditTMAX.get(), "1", 13);
-  Type(w, w->EditDTAU.get(), "0.1", 13);
+  Type(w, w->EditTMAX, "1", 13);
+  Type(w, w->EditDTAU, "0.1", 13);
   RunToEnd(w);
   EXPECT_FALSE(w->EditError->Visible());
   TCanvas& c = w->Image->Canvas();

@@ -1,0 +1,56 @@
+// Stresses in a homogeneous elastic half plane (plane strain) under a vertical
+// line load F that is applied suddenly at t = 0 on the surface and then held.
+//
+// Every quantity is dimensionless: xi = x/z (lateral distance over the depth of
+// the point, xi >= 0), tau = cs t/z (cs the shear wave velocity), nu Poisson's
+// ratio in 0 .. 0.5. The vertical, horizontal and shear stresses are scaled as
+// sigma pi z/(2F), the isotropic stress (sxx + szz)/2 as sigma pi z/F, and the
+// deviatoric parts of the approximation as tau pi z/(2F). Compression is
+// negative.
+//
+// All functions are pure, allocate nothing and never fail; for 0 <= nu <= 0.5
+// and xi >= 0 they return finite values. At the wave fronts the exact stresses
+// are singular: on a grid that happens to hit a front almost exactly they are
+// large (1e6 and more) but finite.
+#pragma once
+
+namespace kestrun {
+
+// Exact solution (transforms inverted by De Hoop's method): the sum of a
+// compression-wave, a shear-wave and a head-wave term, each zero before its
+// arrival.
+double SzzExact(double xi, double tau, double nu);
+double SxxExact(double xi, double tau, double nu);
+double SxzExact(double xi, double tau, double nu);
+// Isotropic stress; equals SxxExact + SzzExact up to rounding.
+double IsoExact(double xi, double tau, double nu);
+
+// The three components at once, sharing the work of the wave terms; each
+// member is bit-identical to the corresponding single function.
+struct PlaneStress {
+  double szz = 0.0, sxx = 0.0, sxz = 0.0;
+};
+PlaneStress PlaneStressExact(double xi, double tau, double nu);
+
+// Static (Flamant) stresses, reached for large tau.
+double SzzStatic(double xi);
+double SxxStatic(double xi);
+double SxzStatic(double xi);
+double IsoStatic(double xi);
+double DevStatic(double xi);  // maximum shear stress, tau pi z/(2F)
+
+// Large-time approximations: the static stress plus the pulses of the
+// Rayleigh wave centred on xi = tau cR/cs. cRcs = cR/cs and poleFactor are
+// soil::RayleighVelocityRatio(nu) and soil::RayleighPoleFactor(nu); the caller
+// keeps them consistent with nu.
+double SzzApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
+double SxxApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
+double SxzApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
+double IsoApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
+// The Rayleigh pulses alone (no static term), combined by the deviatoric
+// window.
+double DevApproxSzz(double xi, double tau, double nu, double cRcs, double poleFactor);
+double DevApproxSxx(double xi, double tau, double nu, double cRcs, double poleFactor);
+double DevApproxShear(double xi, double tau, double nu, double cRcs, double poleFactor);
+
+}  // namespace kestrun

@@ -1,0 +1,78 @@
+// The text of a PiCTeX picture inside a LaTeX figure environment, built line by
+// line with the conventions that every program of the suite shares:
+//  - every line ends with a line feed; leading and trailing blanks are kept;
+//  - picture commands carry two leading blanks, text labels three, the picture
+//    head and tail, caption and label one, the figure lines none;
+//  - computed coordinates are written "%6.1f", in the C locale;
+//  - a curve is one \plot over several lines, five points to a line;
+//  - colour commands appear only when the picture is made with colour; such a
+//    picture names \pictplotfontc and \color, which the including document
+//    must provide (the file loads and defines nothing).
+// Coordinates must be finite; the writer prints what it is given.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "c_format.h"
+
+namespace soil {
+
+class PictexWriter {
+ public:
+  explicit PictexWriter(bool color) : color_(color) {}
+
+  bool Color() const { return color_; }
+  const std::string& Text() const { return text_; }
+  std::string Take() { return std::move(text_); }
+
+  // One literal line; the line feed is added.
+  void Line(std::string_view literal);
+
+  // "\begin{figure}" + placement, then " \beginpicture".
+  void Head(std::string_view placement = "[htb]");
+  // "  \setcoordinatesystem units <unit,unit> point at 0 0".
+  void Units(std::string_view unit);
+  // "  \setplotarea " + limits, e.g. "x from -150 to 500, y from  -30 to 260".
+  void PlotArea(std::string_view limits);
+
+  // "  \putrule from %6.1f %6.1f to %6.1f %6.1f " (with its trailing blank).
+  void Rule(double x1, double y1, double x2, double y2);
+  // The four rules of a box: bottom, left, top, right, in that order.
+  void FrameRules(double x0, double y0, double x1, double y1);
+  // A straight line: "  \plot %6.1f %6.1f %6.1f %6.1f /".
+  void Plot(double x1, double y1, double x2, double y2);
+
+  void Dots();    // "  \setdots <1.5pt> "
+  void Dashes();  // "  \setdashes <3pt> "
+  void Solid();   // "  \setsolid "
+  // "  \setplotsymbol({\color{NAME}\pictplotfontc .}) ", only with colour.
+  void PlotSymbol(std::string_view colour);
+
+  // A curve: "  \plot", one item " %6.1f %6.1f" per point, a line feed and one
+  // blank after every fifth item, " /" and a line feed at the end.
+  void BeginCurve();
+  void CurvePoint(double x, double y);
+  void EndCurve();
+
+  // "   \put {TEXT} [ALIGN] at %6.1f %6.1f"; align is r, l, c ...
+  void Put(std::string_view text, std::string_view align, double x, double y);
+  // The same with "\color{NAME}" before the text when the picture has colour.
+  void PutColored(std::string_view colour, std::string_view text, std::string_view align, double x,
+                  double y);
+
+  void EndPicture();                     // " \endpicture"
+  void Caption(std::string_view text);   // " \caption{TEXT}"
+  void Label(std::string_view name);     // " \label{Fig:NAME}", copied literally
+  // The label of a chosen file: the name after the last '/' or '\', up to its
+  // first full stop, at most 24 characters.
+  void LabelFromPath(std::string_view path);
+  void EndFigure();                      // "\end{figure}"
+
+ private:
+  bool color_;
+  std::string text_;
+  int curveItems_ = 0;
+};
+
+}  // namespace soil

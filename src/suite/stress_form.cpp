@@ -1,0 +1,144 @@
+#include "stress_form.h"
+
+#include "filenames.h"
+
+using namespace classlib;
+
+namespace suite {
+
+namespace {
+const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
+const TFont kBold = TFont::Make("MS Sans Serif", -11, false, clr::Black, true);
+}  // namespace
+
+TStressForm::TStressForm(const std::string& name, const std::string& caption) : TForm(name) {
+  SetCaption(caption);
+  SetColor(clr::Aqua);
+  SetFont(kFormFont);
+  OnShow = [this] { FormActivate(); };
+  OnActivate = [this] { FormActivate(); };
+  OnClose = [this] { FormClose(); };
+}
+
+TStressForm::~TStressForm() = default;
+
+void TStressForm::BuildBar(const std::string& panelCaption) {
+  PanelMain = std::make_unique<TPanel>(this, this, panelCaption, clr::Lime, kBold);
+  QWidget* bar = PanelMain->Client();
+  SpeedButtonHelp = std::make_unique<TSpeedButton>(this, bar, 0, 0, "Help", "?");
+  SpeedButtonSave = std::make_unique<TSpeedButton>(this, bar, 25, -1, "Save Bitmap File", "B");
+  SpeedButtonTeX = std::make_unique<TSpeedButton>(this, bar, 50, -1, "Save PiCTeX file", "T");
+  SpeedButtonTable = std::make_unique<TSpeedButton>(this, bar, 75, -1, "Save Output Table", "D");
+  SpeedButtonPrint = std::make_unique<TSpeedButton>(this, bar, 100, -1, "Print Figure", "P");
+  SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+  SpeedButtonSave->OnClick = [this] { SpeedButtonSaveClick(); };
+  SpeedButtonTeX->OnClick = [this] { SpeedButtonTeXClick(); };
+  SpeedButtonTable->OnClick = [this] { SpeedButtonTableClick(); };
+  SpeedButtonPrint->OnClick = [this] { SpeedButtonPrintClick(); };
+  for (auto* b : {SpeedButtonSave.get(), SpeedButtonTeX.get(), SpeedButtonTable.get(), SpeedButtonPrint.get()})
+    b->Hide();
+}
+
+ParamField* TStressForm::AddField(const std::string& label, int labelLeft, int labelTop, int editTop,
+                                  const std::string& hint, double* value, Parse parse, FieldRange range,
+                                  const char* format) {
+  Field f;
+  f.label = std::make_unique<TLabel>(this, this, labelLeft, labelTop, label, kFormFont);
+  f.edit = std::make_unique<TEdit>(this, this, 75, editTop);
+  if (!hint.empty()) f.edit->SetHint(hint);
+  f.param = std::make_unique<ParamField>(f.edit.get(), value, parse, range, format);
+  fields.push_back(std::move(f));
+  return fields.back().param.get();
+}
+
+void TStressForm::BuildCommon(const std::string& tauLabel, int tauLabelLeft, int approxLeft, int approxTop) {
+  LabelTAU = std::make_unique<TLabel>(this, this, tauLabelLeft, 35, tauLabel, kFormFont);
+  EditTAU = std::make_unique<TEdit>(this, this, 248, 32);
+  EditTAU->SetEnabled(false);
+  CheckBoxApprox = std::make_unique<TCheckBox>(this, this, approxLeft, approxTop, 150, 17,
+                                               "Show Approximate Solution", kFormFont);
+  LabelError = std::make_unique<TLabel>(this, this, 166, 87, "Maximum error =", kFormFont);
+  EditError = std::make_unique<TEdit>(this, this, 248, 84);
+  EditError->SetEnabled(false);
+  LabelError->Hide();
+  EditError->Hide();
+  Image = std::make_unique<TImage>(this, this);
+  Image->Hide();
+  Timer = std::make_unique<TTimer>(this, 10);
+  Timer->OnTimer = [this] { TimerTick(); };
+  CheckBoxApprox->OnClick = [this] { CheckBoxApproxClick(); };
+}
+
+void TStressForm::MakeFieldRing(const std::vector<int>& order) {
+  std::vector<ParamField*> ring;
+  for (int i : order) ring.push_back(fields[i].param.get());
+  suite::MakeRing(ring);
+  for (auto* f : ring) f->OnChange = [this] { FormActivate(); };
+}
+
+void TStressForm::SetTabs(const std::vector<int>& order) {
+  auto widget = [this](int i) { return i < 0 ? CheckBoxApprox->Widget() : fields[i].edit->Widget(); };
+  for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(widget(order[i]), widget(order[i + 1]));
+}
+
+void TStressForm::SetupDialogs(const std::string& defaultName) {
+  const std::string dir = soil::CurrentDirectory();
+  for (TSaveDialog* d : {&SaveDialog1, &SaveDialog2, &SaveDialog3}) {
+    d->InitialDir = dir;
+    d->FileName = defaultName;
+  }
+  SaveDialog1.DefaultExt = "*.bmp";
+  SaveDialog1.Filter = "Bitmap (*.bmp)|*.bmp";
+  SaveDialog2.DefaultExt = "*.tex";
+  SaveDialog2.Filter = "TeX file (*.tex)|*.tex";
+  SaveDialog3.DefaultExt = "*.txt";
+  SaveDialog3.Filter = "Text file (*.txt)|*.txt";
+}
+
+void TStressForm::ShowFields() {
+  for (auto& f : fields) f.param->Show();
+  EditTAU->SetText(Format("%12.3f", tau));
+}
+
+void TStressForm::FormActivate() {
+  tau = 0.0;
+  Timer->SetEnabled(true);
+  SetShowApprox(CheckBoxApprox->Checked());
+  ResetRun();
+  ShowFields();
+  SpeedButtonSave->Hide();
+  SpeedButtonTeX->Hide();
+  SpeedButtonPrint->Hide();
+  SpeedButtonTable->Hide();
+  EditError->Hide();
+  LabelError->Hide();
+}
+
+void TStressForm::TimerTick() {
+  if (tau < TMax() + dtau / 2) {
+    EditTAU->SetText(Format("%12.3f", tau));
+    ButtonCalcClick();
+    tau = tau + dtau;
+  } else {
+    SpeedButtonSave->Show();
+    SpeedButtonTeX->Show();
+    SpeedButtonPrint->Show();
+    SpeedButtonTable->Show();
+  }
+}
+
+void TStressForm::FormClose() {
+  Timer->SetEnabled(false);
+  hide();
+  AfterClose();
+}
+
+void TStressForm::SpeedButtonHelpClick() { ShowMessage(HelpText()); }
+
+void TStressForm::SpeedButtonSaveClick() {
+  if (!SaveDialog1.Execute()) return;
+  SpeedButtonDrawClick();
+  Image->SaveToFile(SaveDialog1.FileName);
+}
+
+}  // namespace suite

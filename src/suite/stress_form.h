@@ -1,0 +1,88 @@
+// The pattern of the stress windows of the strip-load and line-load
+// programs: a lime bar with its speed buttons, the parameter fields, the
+// time, the approximation check box, the maximum error and the figure,
+// animated on a 10 ms timer. A window restarts its run at time zero on every
+// activation; each tick computes and draws one step or frame until the time
+// passes the maximum time, then the output buttons appear. A program's
+// windows derive from this class and supply their fields, their calculation,
+// their figure and their outputs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms.h"
+#include "param_field.h"
+
+namespace suite {
+
+class TStressForm : public classlib::TForm {
+ public:
+  TStressForm(const std::string& name, const std::string& caption);
+  ~TStressForm() override;
+
+  // Life cycle.
+  void FormActivate();
+  void FormClose();
+  void TimerTick();
+  void SpeedButtonHelpClick();
+  void SpeedButtonSaveClick();
+
+  // What each program supplies.
+  virtual std::string HelpText() const = 0;
+  virtual double TMax() const = 0;
+  // Activation: the shared approximation flag, the run's abscissae and
+  // state, the Rayleigh constants.
+  virtual void ResetRun() = 0;
+  virtual void SetShowApprox(bool on) = 0;
+  // One step or frame at the current tau, then the figure.
+  virtual void ButtonCalcClick() = 0;
+  virtual void SpeedButtonDrawClick() = 0;
+  virtual void CheckBoxApproxClick() = 0;
+  // After the window has been hidden by its close box.
+  virtual void AfterClose() = 0;
+  virtual void SpeedButtonTeXClick() = 0;
+  virtual void SpeedButtonTableClick() = 0;
+  virtual void SpeedButtonPrintClick() = 0;
+
+  // Per-window time state.
+  double tau = 0.0;
+  double dtau = 0.01;
+  int npoints = 1000;
+
+  std::unique_ptr<classlib::TPanel> PanelMain;
+  std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonSave, SpeedButtonTeX, SpeedButtonTable,
+      SpeedButtonPrint;
+  std::unique_ptr<classlib::TLabel> LabelTAU, LabelError;
+  std::unique_ptr<classlib::TEdit> EditTAU, EditError;
+  std::unique_ptr<classlib::TCheckBox> CheckBoxApprox;
+  std::unique_ptr<classlib::TImage> Image;
+  std::unique_ptr<classlib::TTimer> Timer;
+  classlib::TSaveDialog SaveDialog1, SaveDialog2, SaveDialog3;
+
+  // The parameter fields in the order they were added.
+  struct Field {
+    std::unique_ptr<classlib::TLabel> label;
+    std::unique_ptr<classlib::TEdit> edit;
+    std::unique_ptr<ParamField> param;
+  };
+  std::vector<Field> fields;
+
+ protected:
+  // Builders for the constructors of the programs' windows.
+  void BuildBar(const std::string& panelCaption);
+  ParamField* AddField(const std::string& label, int labelLeft, int labelTop, int editTop, const std::string& hint,
+                       double* value, Parse parse, FieldRange range, const char* format = "%12.3f");
+  void BuildCommon(const std::string& tauLabel, int tauLabelLeft, int approxLeft, int approxTop);
+  // Links the fields into the arrow-key ring (indices into fields) and
+  // makes a changed value restart the run.
+  void MakeFieldRing(const std::vector<int>& order);
+  // Tab order over the fields (indices) with -1 standing for the check box.
+  void SetTabs(const std::vector<int>& order);
+  // Sets the starting folder and default name of the three save dialogs.
+  void SetupDialogs(const std::string& defaultName);
+  void ShowFields();
+};
+
+}  // namespace suite

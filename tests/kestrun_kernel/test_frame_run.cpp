@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "frame_run.h"
+#include "line_load.h"
+#include "rayleigh.h"
+
+namespace {
+
+using kestrun::Component;
+using kestrun::FrameRun;
+using kestrun::Params;
+
+constexpr Component kAll[] = {Component::Szz, Component::Sxx, Component::Sxz, Component::S, Component::T};
+
+Params Refreshed(double nu, double xmax = 50.0) {
+  Params p;
+  p.nu = nu;
+  p.xmax = xmax;
+  kestrun::RefreshRayleigh(p);
+  return p;
+}
+
+// What a window stores at one abscissa, from the free functions.
+struct Expected {
+  double exact, approx;
+};
+
+Expected Point(Component c, double x, double tau, const Params& p) {
+  using namespace kestrun;
+  const double nu = p.nu, cR = p.cRcs, c1 = p.poleFactor;
+  switch (c) {
+    case Component::Szz:
+      return {SzzExact(x, tau, nu), SzzApproximation(x, tau, nu, cR, c1)};
+    case Component::Sxx:
+      return {SxxExact(x, tau, nu), SxxApproximation(x, tau, nu, cR, c1)};
+    case Component::Sxz:
+      return {SxzExact(x, tau, nu), SxzApproximation(x, tau, nu, cR, c1)};
+    case Component::S:
+      return {IsoExact(x, tau, nu), IsoApproximation(x, tau, nu, cR, c1)};
+    case Component::T: {
+      // Maximum shear stress in the scale tau pi z/(2F).
+      const double d = (SxxExact(x, tau, nu) - SzzExact(x, tau, nu)) * 0.5, s = SxzExact(x, tau, nu);
+      const double da = (DevApproxSxx(x, tau, nu, cR, c1) - DevApproxSzz(x, tau, nu, cR, c1)) * 0.5;
+      const double sa = DevApproxShear(x, tau, nu, cR, c1);
+      return {std::sqrt(d * d + s * s), std::sqrt(da * da + sa * sa) + DevStatic(x)};
+    }
+  }
+  return {0.0, 0.0};
+}
+
+class KestrunFrameOfEachWindow : public ::testing::TestWithParam<Component> {};
+
+TEST_P(KestrunFrameOfEachWindow, MatchesTheFreeFunctions) {
+  const Params p = Refreshed(0.25, 10.0);
+  FrameRun run(GetParam());
+  run.Reset(p);
+  for (double tau : {0.0, 1.3, 4.4, 40.0}) {
+    run.Compute(p, tau);
+    ASSERT_EQ(run.exactValues().size(), 1001u);
+    for (int i = 0; i <= 1000; ++i) {
+      const double x = run.xValues()[i];
+      const Expected e = Point(GetParam(), x, tau, p);
+      ASSERT_EQ(run.exactValues()[i], e.exact) << "tau " << tau << " x " << x;
+      ASSERT_EQ(run.approxValues()[i], e.approx) << "tau " << tau << " x " << x;
+      if (tau == 0.0) {
+        ASSERT_EQ(run.exactValues()[i], 0.0);
+      }
+    }
+  }
+}
+
+// Far from the Rayleigh pulse the deviatoric approximation is the static
+// maximum shear stress, which the exact value approaches at large times.
+TEST(KestrunDeviatoricWindow, StaticFarFromThePulse) {
+  const Params p = Refreshed(0.25, 5.0);
+  FrameRun run(Component::T);
+  run.Reset(p);
+  run.Compute(p, 400.0);
+  for (int i = 0; i <= 1000; i += 50) {
+    const double x = run.xValues()[i];
+    EXPECT_NEAR(run.approxValues()[i], kestrun::DevStatic(x), 1e-4) << x;
+    EXPECT_NEAR(run.exactValues()[i], kestrun::DevStatic(x), 1e-4) << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KestrunFrameOfEachWindow, ::testing::ValuesIn(kAll));
+
+TEST(KestrunFrameRun, AbscissaeAndActivation) {
+  Params p = Refreshed(0.0, 12.5);
+  FrameRun run(Component::Szz);
+  EXPECT_EQ(run.npoints(), 1000);
+  run.Reset(p);
+  ASSERT_EQ(run.xValues().size(), 1001u);
+  EXPECT_EQ(run.xValues()[0], 0.0);
+  EXPECT_EQ(run.xValues()[1000], 12.5);  // the last index written is N itself
+  EXPECT_DOUBLE_EQ(run.xValues()[400], 5.0);
+
+  run.SetDtau(0.25);
+  while (run.tau() < 2.0) run.Tick(p);
+  const double approxBefore = run.approxValues()[37];
+  ASSERT_NE(run.exactValues()[37], 0.0);
+  p.xmax = 20.0;
+  run.Reset(p);  // activation: time and exact values to 0, previous approximation kept
+  EXPECT_EQ(run.tau(), 0.0);
+  EXPECT_EQ(run.dtau(), 0.25);
+  EXPECT_EQ(run.xValues()[1000], 20.0);
+  EXPECT_EQ(run.exactValues()[37], 0.0);
+  EXPECT_EQ(run.approxValues()[37], approxBefore);
+
+  EXPECT_THROW(FrameRun(Component::T, 0), std::invalid_argument);
+}
+
+// A run shows the frames tau = 0, dtau, 2 dtau, ... while tau < tmax + dtau/2.
+struct RunCase {
+  double tmax, dtau;
+  int frames;
+};
+
+TEST(KestrunFrameRun, FramesOfARun) {
+  const RunCase cases[] = {{40.0, 0.1, 401}, {1.0, 0.1, 11}, {0.001, 0.1, 1}, {1.0, 0.3, 4}};
+  for (const RunCase& c : cases) {
+    Params p = Refreshed(0.0, 1.0);
+    p.tmax = c.tmax;
+    FrameRun run(Component::S, 10);
+    run.SetDtau(c.dtau);
+    run.Reset(p);
+    int frames = 0;
+    double last = -1.0;
+    while (run.Running(p)) {
+      last = run.tau();
+      ASSERT_TRUE(run.Tick(p));
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames) << c.tmax << " " << c.dtau;
+    EXPECT_LE(std::fabs(last - c.tmax), c.dtau / 2 + 1e-12);
+    EXPECT_FALSE(run.Tick(p));  // finished: nothing more
+    EXPECT_EQ(run.tau(), last + c.dtau);
+  }
+}
+
+// Windows running at the same time do not disturb each other: each keeps its
+// own time and arrays.
+TEST(KestrunFrameRun, WindowsKeepTheirOwnFrames) {
+  const Params p = Refreshed(0.25, 10.0);
+  FrameRun szz(Component::Szz), dev(Component::T);
+  szz.Reset(p);
+  dev.Reset(p);
+  dev.SetDtau(0.5);
+  for (int k = 0; k < 7; ++k) {
+    szz.Tick(p);
+    dev.Tick(p);
+  }
+  EXPECT_DOUBLE_EQ(szz.tau(), 0.7);
+  EXPECT_DOUBLE_EQ(dev.tau(), 3.5);
+  const double tSzz = szz.tau() - szz.dtau(), tDev = dev.tau() - dev.dtau();
+  for (int i = 0; i <= 1000; i += 7) {
+    const double x = szz.xValues()[i];
+    EXPECT_EQ(szz.exactValues()[i], Point(Component::Szz, x, tSzz, p).exact);
+    EXPECT_EQ(dev.exactValues()[i], Point(Component::T, x, tDev, p).exact);
+  }
+  // Recompute works at the window's current time, one step after the frame shown.
+  szz.Recompute(p);
+  EXPECT_EQ(szz.exactValues()[100], Point(Component::Szz, szz.xValues()[100], szz.tau(), p).exact);
+  EXPECT_DOUBLE_EQ(szz.tau(), 0.7);
+}
+
+// Never-refreshed Rayleigh constants (0) would make the pulses NaN; the frame
+// then uses those of nu.
+TEST(KestrunFrameRun, UnrefreshedRayleighConstants) {
+  Params raw;
+  raw.nu = 0.25;
+  const Params p = Refreshed(0.25);
+  for (Component c : kAll) {
+    FrameRun a(c, 100), b(c, 100);
+    a.Reset(raw);
+    b.Reset(p);
+    a.Compute(raw, 3.0);
+    b.Compute(p, 3.0);
+    EXPECT_EQ(a.approxValues(), b.approxValues());
+  }
+}
+
+// Through whole runs, where the fronts sweep over the grid and come within
+// rounding of grid points, every stored value stays finite. The fronts are
+// singular, so values far beyond the plotted range occur; the figures clip.
+// The deviatoric window evaluates all three plane components and the three
+// Rayleigh pulses, the isotropic window the remaining exact function.
+TEST(KestrunFrameRun, ArraysStayFiniteThroughTheArrivals) {
+  struct Sweep {
+    double nu, xmax, tmax, dtau;
+  };
+  const Sweep sweeps[] = {
+      {0.0, 50.0, 40.0, 0.1},   // the defaults
+      {0.25, 4.0, 4.5, 0.025},  // dense in time near the load
+      {0.5, 4.0, 4.5, 0.025},
+      {0.4, 10.0, 11.0, 0.1},
+  };
+  double largest = 0.0;
+  for (const Sweep& s : sweeps) {
+    Params p = Refreshed(s.nu, s.xmax);
+    p.tmax = s.tmax;
+    for (Component c : {Component::S, Component::T}) {
+      FrameRun run(c);
+      run.SetDtau(s.dtau);
+      run.Reset(p);
+      while (run.Running(p)) {
+        const double tau = run.tau();
+        run.Tick(p);
+        for (int i = 0; i <= 1000; ++i) {
+          const double e = run.exactValues()[i], a = run.approxValues()[i];
+          ASSERT_TRUE(std::isfinite(e) && std::isfinite(a))
+              << "nu " << s.nu << " window " << static_cast<int>(c) << " tau " << tau << " x " << run.xValues()[i];
+          largest = std::fmax(largest, std::fabs(e));
+        }
+      }
+    }
+  }
+  EXPECT_GT(largest, 1e3);  // the runs do come close to the fronts
+}
+
+}  // namespace

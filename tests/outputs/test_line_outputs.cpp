@@ -1,0 +1,324 @@
+// The line-load stress windows' PiCTeX picture and text table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "line_outputs.h"
+#include "test_support.h"
+
+namespace {
+
+using kestrun::LineOutputData;
+using kestrun::LinePictex;
+using kestrun::LineTable;
+using kestrun::LineWindow;
+using outputs_test::CollapseCurves;
+using outputs_test::Count;
+using outputs_test::Curve;
+using outputs_test::Lines;
+
+constexpr int kN = 1000;
+
+// The window's time after a finished run: tau advanced by repeated addition
+// until it passes tmax + dtau/2.
+double TauAfterRun(double tmax, double dtau) {
+  double tau = 0.0;
+  while (tmax + 0.5 * dtau > tau) tau += dtau;
+  return tau;
+}
+
+struct Frame {
+  std::vector<double> x, exact, approx;
+  explicit Frame(double xmax = 50.0) {
+    for (int i = 0; i <= kN; ++i) {
+      x.push_back(i * xmax / kN);
+      exact.push_back(1.6 * std::cos(i * 0.004) - 0.2);  // beyond 1.25 near x = 0
+      approx.push_back(0.5 * std::sin(i * 0.013));
+    }
+  }
+  LineOutputData Data(LineWindow w, bool color, bool approxOn, double xmax = 50.0) const {
+    LineOutputData d;
+    d.window = w;
+    d.nu = 0.0;
+    d.xmax = xmax;
+    d.tmax = 40.0;
+    d.colorTeX = color;
+    d.showApprox = approxOn;
+    d.npoints = kN;
+    d.dtau = 0.1;
+    d.tau = TauAfterRun(40.0, 0.1);
+    d.xValues = x;
+    d.exactValues = exact;
+    d.approxValues = approx;
+    return d;
+  }
+};
+
+struct Window {
+  LineWindow w;
+  const char* name;
+  const char* plotArea;
+  const char* ticks[3];
+  double leftScale, rightScale;
+  const char* positionAxis;
+  const char* valueAxis;
+  const char* caption;  // with the defaults after a finished run
+  const char* title;
+  const char* header;
+};
+
+const Window kWindows[] = {
+    {LineWindow::Szz, "Szz", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+     {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
+      "   \\put {$-1$} [r] at   -8.0  250.0"},
+     -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
+     "   \\put {$\\sigma_{zz} \\pi z/2F$} [r] at  -35.0  125.0",
+     " \\caption{Line Load - Vertical Normal Stress, $\\nu=0,~c_{s}t/z=40$.}",
+     "Line Load on Elastic Half Plane, Vertical Normal Stress", "     x/z         Szz*pi*z/2*F  Approximation"},
+    {LineWindow::Sxx, "Sxx", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+     {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
+      "   \\put {$-1$} [r] at   -8.0  250.0"},
+     -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
+     "   \\put {$\\sigma_{xx} \\pi z/2F$} [r] at  -35.0  125.0",
+     " \\caption{Line Load - Horizontal Normal Stress, $\\nu=0,~c_{s}t/z=40$.}",
+     "Line Load on Elastic Half Plane, Horizontal Normal Stress",
+     "     x/z         Sxx*pi*z/2*F  Approximation"},
+    {LineWindow::Sxz, "Sxz", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+     {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
+      "   \\put {$-1$} [r] at   -8.0  250.0"},
+     125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
+     "   \\put {$\\sigma_{xz} \\pi z/2F$} [r] at  -35.0  125.0",
+     " \\caption{Line Load - Shear Stress, $\\nu=0,~c_{s}t/z=40$.}",
+     "Line Load on Elastic Half Plane, Shear Stress", "     x/z         Sxz*pi*z/2*F  Approximation"},
+    {LineWindow::S, "S", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
+     {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
+      "   \\put {$-1$} [r] at   -8.0  250.0"},
+     -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0", "   \\put {$\\sigma \\pi z/F$} [r] at  -35.0  125.0",
+     " \\caption{Line Load - Isotropic Stress, $\\nu=0,~c_{s}t/z=40$.}",
+     "Line Load on Elastic Half Plane, Isotropic Stress", "     x/z           S*pi*z/F    Approximation"},
+    {LineWindow::T, "T", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
+     {"   \\put {$-1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
+      "   \\put {$1$} [r] at   -8.0  250.0"},
+     250, 250, "   \\put {$x/z$} [c] at  245.0  -25.0", "   \\put {$\\tau \\pi z/F$} [r] at  -35.0  125.0",
+     " \\caption{Line Load - Deviatoric Stress, $\\nu=0,~c_{s}t/z=40$.}",
+     "Line Load on Elastic Half Plane, Deviatoric Stress", "     x/z           T*pi*z/F    Approximation"},
+};
+
+std::vector<std::string> ExpectedPicture(const Window& w, bool color, bool approx, const char* label) {
+  auto symbol = [](const char* colour) {
+    return std::string("  \\setplotsymbol({\\color{") + colour + "}\\pictplotfontc .}) ";
+  };
+  std::vector<std::string> e = {"\\begin{figure}[htb]", " \\beginpicture",
+                                "  \\setcoordinatesystem units <0.5pt,0.5pt> point at 0 0", w.plotArea};
+  if (color) e.push_back(symbol("black"));
+  for (const char* r : {"  \\putrule from    0.0    0.0 to  500.0    0.0 ",
+                        "  \\putrule from    0.0    0.0 to    0.0  250.0 ",
+                        "  \\putrule from    0.0  250.0 to  500.0  250.0 ",
+                        "  \\putrule from  500.0    0.0 to  500.0  250.0 ", "  \\setdots <1.5pt> "})
+    e.push_back(r);
+  if (color) e.push_back(symbol("blue"));
+  char buf[80];
+  for (int i = 1; i <= 19; ++i) {
+    std::snprintf(buf, sizeof buf, "  \\plot %6.1f %6.1f %6.1f %6.1f /", 25.0 * i, 0.0, 25.0 * i, 250.0);
+    e.push_back(buf);
+  }
+  for (int i = 1; i <= 9; ++i) {
+    std::snprintf(buf, sizeof buf, "  \\plot %6.1f %6.1f %6.1f %6.1f /", 0.0, 25.0 * i, 500.0, 25.0 * i);
+    e.push_back(buf);
+  }
+  e.push_back("  \\setsolid ");
+  if (color) e.push_back(symbol("red"));
+  e.push_back("<curve>");
+  if (approx) e.push_back(color ? symbol("green") : "  \\setdashes <3pt> ");
+  e.push_back("<curve>");
+  e.push_back("  \\setsolid ");
+  if (color) e.push_back(symbol("black"));
+  e.push_back("  \\begin{small}");
+  for (const char* t : w.ticks) e.push_back(t);
+  e.push_back("   \\put {-50} [c] at   -5.0  -10.0");
+  e.push_back("   \\put {$0$} [c] at  245.0  -10.0");
+  e.push_back("   \\put {50} [c] at  495.0  -10.0");
+  e.push_back(w.positionAxis);
+  e.push_back(w.valueAxis);
+  if (approx) {
+    e.push_back(color ? "   \\put {\\color{red}Exact solution} [l] at   25.0  210.0"
+                      : "   \\put {Exact solution} [l] at   25.0  210.0");
+    e.push_back(color ? "   \\put {\\color{green}Approximate solution} [l] at  290.0  210.0"
+                      : "   \\put {Approximate solution} [l] at  290.0  210.0");
+  }
+  e.push_back("  \\end{small}");
+  if (color) e.push_back(symbol("black"));
+  e.push_back(" \\endpicture");
+  e.push_back(w.caption);
+  e.push_back(std::string(" \\label{Fig:") + label + "}");
+  e.push_back("\\end{figure}");
+  return e;
+}
+
+void ExpectCurve(const Curve& c, double side, double scale, const std::vector<double>& v) {
+  ASSERT_EQ(c.points.size(), static_cast<std::size_t>(kN + 1));
+  ASSERT_EQ(c.lines.size(), 201u);
+  for (int j = 0; j <= kN; ++j) {
+    EXPECT_NEAR(c.points[j].first, 250.0 + side * 0.25 * j, 0.05 + 1e-9) << j;
+    EXPECT_NEAR(c.points[j].second, 125.0 + scale * std::clamp(v[j], -1.25, 1.25), 0.05 + 1e-9) << j;
+  }
+}
+
+struct PictureCase {
+  int window;
+  bool color;
+  bool approx;
+};
+
+class LinePicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(LinePicture, LinesOfTheWindow) {
+  const PictureCase& p = GetParam();
+  const Window& w = kWindows[p.window];
+  const Frame frame;
+  const std::string text = LinePictex(frame.Data(w.w, p.color, p.approx), "/home/me/KNSzz.tex");
+  std::vector<Curve> curves;
+  EXPECT_EQ(CollapseCurves(Lines(text), curves), ExpectedPicture(w, p.color, p.approx, "KNSzz"));
+  ASSERT_EQ(curves.size(), 2u);
+  ExpectCurve(curves[0], -1.0, w.leftScale, frame.exact);
+  ExpectCurve(curves[1], +1.0, w.rightScale, p.approx ? frame.approx : frame.exact);
+  if (!p.color) {
+    EXPECT_EQ(Count(text, "\\color"), 0u);
+    EXPECT_EQ(Count(text, "setplotsymbol"), 0u);
+  } else {
+    EXPECT_EQ(Count(text, "{\\color{black}\\pictplotfontc .}"), 3u);
+  }
+}
+
+std::vector<PictureCase> AllPictureCases() {
+  std::vector<PictureCase> cases;
+  for (int w = 0; w < 5; ++w)
+    for (bool color : {false, true})
+      for (bool approx : {false, true}) cases.push_back({w, color, approx});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LinePicture, ::testing::ValuesIn(AllPictureCases()),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                           return std::string(kWindows[info.param.window].name) +
+                                  (info.param.color ? "_color" : "_plain") +
+                                  (info.param.approx ? "_approx" : "_exact");
+                         });
+
+// Stored values are held within -1.25 .. 1.25, the first points included.
+TEST(LinePicture, ClippedValues) {
+  std::vector<double> v(kN + 1, 0.0);
+  v[0] = 3.0;
+  v[1] = 0.5;
+  v[kN] = -2.0;
+  LineOutputData d;
+  d.npoints = kN;
+  d.exactValues = v;
+  std::vector<Curve> szz, dev;
+  CollapseCurves(Lines(LinePictex(d, "a.tex")), szz);
+  d.window = LineWindow::T;
+  CollapseCurves(Lines(LinePictex(d, "a.tex")), dev);
+  ASSERT_EQ(szz.size(), 2u);
+  ASSERT_EQ(dev.size(), 2u);
+  EXPECT_EQ(szz[0].lines[0].substr(0, 21), "  \\plot  250.0  -31.2");  // y = -31.25
+  EXPECT_DOUBLE_EQ(szz[1].points[kN].second, 281.2);
+  EXPECT_DOUBLE_EQ(dev[0].points[0].second, 437.5);
+  EXPECT_DOUBLE_EQ(dev[0].points[1].second, 250.0);  // 0.5 lies on the top edge, at "$1$"
+  EXPECT_DOUBLE_EQ(dev[1].points[kN].second, -187.5);
+}
+
+// Position ticks: -xmax and xmax by "%g", not truncated.
+TEST(LinePicture, TicksWithGeneralFormat) {
+  struct {
+    double xmax;
+    const char* left;
+    const char* right;
+  } cases[] = {{50, "-50", "50"}, {2.5, "-2.5", "2.5"}, {12.5, "-12.5", "12.5"}, {1000, "-1000", "1000"}};
+  for (const auto& c : cases) {
+    const Frame frame(c.xmax);
+    const std::string text = LinePictex(frame.Data(LineWindow::Sxz, false, false, c.xmax), "a.tex");
+    EXPECT_EQ(Count(text, std::string("   \\put {") + c.left + "} [c] at   -5.0  -10.0\n"), 1u) << c.xmax;
+    EXPECT_EQ(Count(text, std::string("   \\put {") + c.right + "} [c] at  495.0  -10.0\n"), 1u) << c.xmax;
+  }
+}
+
+// The caption's time is the last frame, tau - dtau; the isotropic window
+// writes tmax.
+TEST(LinePicture, CaptionTime) {
+  const Frame frame;
+  LineOutputData d = frame.Data(LineWindow::Szz, false, false);
+  d.dtau = 0.3;
+  d.tau = TauAfterRun(40.0, 0.3);
+  EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=39.9$.}\n"), 1u);
+  d.window = LineWindow::S;
+  EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=40$.}\n"), 1u);
+}
+
+TEST(LinePicture, TwoWritesOfOneStateAreIdentical) {
+  const Frame frame;
+  for (const Window& w : kWindows) {
+    const LineOutputData d = frame.Data(w.w, true, true);
+    EXPECT_EQ(LinePictex(d, "KNSxz.tex"), LinePictex(d, "KNSxz.tex")) << w.name;
+  }
+}
+
+TEST(LineOutputs, RefusesArraysShorterThanTheCurve) {
+  const Frame frame;
+  LineOutputData d = frame.Data(LineWindow::S, false, false);
+  std::vector<double> shorter(kN);
+  d.approxValues = shorter;
+  EXPECT_NO_THROW(LinePictex(d, "a.tex"));
+  EXPECT_THROW(LineTable(d), std::invalid_argument);  // the table always reads it
+  d.showApprox = true;
+  EXPECT_THROW(LinePictex(d, "a.tex"), std::invalid_argument);
+}
+
+class LineTableLines : public ::testing::TestWithParam<int> {};
+
+TEST_P(LineTableLines, TitleParametersHeaderAndRows) {
+  const Window& w = kWindows[GetParam()];
+  const Frame frame;
+  LineOutputData d = frame.Data(w.w, false, false);  // approximation hidden: still three columns
+  d.nu = 0.25;
+  const auto lines = Lines(LineTable(d));
+  ASSERT_EQ(lines.size(), 1008u);
+  const std::vector<std::string> head = {w.title, "", "Poisson's ratio : nu =        0.250",
+                                         "time        : cs*t/z =       40.000", "", w.header, ""};
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7), head);
+  const double factor = w.w == LineWindow::T ? 2.0 : 1.0;
+  for (int i = 0; i <= kN; ++i) {
+    const std::string& row = lines[7 + i];
+    ASSERT_EQ(row.size(), 42u) << i;
+    double x = 0, e = 0, a = 0;
+    ASSERT_EQ(std::sscanf(row.c_str(), "%lf %lf %lf", &x, &e, &a), 3) << row;
+    EXPECT_NEAR(x, frame.x[i], 5e-7);
+    EXPECT_NEAR(e, factor * frame.exact[i], 5e-7);  // unclipped
+    EXPECT_NEAR(a, factor * frame.approx[i], 5e-7);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LineTableLines, ::testing::Range(0, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kWindows[info.param].name);
+                         });
+
+TEST(LineTable, DeviatoricRowsHoldTwiceTheStoredValues) {
+  std::vector<double> x = {0.0, 0.05}, e = {0.5, -0.25}, a = {0.125, 0.0};
+  LineOutputData d;
+  d.window = LineWindow::T;
+  d.npoints = 1;
+  d.xValues = x;
+  d.exactValues = e;
+  d.approxValues = a;
+  const auto lines = Lines(LineTable(d));
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[7], "     0.000000      1.000000      0.250000 ");
+  EXPECT_EQ(lines[8], "     0.050000     -0.500000      0.000000 ");
+}
+
+}  // namespace
