@@ -376,6 +376,15 @@ TCheckBox::TCheckBox(TForm* form, QWidget* parent, int left, int top, int width,
   b->setLayoutDirection(Qt::RightToLeft);
   b->setFont(QtFont(font));
   b->setFocusPolicy(Qt::StrongFocus);
+  b->setStyleSheet("QCheckBox { spacing: 3px; }");
+  // The installed faces are a little wider than the designed ones: a text
+  // that would be cut grows the control to the left, keeping its box where
+  // it was designed.
+  const int need = b->sizeHint().width();
+  if (need > width) {
+    left -= need - width;
+    width = need;
+  }
   b->setGeometry(left, top, width, height);
   QObject::connect(b, &QCheckBox::clicked, b, [this] { Guard(OnClick); });
 }

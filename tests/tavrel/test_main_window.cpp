@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstdlib>
 
 #include "tavrel_fixture.h"
 
@@ -125,6 +126,29 @@ TEST_F(TavrelProgram, ColourFlagFollowsTheCheckBox) {
   FormTavrel->CheckBoxColor->SetChecked(false);
   FormTavrelSxx->Close();
   EXPECT_FALSE(tavrel::Shared().colorTeX);
+}
+
+}  // namespace
+
+namespace {
+
+// With SOIL_SNAPSHOT_DIR set, renders the main window and the five stress
+// windows at the end of a default run into that folder, to be looked at.
+TEST_F(TavrelProgram, SnapshotsOfTheWindows) {
+  const char* dir = std::getenv("SOIL_SNAPSHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "set SOIL_SNAPSHOT_DIR to render the windows";
+  const std::string d = dir;
+  ASSERT_TRUE(classlib::RenderToPng(FormTavrel, d + "/FormTavrel.png"));
+  const int options[] = {3, 1, 2, 0, 4};
+  for (int option : options) {
+    FormTavrel->Options->SetItemIndex(option);
+    auto* w = Window(option);
+    w->CheckBoxApprox->SetChecked(true);
+    w->CheckBoxApproxClick();
+    RunToEnd(w);
+    ASSERT_TRUE(classlib::RenderToPng(w, d + "/" + w->Name() + ".png"));
+    w->Close();
+  }
 }
 
 }  // namespace

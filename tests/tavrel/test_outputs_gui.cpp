@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <clocale>
 #include <fstream>
+#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sstream>
@@ -164,6 +166,22 @@ TEST_F(Outputs, PrintWithApproximationHasTheLegendAndAGreenRightHalf) {
   EXPECT_EQ(green, 1000);
   EXPECT_EQ(legend, 2);
   EXPECT_EQ(grid, 28);  // 19 vertical, 9 horizontal
+}
+
+TEST_F(Outputs, FilesKeepFullStopsUnderACommaLocale) {
+  auto* w = Finished(3);
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no comma-decimal locale";
+  guitest::Script().saveAnswers.push_back(dir + "/s.tex");
+  guitest::Script().saveAnswers.push_back(dir + "/s.txt");
+  w->SpeedButtonTeX->Click();
+  w->SpeedButtonTable->Click();
+  std::setlocale(LC_NUMERIC, "C");
+  const std::string tex = ReadFile(dir + "/s.tex"), table = ReadFile(dir + "/s.txt");
+  EXPECT_NE(tex.find("  \\putrule from    0.0    0.0 to  500.0    0.0 \n"), std::string::npos);
+  EXPECT_NE(table.find("\n     0.000000 "), std::string::npos);
+  const std::regex decimalComma("[0-9],[0-9]");
+  EXPECT_FALSE(std::regex_search(table, decimalComma));
+  EXPECT_FALSE(std::regex_search(tex, decimalComma));
 }
 
 TEST_F(Outputs, CancelledPrintPrintsNothing) {
