@@ -1,0 +1,64 @@
+// Cost of one time step of the strip-load stress windows (1001 abscissae)
+// late in a run, where every wave has reached most of the line.  The goal is
+// that the five windows running at once fit one 10 ms timer tick.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "stress_run.h"
+
+namespace {
+
+using tavrel::Component;
+
+constexpr double kDtau = 0.01;
+constexpr double kFrom = 39.0, kTo = 40.0;  // the steps cycle through this late interval
+
+tavrel::Params ParamsAt(double za) {
+  tavrel::Params p;
+  p.za = za;
+  tavrel::RefreshRayleigh(p);
+  return p;
+}
+
+// Steps the runs through [kFrom, kTo] again and again, as a timer would.
+void StepRuns(benchmark::State& state, std::vector<Component> components, double za) {
+  const tavrel::Params p = ParamsAt(za);
+  std::vector<tavrel::StressRun> runs;
+  for (Component c : components) {
+    runs.emplace_back(c, 1000);
+    runs.back().Reset(p);
+    runs.back().Step(p, kFrom - kDtau, kDtau);
+  }
+  double tau = kFrom;
+  for (auto _ : state) {
+    for (tavrel::StressRun& r : runs) r.Step(p, tau, kDtau);
+    benchmark::DoNotOptimize(runs.front().exactValues().data());
+    tau += kDtau;
+    if (tau > kTo) tau = kFrom;
+  }
+}
+
+void BM_Step(benchmark::State& state, Component c, double za) { StepRuns(state, {c}, za); }
+void BM_AllFive(benchmark::State& state, double za) {
+  StepRuns(state, {Component::S, Component::Sxx, Component::Sxz, Component::Szz, Component::T}, za);
+}
+
+BENCHMARK_CAPTURE(BM_Step, S_za1, Component::S, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, Sxx_za1, Component::Sxx, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, Sxz_za1, Component::Sxz, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, Szz_za1, Component::Szz, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, T_za1, Component::T, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AllFive, za1, 1.0)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_Step, S_za001, Component::S, 0.01)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, Sxx_za001, Component::Sxx, 0.01)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, Sxz_za001, Component::Sxz, 0.01)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, Szz_za001, Component::Szz, 0.01)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, T_za001, Component::T, 0.01)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AllFive, za001, 0.01)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

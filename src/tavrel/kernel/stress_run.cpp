@@ -1,0 +1,344 @@
+#include "stress_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "approx_parts.h"
+#include "rayleigh.h"
+#include "wave_paths.h"
+
+namespace tavrel {
+
+using namespace detail;
+
+void RefreshRayleigh(Params& p) {
+  p.cRcs = soil::RayleighVelocityRatio(p.nu);
+  p.poleFactor = soil::RayleighPoleFactor(p.nu);
+}
+
+namespace {
+
+// What a window integrates: the components of each wave it needs.
+struct Needs {
+  unsigned p, s, h;
+};
+Needs NeedsOf(Component c) {
+  switch (c) {
+    case Component::S:
+      return {Bit(kIso), 0u, 0u};
+    case Component::Sxx:
+      return {Bit(kXX), Bit(kXX), Bit(kXX)};
+    case Component::Szz:
+      return {Bit(kZZ), Bit(kZZ), Bit(kZZ)};
+    case Component::Sxz:
+      return {Bit(kXZ), Bit(kXZ), Bit(kXZ)};
+    case Component::T:
+      break;
+  }
+  const unsigned all = Bit(kXX) | Bit(kZZ) | Bit(kXZ);
+  return {all, all, all};
+}
+
+double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// A strip edge at horizontal distance u from a point of the line: what does
+// not change with time, its time integrals, its end terms at the end of the
+// latest step, and its integrands at the last node of the previous step (the
+// first node of the next one when the steps join).
+struct Edge {
+  double u = 0, r2 = 0;
+  double frozenP[kSlots] = {}, frozenS[kSlots] = {};
+  // End terms: isotropic (x held at 1e-6), components (x held at 1e-12).
+  double isoR2 = 0, isoAx = 0, isoPref = 0;
+  double endR2 = 0, endAx = 0, endPref[kSlots] = {}, endEtaR = 0, endR = 0, endI0S[kSlots] = {};
+  double th = 0;
+  bool head = false;
+
+  double accP[kSlots] = {}, accS[kSlots] = {}, accH[kSlots] = {};
+  double endP[kSlots] = {}, endS[kSlots] = {}, jump = 0;  // at the end of the latest step
+  double lastP = NAN, lastS = NAN;
+  double fP[kSlots] = {}, fS[kSlots] = {};
+
+  void ClearTime() {
+    for (int k = 0; k < kSlots; ++k) accP[k] = accS[k] = accH[k] = fP[k] = fS[k] = endP[k] = endS[k] = 0.0;
+    jump = 0.0;
+    lastP = lastS = NAN;
+  }
+};
+
+void HoistEdge(Edge& e, double u, double z, const Medium& m, const Needs& n) {
+  e.u = u;
+  e.r2 = u * u + z * z;
+  PImpulses(u, z, e.r2, PFrontTime(e.r2, m), m, n.p, e.frozenP);
+  SImpulses(u, z, e.r2, SFrontTime(e.r2), m, n.s, e.frozenS);
+
+  double I0[kSlots] = {};
+  if (n.p & Bit(kIso)) {
+    const double xh = HeldDistance(u, kIsoEndOffset);
+    e.isoAx = std::fabs(xh);
+    e.isoR2 = xh * xh + z * z;
+    PImpulses(xh, z, e.isoR2, m.eta * std::sqrt(e.isoR2) + kIsoEndOffset, m, Bit(kIso), I0);
+    e.isoPref = I0[kIso] / (m.eta2 * z * e.isoAx);
+  }
+  const double xh = HeldDistance(u, kEndOffset);
+  e.endAx = std::fabs(xh);
+  e.endR2 = xh * xh + z * z;
+  e.endEtaR = m.eta * std::sqrt(e.endR2);
+  e.endR = std::sqrt(e.endR2);
+  const unsigned comps = n.p & ~Bit(kIso);
+  if (comps) {
+    PImpulses(xh, z, e.endR2, e.endEtaR + kEndOffset, m, comps, I0);
+    e.endPref[kXX] = I0[kXX] / (m.eta2 * z * e.endAx);
+    e.endPref[kZZ] = I0[kZZ] / (m.eta2 * z * e.endAx);
+    e.endPref[kXZ] = I0[kXZ];
+  }
+  if (n.s) SImpulses(xh, z, e.endR2, e.endR + kEndOffset, m, n.s, e.endI0S);
+  e.th = HeadFront(u, z, m);
+  e.head = m.eta2 * e.r2 < u * u;
+  e.lastP = e.lastS = NAN;  // the cached integrands belong to the old constants
+}
+
+// Adds the Simpson integral of one wave over the step to acc; gLast is
+// t^2 - (front time)^2 at the last node, so a wave that has not arrived by
+// the end of the step costs nothing.
+template <class F>
+void Integrate(F&& f, double gLast, double t0, double last, double h, int n, unsigned mask, double& cacheT,
+               double cache[kSlots], double acc[kSlots]) {
+  if (!(gLast > kIntegrandThreshold)) {
+    for (int k = 0; k < kSlots; ++k) cache[k] = 0.0;
+    cacheT = last;
+    return;
+  }
+  double f0[kSlots], sum[kSlots];
+  if (cacheT == t0) {
+    std::copy(cache, cache + kSlots, f0);
+  } else {
+    f(t0, f0);
+  }
+  SimpsonPanels(f, t0, last, h, n, mask, f0, sum);
+  for (int k = 0; k < kSlots; ++k)
+    if (mask & (1u << k)) acc[k] += sum[k];
+  std::copy(f0, f0 + kSlots, cache);
+  cacheT = last;
+}
+
+}  // namespace
+
+struct StressRun::State {
+  Needs needs{};
+  // The distinct edge distances: an edge at u = x_i - 1 that equals some
+  // x_j + 1 to the last bit is the same computation, done once.
+  std::vector<Edge> edges;
+  size_t edgeCount = 0;
+  std::vector<size_t> plus, minus;  // per abscissa: index of the edge at x + 1 and at x - 1
+  std::vector<StaticParts> statics;
+
+  void FindDistinctEdges(const std::vector<double>& x) {
+    const size_t n = x.size();
+    for (size_t i = 0; i < n; ++i) {
+      plus[i] = i;
+      edges[i].u = x[i] + 1.0;
+    }
+    edgeCount = n;
+    // Both lists increase with i (x does), so one merge finds the matches
+    // (all of them positive: x + 1 >= 1).  Missing one would only cost time.
+    size_t j = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double u = x[i] - 1.0;
+      while (j < n && edges[j].u < u) ++j;
+      if (j < n && edges[j].u == u) {
+        minus[i] = j;
+      } else {
+        minus[i] = edgeCount;
+        edges[edgeCount++].u = u;
+      }
+    }
+  }
+
+  // The parameters the hoisted constants belong to.
+  bool prepared = false;
+  double nu = 0, za = 0, cRcs = 0, K = 0;
+  Medium m{};
+  PulseCoefficients pulse;
+  PulseDepth depth;
+  double isoFactor = 0;  // 1 - 1/k = 1 - eta2
+
+  void Prepare(const Params& p, const std::vector<double>& x, bool force) {
+    if (!force && prepared && p.nu == nu && p.za == za && p.cRcs == cRcs && p.poleFactor == K) return;
+    const bool waves = force || !prepared || p.nu != nu || p.za != za;
+    nu = p.nu;
+    za = p.za;
+    cRcs = p.cRcs;
+    K = p.poleFactor;
+    m = MediumOf(nu);
+    pulse = MakePulseCoefficients(nu, cRcs, K);
+    depth = MakePulseDepth(pulse, za);
+    const double k = (1.0 - nu) * 2.0 / (1.0 - 2.0 * nu);
+    isoFactor = 1.0 - 1.0 / k;
+    for (size_t i = 0; i < x.size(); ++i) statics[i] = MakeStaticParts(x[i], za);
+    if (waves)
+      for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, za, m, needs);
+    prepared = true;
+  }
+};
+
+StressRun::StressRun(Component c, int npoints)
+    : component_(c), npoints_(std::max(1, npoints)), state_(std::make_unique<State>()) {
+  const size_t size = static_cast<size_t>(npoints_) + 1;
+  x_.assign(size, 0.0);
+  exact_.assign(size, 0.0);
+  approx_.assign(size, 0.0);
+  final_.assign(size, 0.0);
+  state_->needs = NeedsOf(c);
+  state_->edges.resize(2 * size);
+  state_->plus.resize(size);
+  state_->minus.resize(size);
+  state_->statics.resize(size);
+}
+
+StressRun::~StressRun() = default;
+StressRun::StressRun(StressRun&&) noexcept = default;
+StressRun& StressRun::operator=(StressRun&&) noexcept = default;
+
+namespace {
+Params WithRayleigh(const Params& in) {
+  Params p = in;
+  if (!(p.cRcs > 0.0) || !std::isfinite(p.cRcs) || !std::isfinite(p.poleFactor)) RefreshRayleigh(p);
+  return p;
+}
+}  // namespace
+
+void StressRun::Reset(const Params& pIn) {
+  const Params p = WithRayleigh(pIn);
+  for (int i = 0; i <= npoints_; ++i) x_[i] = i * p.xmax / npoints_;
+  state_->FindDistinctEdges(x_);
+  for (Edge& e : state_->edges) e.ClearTime();
+  state_->Prepare(p, x_, true);
+}
+
+void StressRun::Step(const Params& pIn, double tau, double dtau) {
+  const Params p = WithRayleigh(pIn);
+  State& st = *state_;
+  st.Prepare(p, x_, false);
+  const Needs& need = st.needs;
+  const Medium& m = st.m;
+  const double z = p.za;
+  const double t0 = tau;
+  const double c = tau + dtau;  // end of the step
+
+  // The Simpson panels: one over the whole step for the isotropic stress,
+  // sub-steps of at most 0.1 z covering the step for the others.
+  double h;
+  int n;
+  double last;
+  if (component_ == Component::S) {
+    h = c - t0;
+    n = 1;
+    last = t0 + h;
+  } else {
+    SimpsonWidth(t0, c, z, h, n);
+    last = c;
+  }
+  double hh;
+  int nh;
+  HeadWidth(t0, c, z, hh, nh);
+  const double eta2z2 = m.eta2 * z * z;
+  const double jumpFront = m.eta * z;
+  const double jxx = 1.0 - 2.0 * m.eta2;
+  const double ssLast = last * last;
+
+  // Every distinct edge: the integrals over the step, the end terms at its end.
+  for (size_t k = 0; k < st.edgeCount; ++k) {
+    Edge& e = st.edges[k];
+    Integrate([&](double t, double* out) { PIntegrands(e.u, z, e.r2, eta2z2, t, m, need.p, e.frozenP, out); },
+              ssLast - m.eta2 * e.r2, t0, last, h, n, need.p, e.lastP, e.fP, e.accP);
+    if (need.s)
+      Integrate([&](double t, double* out) { SIntegrands(e.u, z, e.r2, t, m, need.s, e.frozenS, out); },
+                ssLast - e.r2, t0, last, h, n, need.s, e.lastS, e.fS, e.accS);
+    if (need.h && e.head && c > e.th && t0 * t0 < e.r2) {
+      double sum[kSlots];
+      HeadMidpoints(e.u, z, t0, hh, nh, m, need.h, sum);
+      for (int s = kXX; s <= kXZ; ++s)
+        if (need.h & (1u << s)) e.accH[s] += sum[s];
+    }
+    for (int s = 0; s < kSlots; ++s) e.endP[s] = e.endS[s] = 0.0;
+    if (need.p & Bit(kIso)) {
+      const double g = c * c - m.eta2 * e.isoR2;
+      if (g > 0.0) e.endP[kIso] = std::atan(std::sqrt(g) * z / (c * e.isoAx)) * e.isoPref;
+    }
+    if (need.p & ~Bit(kIso)) {
+      const double g = c * c - m.eta2 * e.endR2;
+      if (g > 0.0) {
+        const double sg = std::sqrt(g);
+        if (need.p & (Bit(kXX) | Bit(kZZ))) {
+          const double a = std::atan(sg * z / (c * e.endAx));
+          e.endP[kXX] = a * e.endPref[kXX];
+          e.endP[kZZ] = a * e.endPref[kZZ];
+        }
+        if (need.p & Bit(kXZ)) e.endP[kXZ] = std::log((sg + c) / e.endEtaR) * e.endPref[kXZ];
+      }
+    }
+    if (need.s) {
+      const double gS = c * c - e.endR2;
+      if (gS > 0.0) {
+        const double L = std::log((std::sqrt(gS) + c) / e.endR);
+        for (int s = kXX; s <= kXZ; ++s) e.endS[s] = L * e.endI0S[s];
+      }
+    }
+    e.jump = (jumpFront < c && e.u < 0.0) ? 1.0 : 0.0;
+  }
+
+  for (int i = 0; i <= npoints_; ++i) {
+    const Edge& ep = st.edges[st.plus[i]];
+    const Edge& em = st.edges[st.minus[i]];
+    // The exact stress of one component from the edge differences.
+    auto component = [&](int k, double jumpValue) {
+      double v = ep.accP[k] - em.accP[k] + ep.accS[k] - em.accS[k] + ep.accH[k] - em.accH[k];
+      v = (ep.endP[k] - em.endP[k]) + v;
+      if (jumpValue != 0.0) v = (ep.jump * jumpValue - em.jump * jumpValue) + v;
+      v = (ep.endS[k] - em.endS[k]) + v;
+      return v;
+    };
+
+    const double x = x_[i];
+    const StaticParts& sp = st.statics[i];
+    const PulseCoefficients& pc = st.pulse;
+    const PulseDepth& pd = st.depth;
+    const double u = x - pc.cRcs * c;
+    double exact = 0.0, approx = 0.0;
+    switch (component_) {
+      case Component::S: {
+        double v = ep.endP[kIso] + (ep.accP[kIso] - em.accP[kIso]);
+        v = v - em.endP[kIso];
+        v = (ep.jump - em.jump) + v;
+        exact = st.isoFactor * v;
+        approx = IsoApprox(pc, sp, PulseAngle(u, pd.qpz));
+        break;
+      }
+      case Component::Sxx:
+        exact = component(kXX, jxx);
+        approx = SxxApprox(pc, sp, PulseAngle(u, pd.qpz), PulseAngle(u, pd.qsz));
+        break;
+      case Component::Szz:
+        exact = component(kZZ, 1.0);
+        approx = SzzApprox(pc, sp, PulseAngle(u, pd.qpz), PulseAngle(u, pd.qsz));
+        break;
+      case Component::Sxz:
+        exact = component(kXZ, 0.0);
+        approx = SxzApprox(pc, sp, PulseLog(u, pd.qp2z2), PulseLog(u, pd.qs2z2));
+        break;
+      case Component::T: {
+        exact = Deviatoric(component(kXX, jxx), component(kZZ, 1.0), component(kXZ, 0.0));
+        const double SAp = PulseAngle(u, pd.qpz), SAs = PulseAngle(u, pd.qsz);
+        approx = Deviatoric(SxxApprox(pc, sp, SAp, SAs), SzzApprox(pc, sp, SAp, SAs),
+                            SxzApprox(pc, sp, PulseLog(u, pd.qp2z2), PulseLog(u, pd.qs2z2)));
+        break;
+      }
+    }
+    exact_[i] = Finite(exact);
+    approx_[i] = Finite(approx);
+    if (c > p.tmax) final_[i] = approx_[i];
+  }
+}
+
+}  // namespace tavrel

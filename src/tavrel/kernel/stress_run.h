@@ -1,0 +1,56 @@
+// The time stepping of one stress window of the strip-load program: its own
+// abscissae, time integrals (accumulators) and result arrays, so that several
+// windows can run at once over the same parameters.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "strip_component.h"
+
+namespace tavrel {
+
+// The parameters that all windows share.  cRcs and poleFactor are the
+// Rayleigh constants of nu (RefreshRayleigh); a run that gets cRcs <= 0
+// computes them itself.
+struct Params {
+  double nu = 0.0, za = 1.0, xmax = 50.0, tmax = 40.0;
+  double cRcs = 0, poleFactor = 0;
+};
+
+// Computes p.cRcs and p.poleFactor from p.nu.
+void RefreshRayleigh(Params& p);
+
+class StressRun {
+ public:
+  explicit StressRun(Component c, int npoints = 1000);
+  ~StressRun();
+  StressRun(StressRun&&) noexcept;
+  StressRun& operator=(StressRun&&) noexcept;
+
+  Component component() const { return component_; }
+  int npoints() const { return npoints_; }
+
+  // Activation: xValues[i] = i * xmax / N and every time integral of this run
+  // set to 0.  The result arrays keep the previous curve.
+  void Reset(const Params& p);
+
+  // One time step: integrates [tau, tau + dtau] at every abscissa and writes
+  // exactValues and approxValues at the end time tau + dtau, and finalApprox
+  // when tau + dtau > tmax.  Does not allocate.
+  void Step(const Params& p, double tau, double dtau);
+
+  const std::vector<double>& xValues() const { return x_; }
+  const std::vector<double>& exactValues() const { return exact_; }
+  const std::vector<double>& approxValues() const { return approx_; }
+  const std::vector<double>& finalApprox() const { return final_; }
+
+ private:
+  struct State;
+  Component component_;
+  int npoints_;
+  std::vector<double> x_, exact_, approx_, final_;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tavrel

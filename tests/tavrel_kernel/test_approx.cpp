@@ -1,0 +1,90 @@
+// Large-time approximations: static strip-load stress plus the Rayleigh pulse.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rayleigh.h"
+#include "stress_run.h"
+#include "strip_approx.h"
+
+namespace {
+
+using namespace tavrel;
+
+constexpr double kNu = 0.25;
+const double kCR = soil::RayleighVelocityRatio(kNu);
+const double kK = soil::RayleighPoleFactor(kNu);
+
+struct ApproxCase {
+  double x, t;
+  double iso, sxx, szz, sxz, dev;
+};
+
+// z = 1, nu = 0.25; the last column is the older deviatoric form.
+const ApproxCase kCases[] = {
+    {0, 0, -0.4079274606025223, -0.0689203453837256, -0.746934575821319, 0.0, 0.3238788311392565},
+    {2, 0, -0.12489280280670831, -0.14593397058235844, -0.10385163503105818, -0.10037957044957022,
+     0.11685240795517253},
+    {3, 20, -0.06922429341159221, -0.12085499676635417, -0.017593590056830245, -0.04498745683742219,
+     0.06891582221783595},
+    {18.388033735242175, 20, 0.09018973816327533, 0.1090153465087963, 0.07136412981775436,
+     -0.00020478071181574258, 0.003702990935411834},
+};
+
+void ExpectRelative(double got, double want, const char* what, double x, double t) {
+  if (want == 0.0)
+    EXPECT_EQ(got, 0.0) << what << " x=" << x << " t=" << t;
+  else
+    EXPECT_NEAR(got, want, 1e-12 * std::fabs(want)) << what << " x=" << x << " t=" << t;
+}
+
+TEST(StripApproximations, ReferenceValues) {
+  EXPECT_NEAR(kCR * 20, 18.388033735242175, 1e-13);
+  for (const ApproxCase& c : kCases) {
+    ExpectRelative(IsoApproximation(c.x, 1, c.t, kNu, kCR, kK), c.iso, "iso", c.x, c.t);
+    ExpectRelative(SxxApproximation(c.x, 1, c.t, kNu, kCR, kK), c.sxx, "sxx", c.x, c.t);
+    ExpectRelative(SzzApproximation(c.x, 1, c.t, kNu, kCR, kK), c.szz, "szz", c.x, c.t);
+    ExpectRelative(SxzApproximation(c.x, 1, c.t, kNu, kCR, kK), c.sxz, "sxz", c.x, c.t);
+    ExpectRelative(DevApproximation(c.x, 1, c.t, kNu, kCR, kK), c.dev, "dev", c.x, c.t);
+  }
+}
+
+TEST(StripApproximations, FarFromThePulseTheStaticStressRemains) {
+  // Far behind the pulse (it has run to x = 919 by t = 1000).
+  for (double x : {0.0, 0.5, 3.0}) {
+    const double z = 1.0, t = 1000.0;
+    const double SA0 = soil::StripAngle(x, 1, z);
+    const double pi = 4 * std::atan(1.0);
+    const double T = ((x + 1) * z / ((x + 1) * (x + 1) + z * z) - (x - 1) * z / ((x - 1) * (x - 1) + z * z)) / pi;
+    const double sxz = (z * z / ((x + 1) * (x + 1) + z * z) - z * z / ((x - 1) * (x - 1) + z * z)) / pi;
+    EXPECT_NEAR(IsoApproximation(x, z, t, kNu, kCR, kK), -SA0, 1e-6);
+    EXPECT_NEAR(SxxApproximation(x, z, t, kNu, kCR, kK), T - SA0, 1e-6);
+    EXPECT_NEAR(SzzApproximation(x, z, t, kNu, kCR, kK), -T - SA0, 1e-6);
+    EXPECT_NEAR(SxzApproximation(x, z, t, kNu, kCR, kK), sxz, 1e-6);
+  }
+}
+
+TEST(StripApproximations, DeviatoricIsFormedFromTheComponents) {
+  for (double x : {0.0, 2.0, 16.388})
+    for (double t : {0.0, 20.0}) {
+      const double sxx = SxxApproximation(x, 1, t, kNu, kCR, kK);
+      const double szz = SzzApproximation(x, 1, t, kNu, kCR, kK);
+      const double sxz = SxzApproximation(x, 1, t, kNu, kCR, kK);
+      EXPECT_EQ(DeviatoricApproximation(x, 1, t, kNu, kCR, kK),
+                std::sqrt(((szz - sxx) * 0.5) * ((szz - sxx) * 0.5) + sxz * sxz));
+    }
+  // Just behind the pulse at t = 20 the exact deviatoric stress is 0.0508;
+  // the components give 0.0486, the older form only half of it.
+  EXPECT_NEAR(DeviatoricApproximation(16.388, 1, 20, kNu, kCR, kK), 0.0486, 1e-4);
+  EXPECT_NEAR(DevApproximation(16.388, 1, 20, kNu, kCR, kK), 0.0248, 1e-4);
+}
+
+TEST(StripApproximations, RefreshRayleigh) {
+  Params p;
+  p.nu = 0.3;
+  RefreshRayleigh(p);
+  EXPECT_EQ(p.cRcs, soil::RayleighVelocityRatio(0.3));
+  EXPECT_EQ(p.poleFactor, soil::RayleighPoleFactor(0.3));
+}
+
+}  // namespace

@@ -1,0 +1,472 @@
+// The time stepping of the stress windows.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "rayleigh.h"
+#include "stress_run.h"
+#include "strip_approx.h"
+#include "strip_kernels.h"
+
+// Counts the allocations of the whole test program, to show that a step
+// allocates nothing.
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t n) {
+  ++gAllocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// (free of what our operator new took from malloc; GCC cannot see that.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace tavrel;
+
+const double kPi = 4 * std::atan(1.0);
+const Component kAll[] = {Component::S, Component::Sxx, Component::Sxz, Component::Szz, Component::T};
+
+Params Make(double nu, double za, double xmax, double tmax = 40.0) {
+  Params p;
+  p.nu = nu;
+  p.za = za;
+  p.xmax = xmax;
+  p.tmax = tmax;
+  RefreshRayleigh(p);
+  return p;
+}
+
+// Drives a run as the window's timer does: tau advanced by repeated addition.
+struct Driver {
+  StressRun run;
+  Params p;
+  double tau = 0.0, dtau;
+  Driver(Component c, const Params& params, int npoints, double dt) : run(c, npoints), p(params), dtau(dt) {
+    run.Reset(p);
+  }
+  double End() const { return tau + dtau; }  // end time of the next step
+  void Steps(int n) {
+    for (int k = 0; k < n; ++k) {
+      run.Step(p, tau, dtau);
+      tau += dtau;
+    }
+  }
+  double at(int i) const { return run.exactValues()[i]; }
+};
+
+int IndexOf(const StressRun& r, double x) {
+  for (size_t i = 0; i < r.xValues().size(); ++i)
+    if (r.xValues()[i] == x) return static_cast<int>(i);
+  ADD_FAILURE() << "x = " << x << " is not on the grid";
+  return 0;
+}
+
+// ---- the isotropic window, as given ----
+
+TEST(StressRunS, ValuesAfter200And500Steps) {
+  Driver d(Component::S, Make(0.25, 1, 5), 10, 0.01);  // x = 0, 0.5, .., 5
+  const int i0 = IndexOf(d.run, 0), i1 = IndexOf(d.run, 1), i25 = IndexOf(d.run, 2.5);
+  d.Steps(200);
+  EXPECT_NEAR(d.at(i0), -0.461738412299195, 1e-12 * 0.47);
+  EXPECT_NEAR(d.at(i1), -0.2839709343779126, 1e-12 * 0.29);
+  EXPECT_NEAR(d.at(i25), -0.05973599170994896, 1e-12 * 0.06);
+  d.Steps(300);
+  EXPECT_NEAR(d.at(i0), -0.4935568112180613, 1e-12 * 0.5);
+  EXPECT_NEAR(d.at(i1), -0.3445844398872248, 1e-12 * 0.35);
+  EXPECT_NEAR(d.at(i25), -0.07771622929079085, 1e-12 * 0.08);
+}
+
+TEST(StressRunS, Arrivals) {
+  // x = 0: nothing until eta za = 0.577, then the plane P wave under the load
+  // until the waves of the edges arrive at eta sqrt(2) = 0.8165.
+  Driver d(Component::S, Make(0.25, 1, 1.5), 1, 0.01);  // x = 0, 1.5
+  for (int step = 1; step <= 100; ++step) {
+    const double c = d.End();
+    d.Steps(1);
+    if (step <= 57) {
+      EXPECT_EQ(d.at(0), 0.0) << c;
+    } else if (step <= 81) {
+      EXPECT_DOUBLE_EQ(d.at(0), -(1.0 - 1.0 / 3.0)) << c;
+    }
+    if (step == 82) {
+      EXPECT_NEAR(d.at(0), -0.6290925551180078, 1e-12);
+    }
+    if (step == 100) {
+      EXPECT_NEAR(d.at(0), -0.4650876968155381, 1e-12);
+    }
+    // x = 1.5: the wave of the nearer edge arrives at eta sqrt(1.25) = 0.6455.
+    if (step <= 64) {
+      EXPECT_EQ(d.at(1), 0.0) << c;
+    }
+    if (step == 70) {
+      EXPECT_NEAR(d.at(1), -0.1357387225168389, 1e-12);
+    }
+  }
+}
+
+// ---- the components, with the head wave of the arrival step counted ----
+
+TEST(StressRunComponents, ArrivalUnderTheCentre) {
+  // Before the edge waves the plane P wave alone: Sxx = -(1 - 2 eta2),
+  // Szz = -1, T = 1/3.
+  Driver xx(Component::Sxx, Make(0.25, 1, 1), 1, 0.01), zz(Component::Szz, Make(0.25, 1, 1), 1, 0.01),
+      t(Component::T, Make(0.25, 1, 1), 1, 0.01);
+  for (int step = 1; step <= 90; ++step) {
+    xx.Steps(1);
+    zz.Steps(1);
+    t.Steps(1);
+    if (step <= 57) {
+      EXPECT_EQ(xx.at(0), 0.0);
+      EXPECT_EQ(zz.at(0), 0.0);
+      EXPECT_EQ(t.at(0), 0.0);
+    } else if (step <= 81) {
+      EXPECT_DOUBLE_EQ(xx.at(0), -0.33333333333333337);
+      EXPECT_DOUBLE_EQ(zz.at(0), -1.0);
+      EXPECT_DOUBLE_EQ(t.at(0), 1.0 / 3.0);
+    }
+    if (step == 82) {
+      EXPECT_NEAR(xx.at(0), -0.295532164668517, 1e-12);
+      EXPECT_NEAR(zz.at(0), -0.9626826390545618, 1e-12);
+    }
+    if (step == 90) {
+      EXPECT_NEAR(xx.at(0), -0.1515185440834897, 1e-12);
+      EXPECT_NEAR(zz.at(0), -0.8646564557261462, 1e-12);
+    }
+  }
+}
+
+TEST(StressRunComponents, AgreeWithQuadratureAtTime2) {
+  // nu = 0.25, za = 1, 200 steps of 0.01; reference by high-precision
+  // quadrature of the impulse solutions.
+  struct Case {
+    Component c;
+    double x, want, tol;
+  };
+  const Case cases[] = {
+      {Component::Sxx, 0.0, 0.014164654, 1e-4},  {Component::Szz, 0.0, -0.937662852, 1e-4},
+      {Component::Sxx, 1.5, -0.106460, 5e-4},    {Component::Szz, 1.5, -0.188330, 5e-4},
+      {Component::Sxz, 1.5, -0.232932, 5e-4},
+  };
+  for (Component c : {Component::Sxx, Component::Szz, Component::Sxz}) {
+    Driver d(c, Make(0.25, 1, 1.5), 1, 0.01);
+    d.Steps(200);
+    for (const Case& k : cases)
+      if (k.c == c) {
+        EXPECT_NEAR(d.at(IndexOf(d.run, k.x)), k.want, k.tol) << static_cast<int>(c) << " " << k.x;
+      }
+  }
+}
+
+TEST(StressRunComponents, SubStepsThatDoNotDivideTheStep) {
+  // za = 0.3, dtau = 0.1: Simpson panels of 0.025 and head-wave sub-steps of
+  // 0.01.  Covering the step only approximately gave -0.912 here.
+  Driver d(Component::Szz, Make(0.25, 0.3, 5), 10, 0.1);
+  d.Steps(30);
+  EXPECT_NEAR(d.at(IndexOf(d.run, 0.5)), -0.986, 2.5e-3);
+}
+
+TEST(StressRunComponents, StaticStripSolutionAtTheEndOfARun) {
+  // The default run (tmax = 40, 4001 steps) under the centre of the strip.
+  const double szz = -0.818310, sxx = -0.181690;
+  for (double nu : {0.0, 0.25}) {
+    for (Component c : kAll) {
+      Driver d(c, Make(nu, 1, 1.5), 1, 0.01);
+      int steps = 0;
+      while (d.tau < d.p.tmax + d.dtau / 2) {
+        d.Steps(1);
+        ++steps;
+      }
+      EXPECT_EQ(steps, 4001);
+      const double want[] = {-0.5, sxx, 0.0, szz, 1 / kPi};
+      EXPECT_NEAR(d.at(0), want[static_cast<int>(c)], 1e-3) << "nu " << nu << " component " << static_cast<int>(c);
+    }
+  }
+}
+
+TEST(StressRunComponents, ShearVanishesUnderTheCentreAndTFollowsTheComponents) {
+  const Params p = Make(0.25, 1, 5);
+  Driver xx(Component::Sxx, p, 10, 0.01), zz(Component::Szz, p, 10, 0.01), xz(Component::Sxz, p, 10, 0.01),
+      t(Component::T, p, 10, 0.01);
+  for (int step = 0; step < 300; ++step) {
+    for (Driver* d : {&xx, &zz, &xz, &t}) d->Steps(1);
+    EXPECT_EQ(xz.at(0), 0.0);
+    for (int i = 0; i <= 10; ++i) {
+      const double d = (zz.at(i) - xx.at(i)) * 0.5;
+      EXPECT_EQ(t.at(i), std::sqrt(d * d + xz.at(i) * xz.at(i))) << i;
+      const double sxx = xx.run.approxValues()[i], szz = zz.run.approxValues()[i], sxz = xz.run.approxValues()[i];
+      const double da = (szz - sxx) * 0.5;
+      EXPECT_EQ(t.run.approxValues()[i], std::sqrt(da * da + sxz * sxz)) << i;
+    }
+  }
+}
+
+TEST(StressRunComponents, DeviatoricApproximationJustBehindThePulse) {
+  // t = 20, x/a = 16.388: exact T 0.0508; the approximation from the
+  // components is close to it.
+  Driver d(Component::T, Make(0.25, 1, 16.388), 1, 0.01);
+  d.Steps(2000);
+  EXPECT_NEAR(d.at(1), 0.0508, 2e-4);
+  EXPECT_NEAR(d.run.approxValues()[1], 0.0486, 2e-4);
+}
+
+TEST(StressRunComponents, NothingBeforeTheFirstArrival) {
+  // za = 2, nu = 0.25: the plane P wave arrives at eta za = 1.155.
+  for (Component c : kAll) {
+    Driver d(c, Make(0.25, 2, 50), 100, 0.01);
+    d.Steps(115);
+    for (double v : d.run.exactValues()) EXPECT_EQ(v, 0.0) << static_cast<int>(c);
+  }
+}
+
+// ---- the step written out from the single kernels ----
+
+// One window's step as the program would write it with no sharing at all:
+// every accumulator update and every end term from the single kernels.
+class Reference {
+ public:
+  Reference(Component c, const Params& p, int npoints) : c_(c), p_(p) {
+    for (int i = 0; i <= npoints; ++i) x_.push_back(i * p.xmax / npoints);
+    acc_.assign(x_.size(), {});
+    exact_.assign(x_.size(), 0.0);
+    approx_.assign(x_.size(), 0.0);
+  }
+  void Step(double tau, double dtau) {
+    const double z = p_.za, nu = p_.nu, c = tau + dtau;
+    for (size_t i = 0; i < x_.size(); ++i) {
+      const double x = x_[i];
+      auto& a = acc_[i];
+      const double cr = p_.cRcs, K = p_.poleFactor;
+      switch (c_) {
+        case Component::S: {
+          a[0] += IsoSimpsonStepP(x + 1, z, tau, c, nu);
+          a[1] += IsoSimpsonStepP(x - 1, z, tau, c, nu);
+          double v = IsoEndTermP(x + 1, z, c, nu) + (a[0] - a[1]);
+          v = v - IsoEndTermP(x - 1, z, c, nu);
+          v = (IsoJumpTerm(x + 1, z, c, nu) - IsoJumpTerm(x - 1, z, c, nu)) + v;
+          const double k = (1 - nu) * 2 / (1 - 2 * nu);
+          exact_[i] = (1 - 1 / k) * v;
+          approx_[i] = IsoApproximation(x, z, c, nu, cr, K);
+          break;
+        }
+        case Component::Sxx:
+          exact_[i] = Value(kXX, &a[0], x, tau, c);
+          approx_[i] = SxxApproximation(x, z, c, nu, cr, K);
+          break;
+        case Component::Szz:
+          exact_[i] = Value(kZZ, &a[0], x, tau, c);
+          approx_[i] = SzzApproximation(x, z, c, nu, cr, K);
+          break;
+        case Component::Sxz:
+          exact_[i] = Value(kXZ, &a[0], x, tau, c);
+          approx_[i] = SxzApproximation(x, z, c, nu, cr, K);
+          break;
+        case Component::T: {
+          const double sxx = Value(kXX, &a[0], x, tau, c);
+          const double szz = Value(kZZ, &a[6], x, tau, c);
+          const double sxz = Value(kXZ, &a[12], x, tau, c);
+          exact_[i] = std::sqrt(((szz - sxx) * 0.5) * ((szz - sxx) * 0.5) + sxz * sxz);
+          approx_[i] = DeviatoricApproximation(x, z, c, nu, cr, K);
+          break;
+        }
+      }
+    }
+  }
+  const std::vector<double>& exact() const { return exact_; }
+  const std::vector<double>& approx() const { return approx_; }
+
+ private:
+  using Rule = double (*)(double, double, double, double, double);
+  using Term = double (*)(double, double, double, double);
+  struct Kernels {
+    Rule simpsonP, simpsonS, head;
+    Term endP, endS, jump;
+  };
+  static constexpr Kernels kXX{SxxSimpsonStepP, SxxSimpsonStepS, SxxHeadWaveStep, SxxEndTermP, SxxEndTermS,
+                               SxxJumpTerm};
+  static constexpr Kernels kZZ{SzzSimpsonStepP, SzzSimpsonStepS, SzzHeadWaveStep, SzzEndTermP, SzzEndTermS,
+                               SzzJumpTerm};
+  static constexpr Kernels kXZ{SxzSimpsonStepP, SxzSimpsonStepS, SxzHeadWaveStep, SxzEndTermP, SxzEndTermS,
+                               nullptr};
+
+  double Value(const Kernels& k, double* a, double x, double tau, double c) const {
+    const double z = p_.za, nu = p_.nu;
+    a[0] += k.simpsonP(x + 1, z, tau, c, nu);
+    a[1] += k.simpsonP(x - 1, z, tau, c, nu);
+    a[2] += k.simpsonS(x + 1, z, tau, c, nu);
+    a[3] += k.simpsonS(x - 1, z, tau, c, nu);
+    a[4] += k.head(x + 1, z, tau, c, nu);
+    a[5] += k.head(x - 1, z, tau, c, nu);
+    double v = a[0] - a[1] + a[2] - a[3] + a[4] - a[5];
+    v = (k.endP(x + 1, z, c, nu) - k.endP(x - 1, z, c, nu)) + v;
+    if (k.jump) v = (k.jump(x + 1, z, c, nu) - k.jump(x - 1, z, c, nu)) + v;
+    v = (k.endS(x + 1, z, c, nu) - k.endS(x - 1, z, c, nu)) + v;
+    return v;
+  }
+
+  Component c_;
+  Params p_;
+  std::vector<double> x_;
+  std::vector<std::array<double, 18>> acc_;
+  std::vector<double> exact_, approx_;
+};
+
+struct SameBitsCase {
+  double nu, za, xmax, dtau;
+  int npoints, steps;
+};
+
+class StressRunSameBits : public ::testing::TestWithParam<SameBitsCase> {};
+
+TEST_P(StressRunSameBits, AsTheSingleKernels) {
+  // The run shares path evaluations between components and edges, keeps
+  // per-edge constants and reuses the integrands at the joint of two steps;
+  // none of it may change a bit.
+  const SameBitsCase& k = GetParam();
+  const Params p = Make(k.nu, k.za, k.xmax, 1.0);
+  for (Component c : kAll) {
+    StressRun run(c, k.npoints);
+    run.Reset(p);
+    Reference ref(c, p, k.npoints);
+    double tau = 0.0;
+    for (int s = 0; s < k.steps; ++s) {
+      run.Step(p, tau, k.dtau);
+      ref.Step(tau, k.dtau);
+      tau += k.dtau;
+      for (int i = 0; i <= k.npoints; ++i) {
+        ASSERT_EQ(run.exactValues()[i], ref.exact()[i]) << static_cast<int>(c) << " step " << s << " i " << i;
+        ASSERT_EQ(run.approxValues()[i], ref.approx()[i]) << static_cast<int>(c) << " step " << s << " i " << i;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, StressRunSameBits,
+                         ::testing::Values(
+                             // Grid of halves (x = 1 exactly; edges shared between abscissae).
+                             SameBitsCase{0.25, 1.0, 5.0, 0.02, 10, 150},
+                             // A grid with no exact values, and nu = 0.
+                             SameBitsCase{0.0, 1.0, 7.0, 0.02, 9, 150},
+                             // Sub-steps that do not divide the step.
+                             SameBitsCase{0.25, 0.3, 5.0, 0.1, 10, 30}));
+
+// ---- the run object ----
+
+TEST(StressRunObject, StartsWithZerosAndKeepsResultsOverAReset) {
+  StressRun r(Component::Sxx);
+  EXPECT_EQ(r.npoints(), 1000);
+  EXPECT_EQ(r.component(), Component::Sxx);
+  ASSERT_EQ(r.exactValues().size(), 1001u);
+  for (const auto* a : {&r.xValues(), &r.exactValues(), &r.approxValues(), &r.finalApprox()})
+    for (double v : *a) EXPECT_EQ(v, 0.0);
+
+  const Params p = Make(0.25, 1, 50);
+  r.Reset(p);
+  EXPECT_EQ(r.xValues()[20], 1.0);
+  EXPECT_EQ(r.xValues()[1000], 50.0);
+  r.Step(p, 0.0, 1.0);
+  const std::vector<double> before = r.exactValues();
+  r.Reset(Make(0.25, 1, 10));
+  EXPECT_EQ(r.exactValues(), before);  // the old curve stays until the next step
+  EXPECT_EQ(r.xValues()[1000], 10.0);
+}
+
+TEST(StressRunObject, ResetRestartsTheIntegrals) {
+  const Params p = Make(0.25, 1, 5);
+  Driver a(Component::Sxz, p, 10, 0.02), b(Component::Sxz, p, 10, 0.02);
+  a.Steps(60);
+  a.run.Reset(p);
+  a.tau = 0.0;
+  a.Steps(60);
+  b.Steps(60);
+  EXPECT_EQ(a.run.exactValues(), b.run.exactValues());
+}
+
+TEST(StressRunObject, WindowsRunningAtOnceDoNotDisturbEachOther) {
+  const Params p = Make(0.25, 1, 5);
+  Driver alone(Component::Sxx, p, 10, 0.01);
+  alone.Steps(150);
+  Driver first(Component::Sxx, p, 10, 0.01), other(Component::Sxx, p, 10, 0.02), dev(Component::T, p, 10, 0.01);
+  for (int k = 0; k < 150; ++k) {
+    first.Steps(1);
+    if (k % 2 == 0) other.Steps(1);
+    dev.Steps(1);
+  }
+  EXPECT_EQ(first.run.exactValues(), alone.run.exactValues());
+  EXPECT_EQ(first.run.approxValues(), alone.run.approxValues());
+}
+
+TEST(StressRunObject, FinalApproximationIsWrittenByTheLastStep) {
+  // tmax = 1, dtau = 0.1: 11 steps, the last from 1.0 to 1.1.
+  const Params p = Make(0.25, 1, 5, 1.0);
+  Driver d(Component::Szz, p, 10, 0.1);
+  int steps = 0;
+  while (d.tau < p.tmax + d.dtau / 2) {
+    d.Steps(1);
+    ++steps;
+    if (steps < 11) {
+      for (double v : d.run.finalApprox()) EXPECT_EQ(v, 0.0);
+    }
+  }
+  EXPECT_EQ(steps, 11);
+  EXPECT_EQ(d.run.finalApprox(), d.run.approxValues());
+  EXPECT_EQ(d.run.approxValues()[3], SzzApproximation(1.5, 1, d.tau, 0.25, p.cRcs, p.poleFactor));
+}
+
+TEST(StressRunObject, StepDoesNotAllocate) {
+  const Params p = Make(0.25, 1, 5);
+  for (Component c : kAll) {
+    const long start = gAllocations.load();
+    StressRun r(c, 10);
+    EXPECT_GT(gAllocations.load(), start);  // the counter sees the run's arrays
+    r.Reset(p);
+    const long before = gAllocations.load();
+    double tau = 0.0;
+    for (int k = 0; k < 40; ++k, tau += 0.1) r.Step(p, tau, 0.1);
+    r.Step(Make(0.3, 0.5, 5), tau, 0.1);  // changed parameters: constants formed again in place
+    EXPECT_EQ(gAllocations.load(), before) << static_cast<int>(c);
+  }
+}
+
+TEST(StressRunObject, ComputesTheRayleighConstantsWhenNotGiven) {
+  Params bare;
+  bare.nu = 0.25;
+  StressRun a(Component::S, 10), b(Component::S, 10);
+  a.Reset(bare);
+  a.Step(bare, 30.0, 0.01);
+  const Params full = Make(0.25, 1, 50);
+  b.Reset(full);
+  b.Step(full, 30.0, 0.01);
+  EXPECT_EQ(a.approxValues(), b.approxValues());
+}
+
+TEST(StressRunObject, FiniteForExtremeParameters) {
+  struct Case {
+    double nu, za, xmax, dtau;
+    int steps;
+  };
+  // Deepest line with the slowest shear wave (the P wave reaches z = 1000 at
+  // t = 14.1), the shallowest line (1000 sub-steps per step), the critical
+  // angle at nu = 0 (edge at x = z).
+  const Case cases[] = {{0.4999, 1000, 1000, 0.1, 200}, {0.0, 0.001, 1, 0.1, 8},
+                        {0.4999, 0.001, 1000, 0.001, 40}, {0.0, 1.0, 2, 0.01, 300}};
+  for (const Case& k : cases)
+    for (Component c : kAll) {
+      Driver d(c, Make(k.nu, k.za, k.xmax, 100), 8, k.dtau);
+      for (int s = 0; s < k.steps; ++s) {
+        d.Steps(1);
+        for (double v : d.run.exactValues()) ASSERT_TRUE(std::isfinite(v)) << k.za << " " << static_cast<int>(c);
+        for (double v : d.run.approxValues()) ASSERT_TRUE(std::isfinite(v)) << k.za << " " << static_cast<int>(c);
+      }
+    }
+}
+
+}  // namespace
