@@ -1,0 +1,241 @@
+#include "UnitKestrunStress.h"
+
+#include "UnitKestrun.h"
+#include "kestrun_data.h"
+#include "kestrun_figure.h"
+#include "output_file.h"
+#include "printer.h"
+
+using namespace classlib;
+using kestrun::Component;
+
+TFormKestrunStress* FormKestrunSzz = nullptr;
+TFormKestrunStress* FormKestrunSxx = nullptr;
+TFormKestrunStress* FormKestrunSxz = nullptr;
+TFormKestrunStress* FormKestrunS = nullptr;
+TFormKestrunStress* FormKestrunT = nullptr;
+
+// What differs between the five stress windows (the figures' differences
+// are in kestrun_figure.cpp, the writers' in the outputs).
+struct KestrunWindowTraits {
+  Component component;
+  const char* name;
+  const char* caption;
+  const char* fileName;
+  const char* nuLabel;
+  int dtauLabelLeft;
+  bool tauHint;
+  const char* helpFirst;
+  const char* helpSecond;
+  const char* helpOption;
+  // The approximation check box computes the frame again (else it redraws).
+  bool recomputeOnApprox;
+};
+
+namespace {
+
+const KestrunWindowTraits kWindows[] = {
+    {Component::Szz, "FormKestrunSzz", "Line Load on Elastic Half Space : Vertical Normal Stress", "KNSzz", "nu = ", 19,
+     false, "KestrunSzz\n\n", "This window shows the vertical normal stress as a function of x/z, for\n",
+     "  Show approximate solution in right half.\n\n", false},
+    {Component::Sxx, "FormKestrunSxx", "Line Load on Elastic Half Space : Horizontal Normal Stress ", "KNSxx", "nu = ",
+     19, true, "KestrunSxx\n\n", "This window shows the horizontal normal stress as a function of x/z, for\n",
+     "  Show approximate solution in right half.\n\n", true},
+    {Component::Sxz, "FormKestrunSxz", "Line Load on Elastic Half Space : Shear Stress", "KNSxz", "nu = ", 18, false,
+     "KestrunSxz\n\n", "This window shows the shear stress as a function of x/z, for\n",
+     "  Show approximate solution in right half.\n\n", true},
+    {Component::S, "FormKestrunS", "Line Load on Elastic Half Space : Isotropic Stress ", "KNS", "nu =  ", 19, true,
+     "KestrunS\n\n", "This window shows the isotropic stress as a function of x/z, for\n",
+     "  Show approximate solution in right half.\n\n", false},
+    {Component::T, "FormKestrunT", "Line Load on Elastic Half Space : Deviatoric Stress ", "KNT", "nu =  ", 19, true,
+     "KestrunT\n\n", "This window shows the deviatoric stress as a function of x/z, for\n",
+     "  Include approximate solution by dots.\n\n", false},
+};
+
+const KestrunWindowTraits& TraitsFor(Component c) {
+  for (const auto& s : kWindows)
+    if (s.component == c) return s;
+  return kWindows[0];
+}
+
+void RefreshSharedRayleigh() { kestrun::RefreshRayleigh(kestrun::Shared().params); }
+
+}  // namespace
+
+TFormKestrunStress::TFormKestrunStress(Component component)
+    : suite::TStressForm(TraitsFor(component).name, "Kestrun"), run(component, 1000), traits_(&TraitsFor(component)) {
+  auto& p = kestrun::Shared().params;
+  BuildBar(traits_->caption);
+  using suite::FieldRange;
+  using suite::Parse;
+  FieldNU = AddField(traits_->nuLabel, 50, 35, 32, "Poisson's ratio", &p.nu, Parse::Real, FieldRange{0.0, 0.5});
+  FieldDTAU = AddField("D(cs*t/z) = ", traits_->dtauLabelLeft, 61, 58, "Dimensionless time step", &dtau, Parse::Real,
+                       FieldRange{0.001, 1.0});
+  FieldTMAX = AddField("cs*tmax/z = ", 13, 87, 84, "Dimensionless time", &p.tmax, Parse::Real,
+                       FieldRange{0.001, 1000.0});
+  FieldXMAX = AddField("xmax/z =", 26, 113, 110, "", &p.xmax, Parse::Real, FieldRange{1.0, 1000.0});
+  LabelNu = fields[0].label.get();
+  LabelDTAU = fields[1].label.get();
+  EditNU = fields[0].edit.get();
+  EditDTAU = fields[1].edit.get();
+  EditTMAX = fields[2].edit.get();
+  EditXMAX = fields[3].edit.get();
+  BuildCommon("cs*t/z =", 205, 178, 61);
+  if (traits_->tauHint) EditTAU->SetHint("Dimensionless time");
+  MakeFieldRing({0, 1, 2, 3});
+  SetTabs({0, 1, 2, 3, -1});
+  // Leaving the nu field also renews the Rayleigh constants, whether or not
+  // the value changed.
+  EditNU->OnExit = [this] {
+    FieldNU->Commit();
+    RefreshSharedRayleigh();
+  };
+  EditNU->OnKeyDown = [this](int key) {
+    FieldNU->KeyDown(key);
+    if (key == 13 || key == 38 || key == 40) RefreshSharedRayleigh();
+  };
+  OnCreate = [this] { FormCreate(); };
+}
+
+TFormKestrunStress::~TFormKestrunStress() = default;
+
+Component TFormKestrunStress::component() const { return traits_->component; }
+
+double TFormKestrunStress::TMax() const { return runParams_.tmax; }
+
+void TFormKestrunStress::FormCreate() {
+  kestrun::Shared().params.nu = 0.0;
+  dtau = kestrun::FrameRun::kDefaultDtau;
+  tau = 0.0;
+  npoints = run.npoints();
+  SetupDialogs(traits_->fileName);
+  const int SW = Screen::Width(), SH = Screen::Height();
+  const int W = FormKestrun->Width(), H = FormKestrun->Height();
+  SetBounds(int(0.05 * SW + FormKestrun->Left()), int(0.05 * SH + FormKestrun->Top()), W, H);
+  PanelMain->SetBounds(0, 0, W, 24);
+  Image->SetBounds(int(0.05 * W), int(0.3 * H), int(0.9 * W), int(0.6 * H));
+  ShowFields();
+}
+
+void TFormKestrunStress::SetShowApprox(bool on) { kestrun::Shared().showApprox = on; }
+
+void TFormKestrunStress::ResetRun() {
+  auto& s = kestrun::Shared();
+  RefreshSharedRayleigh();
+  runParams_ = s.params;
+  run.SetDtau(dtau);
+  run.Reset(runParams_);
+  hasFrame_ = false;
+}
+
+void TFormKestrunStress::ComputeFrame(double t) {
+  run.Compute(runParams_, t);
+  frameTau_ = t;
+  hasFrame_ = true;
+}
+
+void TFormKestrunStress::ButtonCalcClick() {
+  ComputeFrame(tau);
+  SpeedButtonDrawClick();
+}
+
+void TFormKestrunStress::AfterClose() {
+  FormKestrun->FormCreate();
+  FormKestrun->Options->SetItemIndex(-1);
+}
+
+// The frame shown is computed again (the same frame, not the one the timer
+// will show next) or just drawn again with or without the approximation.
+void TFormKestrunStress::CheckBoxApproxClick() {
+  kestrun::Shared().showApprox = CheckBoxApprox->Checked();
+  if (traits_->recomputeOnApprox) ComputeFrame(hasFrame_ ? frameTau_ : tau);
+  SpeedButtonDrawClick();
+}
+
+kestrun::LineOutputData TFormKestrunStress::FrameData() const {
+  kestrun::LineOutputData d;
+  d.window = static_cast<kestrun::LineWindow>(traits_->component);
+  d.nu = runParams_.nu;
+  d.xmax = runParams_.xmax;
+  d.tmax = runParams_.tmax;
+  d.colorTeX = kestrun::Shared().colorTeX;
+  d.showApprox = kestrun::Shared().showApprox;
+  d.npoints = run.npoints();
+  d.tau = tau;
+  d.dtau = dtau;
+  d.xValues = run.xValues();
+  d.exactValues = run.exactValues();
+  d.approxValues = run.approxValues();
+  return d;
+}
+
+std::string TFormKestrunStress::HelpText() const {
+  std::string t;
+  t += traits_->helpFirst;
+  t += traits_->helpSecond;
+  t += "increasing values of t.\n\n";
+  t += "Option :\n";
+  t += traits_->helpOption;
+  t += "Variable parameters :\n";
+  t += "  nu : Poisson's ratio,\n";
+  t += "  D(cs*t/z) : Increment of dimensionless time in each step,\n";
+  t += "  cs*tmax/z : Maximum value of dimensionless time,\n";
+  t += "  xmax/z : Maximum value of dimensionless lateral distance.\n\n";
+  t += "The results can be saved to a Bitmap file (*.bmp), to a PiCTeX file (*.tex),\n";
+  t += "or to a Text file (*.txt).  A figure can also be sent to the printer.\n\n";
+  return t;
+}
+
+void TFormKestrunStress::SpeedButtonDrawClick() {
+  EditError->Hide();
+  LabelError->Hide();
+  const int W = Width(), H = Height();
+  Image->SetBounds(int(0.1 * W), int(0.3 * H), int(0.8 * W), int(0.6 * H));
+  const auto error = kestrun_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), FrameData());
+  if (error) {
+    EditError->SetText(suite::Format("%12.6f", *error));
+    EditError->Show();
+    LabelError->Show();
+  }
+  Image->Show();
+  Image->Repaint();
+}
+
+// The outputs write the frame shown; none of them computes.
+void TFormKestrunStress::SpeedButtonTeXClick() {
+  if (!SaveDialog2.Execute()) return;
+  const std::string path = SaveDialog2.FileName;
+  suite::WriteTextFile(path, kestrun::LinePictex(FrameData(), path));
+}
+
+void TFormKestrunStress::SpeedButtonTableClick() {
+  if (!SaveDialog3.Execute()) {
+    ShowMessage("Datafile not saved");
+    return;
+  }
+  suite::WriteTextFile(SaveDialog3.FileName, kestrun::LineTable(FrameData()));
+}
+
+void TFormKestrunStress::SpeedButtonPrintClick() {
+  TPrintDialog dialog;
+  if (!dialog.Execute()) return;
+  TPrinter& p = Printer();
+  p.BeginDoc();
+  try {
+    kestrun_gui::DrawPrintedFigure(p.Canvas(), p.PageWidth(), FrameData());
+  } catch (...) {
+    p.EndDoc();
+    throw;
+  }
+  p.EndDoc();
+}
+
+void CreateKestrunForms() {
+  auto& app = Application();
+  FormKestrun = app.CreateForm<TFormKestrun>();
+  FormKestrunSzz = app.CreateForm<TFormKestrunSzz>();
+  FormKestrunSxx = app.CreateForm<TFormKestrunSxx>();
+  FormKestrunSxz = app.CreateForm<TFormKestrunSxz>();
+  FormKestrunS = app.CreateForm<TFormKestrunS>();
+  FormKestrunT = app.CreateForm<TFormKestrunT>();
+}

@@ -1,0 +1,86 @@
+// The five stress windows of the line-load program. They share one pattern:
+// parameter fields, the time, the approximation check box and the animated
+// figure of one stress along the line at depth z, evaluated afresh from the
+// closed-form solution at every frame of a 10 ms timer; what differs between
+// them is a table entry.
+//
+// Each window owns its time state and its result arrays (its FrameRun), and
+// a run works with the parameters it was started with: another window that
+// runs, restarts or closes at the same time (closing resets the shared
+// parameters) does not change the frames of this one. The figure and the
+// outputs show the frame the window shows, with the parameters of its run.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "forms.h"
+#include "frame_run.h"
+#include "line_outputs.h"
+#include "param_field.h"
+#include "stress_form.h"
+
+struct KestrunWindowTraits;
+
+class TFormKestrunStress : public suite::TStressForm {
+ public:
+  explicit TFormKestrunStress(kestrun::Component component);
+  ~TFormKestrunStress() override;
+
+  void FormCreate();
+  std::string HelpText() const override;
+  double TMax() const override;
+  void ResetRun() override;
+  void SetShowApprox(bool on) override;
+  void ButtonCalcClick() override;
+  void SpeedButtonDrawClick() override;
+  void CheckBoxApproxClick() override;
+  void AfterClose() override;
+  void SpeedButtonTeXClick() override;
+  void SpeedButtonTableClick() override;
+  void SpeedButtonPrintClick() override;
+
+  kestrun::Component component() const;
+  // The frame last computed (the one the figure shows), for the figure, the
+  // page and the text writers.
+  kestrun::LineOutputData FrameData() const;
+  bool HasFrame() const { return hasFrame_; }
+  double FrameTau() const { return frameTau_; }
+  // The parameters of the current run, taken from the shared area when the
+  // run started.
+  const kestrun::Params& RunParams() const { return runParams_; }
+
+  kestrun::FrameRun run;
+
+  classlib::TLabel *LabelNu, *LabelDTAU;
+  classlib::TEdit *EditNU, *EditDTAU, *EditTMAX, *EditXMAX;
+  suite::ParamField *FieldNU, *FieldDTAU, *FieldTMAX, *FieldXMAX;
+
+ private:
+  void ComputeFrame(double t);
+  const KestrunWindowTraits* traits_;
+  kestrun::Params runParams_;
+  double frameTau_ = 0.0;
+  bool hasFrame_ = false;
+};
+
+class TFormKestrunSzz : public TFormKestrunStress {
+ public:
+  TFormKestrunSzz() : TFormKestrunStress(kestrun::Component::Szz) {}
+};
+class TFormKestrunSxx : public TFormKestrunStress {
+ public:
+  TFormKestrunSxx() : TFormKestrunStress(kestrun::Component::Sxx) {}
+};
+class TFormKestrunSxz : public TFormKestrunStress {
+ public:
+  TFormKestrunSxz() : TFormKestrunStress(kestrun::Component::Sxz) {}
+};
+class TFormKestrunS : public TFormKestrunStress {
+ public:
+  TFormKestrunS() : TFormKestrunStress(kestrun::Component::S) {}
+};
+class TFormKestrunT : public TFormKestrunStress {
+ public:
+  TFormKestrunT() : TFormKestrunStress(kestrun::Component::T) {}
+};

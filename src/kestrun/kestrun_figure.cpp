@@ -1,0 +1,313 @@
+#include "kestrun_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "draw.h"
+#include "param_field.h"
+
+using namespace classlib;
+using kestrun::LineOutputData;
+using kestrun::LineWindow;
+
+namespace kestrun_gui {
+
+namespace {
+
+// Font holders of the figures: 1 tick labels, 2 subscripts, 3 base font of
+// the page, 4 italic texts, 5 Greek letters, 6 numbers of the page title.
+enum Holder { F1 = 1, F2, F3, F4, F5, F6 };
+
+// One piece of the screen title: its font, its text, and either the plot
+// unit X where it starts or, with kFollow, the end of the previous piece,
+// which lies advance times the previous piece's width further on.
+constexpr double kFollow = -1e9;
+struct TitlePiece {
+  Holder font;
+  const char* text;
+  double x;
+  double advance;
+  double rise;  // the top lies rise times the Greek letters' height above the centre line
+};
+
+struct FigureLayout {
+  // Screen.
+  TitlePiece title[4];
+  int titlePieces;
+  const char* valueTicks[3];  // at Y = 0, 125, 250
+  double leftSign;            // the left half shows sign * v (the shear stress is odd in x)
+  double screenScale;         // Y = screenScale * v, in both halves
+  int smallHeight;            // height of the tick and subscript fonts
+  // Page.
+  double printClip;           // held within -printClip .. printClip after the first point
+  int printGrid;              // horizontal grid: Y = i/n, i = 1 .. n-1
+  double printScale;          // Y = 0.5 + printScale * v
+  bool rightStartsExact;      // the right half starts from the exact value at x = 0
+  const char* topTick;        // at (0, 0)
+  const char* bottomTick;     // at (0, 1)
+  double topDx, zeroDx, bottomDx;  // in widths of "a"
+  const char* subscript;      // sigma with a subscript, or
+  const char* greekPair;      // a pair of Greek letters before "z/F"
+  double cAdvance;            // advance after " c" in the title line
+  const char* stressWords;
+  bool titleAtTmax;           // the page title names tmax instead of the last frame
+};
+
+const FigureLayout& LayoutOf(LineWindow window) {
+  static const FigureLayout layouts[] = {
+      // Szz
+      {{{F5, "s", -60, 1.35, 0.6}, {F2, "zz", kFollow, 1.2, 0.3}, {F5, "p", kFollow, 1.3, 0.6},
+        {F4, "z/2F", kFollow, 0, 0.6}},
+       4, {"1", "0", "-1"}, 1.0, -125.0, -11,
+       1.01, 10, 0.5, true, "-1", "1", -2, -1.5, -1.5, "zz", nullptr, 1.14, "Vertical Normal", false},
+      // Sxx
+      {{{F5, "s", -60, 1.35, 0.6}, {F2, "xx", kFollow, 1.2, 0.3}, {F5, "p", kFollow, 1.3, 0.6},
+        {F4, "z/2F", kFollow, 0, 0.6}},
+       4, {"1", "0", "-1"}, 1.0, -125.0, -11,
+       1.01, 10, 0.5, false, "-1", "1", -2, -1.5, -1.5, "xx", nullptr, 1.14, "Horizontal Normal", false},
+      // Sxz
+      {{{F5, "s", -60, 1.35, 0.6}, {F2, "xz", kFollow, 1.2, 0.3}, {F5, "p", kFollow, 1.3, 0.6},
+        {F4, "z/2F", kFollow, 0, 0.6}},
+       4, {"1", "0", "-1"}, -1.0, -125.0, -13,
+       1.01, 10, 0.5, false, "-1", "1", -2, -1.5, -1.5, "xz", nullptr, 1.14, "Shear", false},
+      // S
+      {{{F5, "sp", -51, 0, 0.6}, {F4, "z/F", -40, 0, 0.6}},
+       2, {"1", "0", "-1"}, 1.0, -125.0, -11,
+       1.25, 20, 0.5, false, "-1", "1", -3, -2, -2, nullptr, "sp", 1.13, "Isotropic", true},
+      // T: stored as tau pi z/(2F), drawn as tau pi z/F, upwards
+      {{{F5, "t", -51, 0, 0.6}, {F5, "p", -46, 0, 0.6}, {F4, "z/F", -39, 0, 0.6}},
+       3, {"-1", "0", "1"}, 1.0, 250.0, -11,
+       1.25, 20, -1.0, false, "1", "-1", -2, -2, -2, nullptr, "tp", 1.13, "Deviatoric", false},
+  };
+  return layouts[std::clamp(static_cast<int>(window), 0, 4)];
+}
+
+// v above the bound becomes the bound, v not at least -bound (a value that
+// is not a number included) becomes -bound.
+double Hold(double v, double bound) {
+  if (v > bound) return bound;
+  if (!(v >= -bound)) return -bound;
+  return v;
+}
+
+TFont ScreenFont(Holder h, const FigureLayout& s) {
+  switch (h) {
+    case F1: return TFont::Make("Times New Roman", s.smallHeight);
+    case F2: return TFont::Make("Times New Roman", s.smallHeight, true);
+    case F4: return TFont::Make("Times New Roman", -13, true);
+    default: return TFont::Make("Symbol", -12, true);
+  }
+}
+
+std::string G(double v) { return suite::Format("%g", v); }
+
+// The figures read indices 0 .. npoints of every array they draw.
+void Require(const LineOutputData& d, bool xValues) {
+  const auto n = static_cast<std::size_t>(std::max(d.npoints, 0)) + 1;
+  if (d.npoints < 1 || d.exactValues.size() < n || (d.showApprox && d.approxValues.size() < n) ||
+      (xValues && d.xValues.size() < n))
+    throw std::invalid_argument("figure: the arrays hold fewer than npoints + 1 values");
+}
+
+}  // namespace
+
+std::optional<double> DrawScreenFigure(TCanvas& c, int w, int h, const LineOutputData& d) {
+  Require(d, false);
+  const FigureLayout& s = LayoutOf(d.window);
+  const int N = d.npoints;
+  const int x0 = int(0.1 * w), y0 = int(0.9 * h), yc = int(0.5 * h);
+  const double sx = 0.8 * w / 500, sy = 0.8 * h / 250;
+  auto px = [&](double X) { return x0 + sx * X; };
+  auto py = [&](double Y) { return y0 - sy * Y; };
+  auto text = [&](double x, double y, const std::string& t) { c.TextOut(TruncPixel(x), TruncPixel(y), t); };
+  const TFont font1 = ScreenFont(F1, s), font4 = ScreenFont(F4, s), font5 = ScreenFont(F5, s);
+
+  c.Brush.Color = clr::White;
+  c.Brush.Style = BrushStyle::Solid;
+  c.Pen.Color = clr::White;
+  c.Pen.Width = 1;
+  c.Pen.Style = PenStyle::Solid;
+  c.Rectangle(0, 0, w, h);
+  c.Pen.Color = clr::Black;
+
+  DrawLine(c, px(0), py(0), px(500), py(0));
+  DrawLine(c, px(500), py(0), px(500), py(250));
+  DrawLine(c, px(0), py(250), px(500), py(250));
+  DrawLine(c, px(0), py(250), px(0), py(0));
+  c.Pen.Color = clr::Blue;
+  for (int i = 1; i <= 19; ++i) DrawDottedLine(c, px(i * 500.0 / 20), py(0), px(i * 500.0 / 20), py(250));
+  for (int i = 1; i <= 9; ++i) DrawDottedLine(c, px(0), py(i * 250.0 / 10), px(500), py(i * 250.0 / 10));
+  c.Pen.Color = clr::Black;
+
+  // Title left of the box, on the centre line.
+  c.Font = font5;
+  const int th = c.TextHeight(s.title[0].text);
+  double X = s.title[0].x;
+  for (int k = 0; k < s.titlePieces; ++k) {
+    const TitlePiece& p = s.title[k];
+    if (p.x != kFollow) X = p.x;
+    c.Font = ScreenFont(p.font, s);
+    text(px(X), py(125) - p.rise * th, p.text);
+    X = X + p.advance * c.TextWidth(p.text) / sx;
+  }
+  c.Font = font4;
+  text(px(250) - 0.5 * c.TextWidth("x/z"), sy * 294, "x/z");
+
+  c.Font = font1;
+  const double tickY[3] = {0, 125, 250};
+  for (int k = 0; k < 3; ++k)
+    text(px(-2) - c.TextWidth(s.valueTicks[k]), py(tickY[k]) - 0.5 * c.TextHeight(s.valueTicks[k]), s.valueTicks[k]);
+  const std::string positions[3] = {G(-d.xmax), "0", G(d.xmax)};
+  for (int k = 0; k < 3; ++k) text(px(250.0 * k) - 0.5 * c.TextWidth(positions[k]), sy * 284, positions[k]);
+
+  // The curve: the left half mirrored, the right half as stored; a positive
+  // stress lies below the centre line (the deviatoric stress above it).
+  auto half = [&](double side, std::span<const double> values, double sign) {
+    double Xp = 250, Yp = s.screenScale * Hold(sign * values[0], 1.25);
+    for (int j = 1; j <= N; ++j) {
+      const double Xj = 250 + side * 500.0 * j / (2.0 * N);
+      const double Yj = s.screenScale * Hold(sign * values[j], 1.25);
+      DrawLine(c, px(Xp), yc - sy * Yp, px(Xj), yc - sy * Yj);
+      Xp = Xj;
+      Yp = Yj;
+    }
+  };
+  c.Pen.Color = clr::Red;
+  half(-1.0, d.exactValues, s.leftSign);
+  if (d.showApprox) {
+    c.Font = TFont::Make("MS Sans Serif", -13, false, clr::Red);
+    text(px(40), sy * 60, "Exact solution");
+    c.Font = TFont::Make("MS Sans Serif", -13, false, clr::Green);
+    text(px(366), sy * 60, "Approximate solution");
+    c.Font = font1;
+    c.Pen.Color = clr::Green;
+  }
+  half(1.0, d.showApprox ? d.approxValues : d.exactValues, 1.0);
+  c.Pen.Color = clr::Black;
+  c.Brush.Color = clr::Black;
+
+  if (!(d.showApprox && d.tmax - 0.5 * d.dtau < d.tau)) return std::nullopt;
+  double m = 0;
+  for (int j = 0; j <= N; ++j) {
+    const double e = std::fabs(d.exactValues[j] - d.approxValues[j]);
+    if (e > m) m = e;
+  }
+  return m;
+}
+
+PrintBox PrintBoxFor(int pageWidth) {
+  const int m = int(0.1 * pageWidth);
+  const int W = pageWidth - 2 * m;
+  return {m, W, W / 2};
+}
+
+void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
+  Require(d, true);
+  const FigureLayout& s = LayoutOf(d.window);
+  const TFont base = TFont::Make("Times New Roman", -13);
+  const TFont italic = TFont::Make("Times New Roman", -13, true);
+  const TFont greek = TFont::Make("Symbol", -12, true);
+  const TFont numbers = TFont::Make("Symbol", -12);
+  const TFont sub = TFont::Make("Times New Roman", d.window == LineWindow::Sxz ? -13 : -11, true);
+
+  c.Pen.Color = clr::Black;
+  c.Pen.Style = PenStyle::Solid;
+  c.Pen.Width = 1;
+  c.Brush.Color = clr::White;
+  c.Brush.Style = BrushStyle::Solid;
+  c.Font = base;
+  const PrintBox box = PrintBoxFor(pageWidth);
+  const double m = box.m, xmax = d.xmax;
+  const double sx = box.W / (2 * xmax), sy = box.H / 1.0;
+  const double cw = c.TextWidth("a"), ch = c.TextHeight("a");
+  auto X = [&](double fx, double dx = 0) { return TruncPixel(m + sx * fx + dx); };
+  auto Y = [&](double fy, double dy = 0) { return TruncPixel(m + sy * fy + dy); };
+
+  c.Rectangle(int(m), int(m), X(2 * xmax), Y(1));
+
+  c.Pen.Style = PenStyle::Dot;
+  c.Pen.Color = clr::Blue;
+  for (int i = 1; i <= 19; ++i) {
+    c.MoveTo(X(i * 2 * xmax / 20), Y(0));
+    c.LineTo(X(i * 2 * xmax / 20), Y(1));
+  }
+  for (int i = 1; i < s.printGrid; ++i) {
+    c.MoveTo(X(0), Y(double(i) / s.printGrid));
+    c.LineTo(X(2 * xmax), Y(double(i) / s.printGrid));
+  }
+  c.Pen.Style = PenStyle::Solid;
+  c.Pen.Width = 2;
+  c.Pen.Color = clr::Red;
+
+  // The first point of each half is not held within the clip range.
+  const int N = d.npoints;
+  const auto& x = d.xValues;
+  auto value = [&](double v) { return 0.5 + s.printScale * Hold(v, s.printClip); };
+  auto first = [&](double v) { return 0.5 + s.printScale * Hold(v, kPrintFirstPointBound); };
+  c.MoveTo(X(xmax - x[0]), Y(first(d.exactValues[0])));
+  for (int i = 1; i <= N; ++i) c.LineTo(X(xmax - x[i]), Y(value(s.leftSign * Hold(d.exactValues[i], s.printClip))));
+
+  if (d.showApprox) {
+    c.Font = TFont::Make("MS Sans Serif", -13, false, clr::Red);
+    c.TextOut(X(0.1 * 2 * xmax), Y(0.1), "Exact solution");
+    c.Font = TFont::Make("MS Sans Serif", -13, false, clr::Green);
+    c.TextOut(X(0.7 * 2 * xmax), Y(0.1), "Approximate solution");
+    c.Font = base;
+    c.Pen.Color = clr::Green;
+  }
+  const std::span<const double> right = d.showApprox ? d.approxValues : d.exactValues;
+  c.MoveTo(X(xmax + x[0]), Y(first(s.rightStartsExact ? d.exactValues[0] : right[0])));
+  for (int i = 1; i <= N; ++i) c.LineTo(X(xmax + x[i]), Y(value(right[i])));
+
+  c.Pen.Width = 1;
+  c.Pen.Color = clr::Black;
+  c.Brush.Color = clr::White;
+
+  auto put = [&](const TFont& f, const std::string& t, double fx, double fy, double dx, double dy) {
+    c.Font = f;
+    c.TextOut(X(fx, dx), Y(fy, dy), t);
+  };
+  put(base, "0", xmax, 1, -0.5 * cw, 0);
+  put(base, G(xmax), 2 * xmax, 1, -cw, 0);
+  put(base, G(-xmax), 0, 1, -cw, 0);
+  put(base, s.topTick, 0, 0, s.topDx * cw, -0.5 * ch);
+  put(base, "0", 0, 0.5, s.zeroDx * cw, -0.5 * ch);
+  put(base, s.bottomTick, 0, 1, s.bottomDx * cw, -0.5 * ch);
+  put(italic, "x/z", xmax, 1, -1.5 * cw, ch);
+  if (s.subscript) {
+    c.Font = greek;
+    const double ws = c.TextWidth("s"), wp = c.TextWidth("p");
+    c.Font = sub;
+    const double wsub = c.TextWidth(s.subscript);
+    const double at = -12 * cw;
+    put(greek, "s", 0, 0.5, at, -0.6 * ch);
+    put(sub, s.subscript, 0, 0.5, at + 1.1 * ws, -0.3 * ch);
+    put(greek, "p", 0, 0.5, at + 1.1 * ws + 1.05 * 1.05 * wsub, -0.6 * ch);
+    put(italic, "z/2F", 0, 0.5, at + 1.1 * ws + 1.05 * 1.05 * wsub + 1.05 * wp, -0.6 * ch);
+  } else {
+    put(greek, s.greekPair, 0, 0.5, -9 * cw, -0.6 * ch);
+    put(italic, "z/F", 0, 0.5, -6.5 * cw, -0.6 * ch);
+  }
+
+  // The title line three character heights below the box, piece by piece.
+  const double yt = m + sy + 3 * ch;
+  double at = m;
+  auto piece = [&](const TFont& f, const std::string& t, double dy, double advance) {
+    c.Font = f;
+    c.TextOut(TruncPixel(at), TruncPixel(yt + dy), t);
+    at += advance * c.TextWidth(t);
+  };
+  const double shownTime = s.titleAtTmax ? d.tmax : d.tau - d.dtau;
+  piece(base, std::string("Line Load on Elastic Half Plane - ") + s.stressWords + " Stress, ", 0, 1.0);
+  piece(greek, " n ", 0, 1.0);
+  piece(numbers, suite::Format("= %g, ", d.nu), 0, 1.0);
+  piece(italic, " c", 0, s.cAdvance);
+  piece(sub, "s", 0.25 * ch, 1.1 * 1.1);
+  piece(italic, "t/z ", 0, 1.0);
+  piece(numbers, suite::Format("= %g.", shownTime), 0, 1.0);
+  c.Font = base;
+}
+
+}  // namespace kestrun_gui

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "kestrun_figure.h"
+#include "kestrun_fixture.h"
+#include "printer.h"
+
+using namespace classlib;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+int CountLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+class Outputs : public KestrunProgram {
+ protected:
+  void SetUp() override {
+    KestrunProgram::SetUp();
+    dir = guitest::TempDir();
+  }
+  void TearDown() override {
+    SetPrintHook(nullptr);
+    Printer().SetLog(nullptr);
+    KestrunProgram::TearDown();
+  }
+  // Prints to a PDF file on an A4 page at 600 dots per inch; returns the log.
+  static std::vector<std::string> PrintLog(TFormKestrunStress* w, const std::string& pdf, int* pageWidth = nullptr) {
+    std::vector<std::string> log;
+    SetPrintHook([pdf](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(pdf));
+      p.setResolution(600);
+      p.setFullPage(true);
+      p.setPageSize(QPageSize(QPageSize::A4));
+      return true;
+    });
+    Printer().SetLog(&log);
+    w->SpeedButtonPrint->Click();
+    Printer().SetLog(nullptr);
+    if (pageWidth) *pageWidth = Printer().PageWidth();
+    return log;
+  }
+  static int Count(const std::vector<std::string>& log, const std::string& part) {
+    int n = 0;
+    for (const auto& l : log) n += l.find(part) != std::string::npos;
+    return n;
+  }
+  std::string dir;
+};
+
+TEST_F(Outputs, PictureAndTableThroughTheDialogs) {
+  auto* w = Finished(0);
+  const auto before = w->run.exactValues();
+  for (const char* name : {"/a.tex", "/a2.tex"}) guitest::Script().saveAnswers.push_back(dir + name);
+  w->SpeedButtonTeX->Click();
+  w->SpeedButtonTeX->Click();
+  const std::string a = ReadFile(dir + "/a.tex");
+  std::string b = ReadFile(dir + "/a2.tex");
+  ASSERT_FALSE(a.empty());
+  b.replace(b.find("Fig:a2}"), 7, "Fig:a}");
+  EXPECT_TRUE(a == b);  // two saves of one state differ only in their labels
+  EXPECT_EQ(w->run.exactValues(), before);
+  EXPECT_NE(a.find(" \\label{Fig:a}\n\\end{figure}\n"), std::string::npos);
+  // The caption names the frame shown, the last one.
+  EXPECT_NE(a.find("\\caption{Line Load - Vertical Normal Stress, $\\nu=0,~c_{s}t/z=1$.}"), std::string::npos);
+  const auto& request = guitest::Script().saveRequests[0];
+  EXPECT_EQ(request.fileName, "KNSzz");
+  EXPECT_EQ(request.filter, "TeX file (*.tex)|*.tex");
+  EXPECT_EQ(request.defaultExt, "*.tex");
+
+  guitest::Script().saveAnswers.push_back(dir + "/szz.txt");
+  w->SpeedButtonTable->Click();
+  const std::string t = ReadFile(dir + "/szz.txt");
+  EXPECT_EQ(CountLines(t), 7 + 1001);
+  EXPECT_EQ(t.rfind("Line Load on Elastic Half Plane, Vertical Normal Stress\n\n"
+                    "Poisson's ratio : nu =        0.000\n"
+                    "time        : cs*t/z =        1.000\n\n",
+                    0),
+            0u);
+  // The rows hold the arrays of the frame shown.
+  const auto& e = w->run.exactValues();
+  const auto& ap = w->run.approxValues();
+  EXPECT_NE(t.find(suite::Format(" %12.6f  ", 25.0) + suite::Format("%12.6f  ", e[500]) +
+                   suite::Format("%12.6f \n", ap[500])),
+            std::string::npos);
+  EXPECT_EQ(t.find('\r'), std::string::npos);
+  EXPECT_EQ(guitest::Script().saveRequests.back().filter, "Text file (*.txt)|*.txt");
+  EXPECT_TRUE(guitest::Script().errors.empty());
+}
+
+TEST_F(Outputs, CancelledDialogs) {
+  auto* w = Finished(3);
+  w->SpeedButtonTable->Click();
+  ASSERT_EQ(guitest::Script().messages.size(), 1u);
+  EXPECT_EQ(guitest::Script().messages[0], "Datafile not saved");
+  EXPECT_EQ(w->tau, 0.0);  // closing the notice returns to the window: a restart
+  auto* v = Finished(1);
+  const double tau = v->tau;
+  v->SpeedButtonTeX->Click();
+  EXPECT_EQ(guitest::Script().messages.size(), 1u);  // a cancelled picture shows nothing
+  EXPECT_EQ(v->tau, tau);
+  std::vector<std::string> log;
+  SetPrintHook([](QPrinter&) { return false; });
+  Printer().SetLog(&log);
+  v->SpeedButtonPrint->Click();
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(guitest::Script().errors.empty());
+  EXPECT_EQ(v->tau, tau);
+}
+
+TEST_F(Outputs, UnwritableFolderGivesTheErrorAndNoFile) {
+  auto* w = Finished(4);
+  const std::string bad = dir + "/missing/out";
+  guitest::Script().saveAnswers.push_back(bad + ".tex");
+  guitest::Script().saveAnswers.push_back(bad + ".txt");
+  w->SpeedButtonTeX->Click();
+  w->SpeedButtonTable->Click();
+  ASSERT_EQ(guitest::Script().errors.size(), 2u);
+  EXPECT_NE(guitest::Script().errors[0].find("out.tex"), std::string::npos);
+  EXPECT_NE(guitest::Script().errors[1].find("not been saved"), std::string::npos);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".tex")));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".txt")));
+  // A printer file that cannot be created is reported the same way.
+  const auto log = PrintLog(w, bad + ".pdf");
+  ASSERT_EQ(guitest::Script().errors.size(), 3u);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".pdf")));
+  EXPECT_FALSE(Printer().Printing());
+}
+
+TEST_F(Outputs, PrintedPageGeometry) {
+  const auto box = kestrun_gui::PrintBoxFor(4961);
+  EXPECT_EQ(box.m, 496);
+  EXPECT_EQ(box.W, 3969);
+  EXPECT_EQ(box.H, 1984);
+  const struct {
+    int option;
+    int grid;  // dotted lines
+    const char* title;
+  } cases[] = {{0, 28, "|Line Load on Elastic Half Plane - Vertical Normal Stress, |"},
+               {3, 38, "|Line Load on Elastic Half Plane - Isotropic Stress, |"}};
+  for (const auto& k : cases) {
+    auto* w = Finished(k.option);
+    const auto exact = w->run.exactValues();
+    int pw = 0;
+    const auto log = PrintLog(w, dir + "/p.pdf", &pw);
+    ASSERT_GT(pw, 4000);
+    const auto b = kestrun_gui::PrintBoxFor(pw);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "rect " + std::to_string(b.m) + " " + std::to_string(b.m) + " " + std::to_string(b.m + b.W) +
+                          " " + std::to_string(b.m + b.H) + " 000000 ffffff");
+    EXPECT_EQ(Count(log, " 0000ff 1 dot"), k.grid);
+    EXPECT_EQ(Count(log, " ff0000 2 solid"), 2000);
+    EXPECT_EQ(Count(log, "|Exact solution|"), 0);
+    EXPECT_EQ(Count(log, k.title), 1);
+    EXPECT_EQ(Count(log, "|x/z|"), 1);
+    // The title ends with the time of the frame shown (tmax 1 for both).
+    EXPECT_NE(log.back().find("|= 1.|"), std::string::npos);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dir + "/p.pdf")));
+    // Printing computes nothing: the arrays stay, a second page is the same.
+    EXPECT_EQ(w->run.exactValues(), exact);
+    EXPECT_EQ(PrintLog(w, dir + "/p2.pdf"), log);
+    w->Close();
+  }
+}
+
+TEST_F(Outputs, PrintedPageWithTheApproximation) {
+  auto* w = Finished(2, true);  // shear
+  const auto log = PrintLog(w, dir + "/sxz.pdf");
+  EXPECT_EQ(Count(log, " 008000 2 solid"), 1000);
+  EXPECT_EQ(Count(log, " ff0000 2 solid"), 1000);
+  EXPECT_EQ(Count(log, "|Exact solution|"), 1);
+  EXPECT_EQ(Count(log, "|Approximate solution|"), 1);
+  EXPECT_EQ(Count(log, "|xz|"), 1);
+  EXPECT_EQ(Count(log, "|z/2F|"), 1);
+}
+
+// The value mapping and clipping of the page, on a small page drawn into an
+// image: Y = 0.5 + 0.5 v held within 1.01 (normal and shear) or 1.25
+// (isotropic); the deviatoric page Y = 0.5 - v; the first point of each half
+// is not held within the clip range.
+struct PageCase {
+  kestrun::LineWindow window;
+  double stored;  // every value but the first
+  double first;
+  double Y, firstY;
+};
+
+class PageValues : public Outputs, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PageValues, MappingAndClip) {
+  const PageCase& k = GetParam();
+  const int N = 10, pw = 1000;
+  std::vector<double> x(N + 1), v(N + 1, k.stored);
+  for (int i = 0; i <= N; ++i) x[i] = i * 5.0 / N;
+  v[0] = k.first;
+  kestrun::LineOutputData d;
+  d.window = k.window;
+  d.npoints = N;
+  d.xmax = 5;
+  d.xValues = x;
+  d.exactValues = v;
+  d.approxValues = v;
+  QImage img(pw, 1414, QImage::Format_RGB32);
+  TCanvas c(&img);
+  std::vector<std::string> log;
+  c.SetLog(&log);
+  kestrun_gui::DrawPrintedFigure(c, pw, d);
+  const auto b = kestrun_gui::PrintBoxFor(pw);
+  auto row = [&](double Y) { return classlib::TruncPixel(b.m + b.H * Y); };
+  std::vector<std::pair<int, int>> red;  // start and end rows
+  for (const auto& l : log)
+    if (l.find(" ff0000 2 solid") != std::string::npos) {
+      std::istringstream in(l);
+      std::string kind;
+      int x0, y0, x1, y1;
+      in >> kind >> x0 >> y0 >> x1 >> y1;
+      red.emplace_back(y0, y1);
+    }
+  ASSERT_EQ(red.size(), size_t(2 * N));
+  const bool shear = k.window == kestrun::LineWindow::Sxz;
+  const double leftY = shear ? 1.0 - k.Y : k.Y;  // the shear stress is odd: its left half is negated
+  EXPECT_EQ(red[0].first, row(k.firstY));
+  EXPECT_EQ(red[N].first, row(k.firstY));
+  for (int j = 0; j < N; ++j) {
+    EXPECT_EQ(red[j].second, row(leftY)) << j;
+    EXPECT_EQ(red[N + j].second, row(k.Y)) << j;
+  }
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PageValues,
+    ::testing::Values(PageCase{kestrun::LineWindow::Szz, 2.0, 1.1, 0.5 + 0.5 * 1.01, 0.5 + 0.5 * 1.1},
+                      PageCase{kestrun::LineWindow::Sxx, -2.0, -1.3, 0.5 - 0.5 * 1.01, 0.5 - 0.5 * 1.3},
+                      PageCase{kestrun::LineWindow::Sxz, 2.0, 0.0, 0.5 + 0.5 * 1.01, 0.5},
+                      PageCase{kestrun::LineWindow::S, 2.0, 1e6, 0.5 + 0.5 * 1.25, 0.5 + 0.5 * 100},
+                      PageCase{kestrun::LineWindow::T, 0.5, kInf, 0.0, 0.5 - 100},
+                      PageCase{kestrun::LineWindow::T, 3.0, 0.25, 0.5 - 1.25, 0.25}));
+
+TEST_F(Outputs, PageTicksAndTitleTimes) {
+  auto* w = Open(4);
+  Type(w, w->EditXMAX, "2.5");
+  Type(w, w->EditTMAX, "0.5");
+  Type(w, w->EditDTAU, "0.3");
+  RunToEnd(w);
+  const auto log = PrintLog(w, dir + "/t.pdf");
+  EXPECT_EQ(Count(log, "|2.5|"), 1);
+  EXPECT_EQ(Count(log, "|-2.5|"), 1);
+  EXPECT_EQ(Count(log, "|tp|"), 1);
+  EXPECT_NE(log.back().find("|= 0.6.|"), std::string::npos);  // the last frame, at 0.6
+  auto* s = Open(3);
+  Type(s, s->EditTMAX, "0.5");
+  Type(s, s->EditDTAU, "0.3");
+  RunToEnd(s);
+  EXPECT_NE(PrintLog(s, dir + "/s.pdf").back().find("|= 0.5.|"), std::string::npos);  // tmax
+}
+
+// With SOIL_SNAPSHOT_DIR set, renders the main window and the five stress
+// windows in the middle and at the end of a run into that folder.
+TEST_F(Outputs, SnapshotsOfTheWindows) {
+  const char* where = std::getenv("SOIL_SNAPSHOT_DIR");
+  if (where == nullptr) GTEST_SKIP() << "set SOIL_SNAPSHOT_DIR to render the windows";
+  const std::string d = where;
+  ASSERT_TRUE(RenderToPng(FormKestrun, d + "/FormKestrun.png"));
+  for (int option = 0; option < 5; ++option) {
+    auto* w = Open(option);
+    w->CheckBoxApprox->SetChecked(true);
+    w->CheckBoxApproxClick();
+    for (int i = 0; i < 30; ++i) w->Timer->Tick();
+    ASSERT_TRUE(RenderToPng(w, d + "/" + w->Name() + "-mid.png"));
+    RunToEnd(w);
+    ASSERT_TRUE(RenderToPng(w, d + "/" + w->Name() + "-end.png"));
+    w->Close();
+  }
+}
+
+}  // namespace

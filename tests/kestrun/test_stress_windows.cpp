@@ -1,0 +1,581 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "kestrun_figure.h"
+#include "kestrun_fixture.h"
+#include "rayleigh.h"
+
+using namespace classlib;
+using kestrun::Component;
+
+namespace {
+
+class StressWindows : public KestrunProgram {
+ protected:
+  // Counts the restarts that the fields of a window cause.
+  static int Restarts(TFormKestrunStress* w, const std::function<void()>& action) {
+    int n = 0;
+    for (auto* f : {w->FieldNU, w->FieldDTAU, w->FieldTMAX, w->FieldXMAX})
+      f->OnChange = [w, &n] {
+        ++n;
+        w->FormActivate();
+      };
+    action();
+    return n;
+  }
+};
+
+// A drawing operation of a canvas log: "line x0 y0 x1 y1 colour width style"
+// or "text x y colour font height [italic] |text|".
+struct Op {
+  std::string kind;
+  int a = 0, b = 0, c = 0, d = 0;
+  std::string colour, text;
+};
+std::vector<Op> Parse(const std::vector<std::string>& log) {
+  std::vector<Op> ops;
+  for (const auto& l : log) {
+    std::istringstream in(l);
+    Op op;
+    in >> op.kind;
+    if (op.kind == "line") in >> op.a >> op.b >> op.c >> op.d >> op.colour;
+    if (op.kind == "text") {
+      in >> op.a >> op.b >> op.colour;
+      const auto bar = l.find('|');
+      op.text = l.substr(bar + 1, l.size() - bar - 2);
+    }
+    ops.push_back(op);
+  }
+  return ops;
+}
+std::vector<Op> Lines(const std::vector<Op>& ops, const std::string& colour) {
+  std::vector<Op> out;
+  for (const auto& o : ops)
+    if (o.kind == "line" && o.colour == colour) out.push_back(o);
+  return out;
+}
+const Op* Text(const std::vector<Op>& ops, const std::string& text) {
+  for (const auto& o : ops)
+    if (o.kind == "text" && o.text == text) return &o;
+  return nullptr;
+}
+// Draws the window's figure once more with the image canvas logged.
+std::vector<Op> Redraw(TFormKestrunStress* w) {
+  std::vector<std::string> log;
+  w->Image->Canvas().SetLog(&log);
+  w->SpeedButtonDrawClick();
+  w->Image->Canvas().SetLog(nullptr);
+  return Parse(log);
+}
+
+const char* kRed = "ff0000";
+const char* kGreen = "008000";
+
+TEST_F(StressWindows, CreationGeometryAndTexts) {
+  const char* captions[] = {"Line Load on Elastic Half Space : Vertical Normal Stress",
+                            "Line Load on Elastic Half Space : Horizontal Normal Stress ",
+                            "Line Load on Elastic Half Space : Shear Stress",
+                            "Line Load on Elastic Half Space : Isotropic Stress ",
+                            "Line Load on Elastic Half Space : Deviatoric Stress "};
+  const char* names[] = {"KNSzz", "KNSxx", "KNSxz", "KNS", "KNT"};
+  for (int i = 0; i < 5; ++i) {
+    auto* w = Window(i);
+    SCOPED_TRACE(w->Name());
+    EXPECT_EQ(w->windowTitle().toStdString(), "Kestrun");
+    EXPECT_EQ(w->Width(), 819);
+    EXPECT_EQ(w->Height(), 614);
+    EXPECT_EQ(w->Left(), 153);
+    EXPECT_EQ(w->Top(), 114);
+    EXPECT_EQ(w->Image->Width(), 737);
+    EXPECT_EQ(w->Image->Height(), 368);
+    EXPECT_EQ(w->Image->Left(), 40);
+    EXPECT_EQ(w->Image->Top(), 184);
+    EXPECT_FALSE(w->Image->Visible());
+    EXPECT_EQ(w->PanelMain->Caption(), captions[i]);
+    EXPECT_EQ(w->EditNU->Text(), "       0.000");
+    EXPECT_EQ(w->EditDTAU->Text(), "       0.100");
+    EXPECT_EQ(w->EditTMAX->Text(), "      40.000");
+    EXPECT_EQ(w->EditXMAX->Text(), "      50.000");
+    EXPECT_EQ(w->EditTAU->Text(), "       0.000");
+    EXPECT_FALSE(w->EditTAU->Enabled());
+    EXPECT_EQ(w->EditNU->Hint(), "Poisson's ratio");
+    EXPECT_EQ(w->EditDTAU->Hint(), "Dimensionless time step");
+    EXPECT_EQ(w->EditTMAX->Hint(), "Dimensionless time");
+    EXPECT_EQ(w->EditXMAX->Hint(), "");
+    const bool tauHint = i == 1 || i == 3 || i == 4;
+    EXPECT_EQ(w->EditTAU->Hint(), tauHint ? "Dimensionless time" : "");
+    EXPECT_EQ(w->LabelNu->Caption(), i >= 3 ? "nu =  " : "nu = ");
+    EXPECT_EQ(w->LabelDTAU->Left(), i == 2 ? 18 : 19);
+    EXPECT_EQ(w->CheckBoxApprox->Top(), 61);
+    EXPECT_FALSE(w->CheckBoxApprox->Checked());
+    EXPECT_FALSE(w->Timer->Enabled());
+    EXPECT_EQ(w->Timer->Interval(), 10);
+    for (auto* b : {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(),
+                    w->SpeedButtonPrint.get()})
+      EXPECT_FALSE(b->Visible());
+    EXPECT_EQ(w->SpeedButtonPrint->Hint(), "Print Figure");
+    for (auto* d : {&w->SaveDialog1, &w->SaveDialog2, &w->SaveDialog3}) EXPECT_EQ(d->FileName, names[i]);
+    EXPECT_EQ(w->SaveDialog3.Filter, "Text file (*.txt)|*.txt");
+  }
+  // From the first draw on, the image is placed by the figure.
+  auto* w = Open(4);
+  w->Timer->Tick();
+  EXPECT_EQ(w->Image->Width(), 655);
+  EXPECT_EQ(w->Image->Height(), 368);
+  EXPECT_EQ(w->Image->Left(), 81);
+  EXPECT_EQ(w->Image->Top(), 184);
+  EXPECT_TRUE(w->Image->Visible());
+}
+
+TEST_F(StressWindows, HelpTexts) {
+  const char* second[] = {"vertical normal", "horizontal normal", "shear", "isotropic", "deviatoric"};
+  const char* first[] = {"KestrunSzz", "KestrunSxx", "KestrunSxz", "KestrunS", "KestrunT"};
+  for (int i = 0; i < 5; ++i) {
+    const std::string expected =
+        std::string(first[i]) + "\n\n" + "This window shows the " + second[i] +
+        " stress as a function of x/z, for\n" + "increasing values of t.\n\n" + "Option :\n" +
+        (i == 4 ? "  Include approximate solution by dots.\n\n" : "  Show approximate solution in right half.\n\n") +
+        "Variable parameters :\n" + "  nu : Poisson's ratio,\n" +
+        "  D(cs*t/z) : Increment of dimensionless time in each step,\n" +
+        "  cs*tmax/z : Maximum value of dimensionless time,\n" +
+        "  xmax/z : Maximum value of dimensionless lateral distance.\n\n" +
+        "The results can be saved to a Bitmap file (*.bmp), to a PiCTeX file (*.tex),\n" +
+        "or to a Text file (*.txt).  A figure can also be sent to the printer.\n\n";
+    EXPECT_EQ(Window(i)->HelpText(), expected) << first[i];
+  }
+}
+
+TEST_F(StressWindows, OpeningRunsActivationTwiceAndStartsTheRun) {
+  int activations = 0;
+  auto* w = FormKestrunSzz;
+  w->OnShow = w->OnActivate = [&] {
+    ++activations;
+    w->FormActivate();
+  };
+  Open(0);
+  EXPECT_EQ(activations, 2);
+  EXPECT_TRUE(w->Timer->Enabled());
+  EXPECT_EQ(w->tau, 0.0);
+  EXPECT_FALSE(w->HasFrame());
+}
+
+struct FieldCase {
+  int field;  // 0 NU, 1 DTAU, 2 TMAX, 3 XMAX
+  const char* text;
+  double value;
+  const char* shown;
+};
+
+class FieldCommits : public StressWindows, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(FieldCommits, ClampSilentlyAndRewrite) {
+  const FieldCase& c = GetParam();
+  for (int option : {0, 4}) {
+    auto* w = Open(option);
+    TEdit* edits[] = {w->EditNU, w->EditDTAU, w->EditTMAX, w->EditXMAX};
+    suite::ParamField* fields[] = {w->FieldNU, w->FieldDTAU, w->FieldTMAX, w->FieldXMAX};
+    Type(w, edits[c.field], c.text);
+    EXPECT_EQ(fields[c.field]->Value(), c.value) << c.text;
+    EXPECT_EQ(edits[c.field]->Text(), c.shown) << c.text;
+    w->Close();
+  }
+  EXPECT_TRUE(guitest::Script().messages.empty());
+  EXPECT_TRUE(guitest::Script().errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, FieldCommits,
+    ::testing::Values(FieldCase{0, "0.7", 0.5, "       0.500"}, FieldCase{0, "-0.2", 0.0, "       0.000"},
+                      FieldCase{0, "abc", 0.0, "       0.000"}, FieldCase{0, "0,3", 0.0, "       0.000"},
+                      FieldCase{0, "0.25", 0.25, "       0.250"}, FieldCase{1, "5", 1.0, "       1.000"},
+                      FieldCase{1, "0", 0.001, "       0.001"}, FieldCase{1, "nan", 0.001, "       0.001"},
+                      FieldCase{2, "0", 0.001, "       0.001"}, FieldCase{2, "5000", 1000.0, "    1000.000"},
+                      FieldCase{2, "abc", 0.001, "       0.001"}, FieldCase{3, "0.5", 1.0, "       1.000"},
+                      FieldCase{3, "2500", 1000.0, "    1000.000"}, FieldCase{3, "12.5", 12.5, "      12.500"},
+                      FieldCase{3, "1e999", 1000.0, "    1000.000"}));
+
+TEST_F(StressWindows, RestartsOnlyForChangedValuesAndTheArrowRing) {
+  auto* w = Open(1);
+  for (int i = 0; i < 3; ++i) w->Timer->Tick();
+  // The stored value typed again and Enter: nothing restarts; the focus stays.
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.000"); }), 0);
+  EXPECT_GT(w->tau, 0.2);
+  EXPECT_EQ(w->FocusedControl(), w->EditNU);
+  // 0.0016 and Enter: a restart with 0.0016, shown as 0.002; leaving the
+  // field later commits 0.002 and restarts once more.
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditDTAU, "0.0016"); }), 1);
+  EXPECT_EQ(w->dtau, 0.0016);
+  EXPECT_EQ(w->EditDTAU->Text(), "       0.002");
+  EXPECT_EQ(w->tau, 0.0);
+  EXPECT_EQ(Restarts(w, [&] { w->EditXMAX->SetFocus(); }), 1);
+  EXPECT_EQ(w->dtau, 0.002);
+  // Down and Up follow the ring NU, DTAU, TMAX, XMAX.
+  const struct {
+    TEdit* from;
+    Qt::Key key;
+    TEdit* to;
+  } moves[] = {{w->EditNU, Qt::Key_Down, w->EditDTAU},  {w->EditDTAU, Qt::Key_Down, w->EditTMAX},
+               {w->EditTMAX, Qt::Key_Down, w->EditXMAX}, {w->EditXMAX, Qt::Key_Down, w->EditNU},
+               {w->EditNU, Qt::Key_Up, w->EditXMAX},     {w->EditDTAU, Qt::Key_Up, w->EditNU}};
+  for (const auto& m : moves) {
+    m.from->SetFocus();
+    QTest::keyClick(m.from->Widget(), m.key);
+    EXPECT_EQ(w->FocusedControl(), m.to);
+  }
+  // Typing and pressing a speed button commits nothing: it takes no focus.
+  w->EditXMAX->SetText("7");
+  EXPECT_EQ(Restarts(w, [&] { w->SpeedButtonHelp->Click(); }), 0);
+  EXPECT_EQ(kestrun::Shared().params.xmax, 50.0);
+}
+
+TEST_F(StressWindows, LeavingTheNuFieldRenewsTheRayleighConstants) {
+  auto* w = Open(3);
+  auto& p = kestrun::Shared().params;
+  Type(w, w->EditNU, "0.25");
+  const double c = p.cRcs, f = p.poleFactor;
+  EXPECT_EQ(c, soil::RayleighVelocityRatio(0.25));
+  p.cRcs = p.poleFactor = 0.0;
+  Type(w, w->EditNU, "0.25");  // unchanged, yet renewed
+  EXPECT_EQ(p.cRcs, c);
+  EXPECT_EQ(p.poleFactor, f);
+}
+
+struct RunCase {
+  const char* tmax;
+  const char* dtau;
+  int frames;
+};
+
+class RunLengths : public StressWindows, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunLengths, FramesThenTheButtons) {
+  const RunCase& c = GetParam();
+  auto* w = Open(3);
+  Type(w, w->EditTMAX, c.tmax);
+  Type(w, w->EditDTAU, c.dtau);
+  std::vector<std::string> shown;
+  for (int k = 0; k < c.frames; ++k) {
+    w->Timer->Tick();
+    shown.push_back(w->EditTAU->Text());
+    EXPECT_FALSE(w->SpeedButtonSave->Visible());
+  }
+  w->Timer->Tick();  // the tick after the last frame shows the output buttons
+  for (auto* b : {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(),
+                  w->SpeedButtonPrint.get()})
+    EXPECT_TRUE(b->Visible());
+  EXPECT_TRUE(w->Timer->Enabled());
+  const double dtau = std::atof(c.dtau);
+  EXPECT_EQ(shown.front(), "       0.000");
+  EXPECT_EQ(shown.back(), suite::Format("%12.3f", (c.frames - 1) * dtau));
+  EXPECT_EQ(w->EditTAU->Text(), shown.back());
+  w->Timer->Tick();
+  EXPECT_EQ(w->EditTAU->Text(), shown.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunLengths,
+                         ::testing::Values(RunCase{"1", "0.1", 11}, RunCase{"0.001", "0.1", 1},
+                                           RunCase{"2", "0.3", 8}, RunCase{"40", "0.1", 401}));
+
+TEST_F(StressWindows, TheSingleFrameAtTimeZeroIsZero) {
+  auto* w = Open(0);
+  Type(w, w->EditTMAX, "0.001");
+  EXPECT_EQ(RunToEnd(w), 2);
+  EXPECT_EQ(w->FrameTau(), 0.0);
+  const auto& e = w->run.exactValues();
+  EXPECT_EQ(e.size(), 1001u);
+  EXPECT_TRUE(std::all_of(e.begin(), e.end(), [](double v) { return v == 0.0; }));
+}
+
+TEST_F(StressWindows, HelpBoxRestartsTheRunButFileDialogsDoNot) {
+  auto* w = Open(2);
+  for (int i = 0; i < 5; ++i) w->Timer->Tick();
+  EXPECT_GT(w->tau, 0.4);
+  QTest::mouseClick(w->SpeedButtonHelp->Widget(), Qt::LeftButton);
+  ASSERT_EQ(guitest::Script().messages.size(), 1u);
+  EXPECT_EQ(guitest::Script().messages[0], w->HelpText());
+  EXPECT_EQ(w->tau, 0.0);
+  for (int i = 0; i < 3; ++i) w->Timer->Tick();
+  const double tau = w->tau;
+  guitest::Script().saveAnswers.push_back(guitest::TempDir() + "/a.bmp");
+  w->SpeedButtonSaveClick();                  // a file name chosen
+  w->SpeedButtonSaveClick();                  // cancelled
+  EXPECT_EQ(w->tau, tau);
+}
+
+// A run of the Sxx window with nu = 0.25, ticked through, with or without
+// other windows running, restarting and closing between its ticks.
+TEST_F(StressWindows, WindowsRunningAtOnceDoNotDisturbEachOther) {
+  auto run = [&](bool others) {
+    auto* w = Open(1);
+    Type(w, w->EditNU, "0.25");
+    for (int i = 0; i < 8; ++i) w->Timer->Tick();
+    if (others) {
+      auto* s = Open(3);
+      auto* t = Open(4);
+      Type(t, t->EditXMAX, "10");
+      for (int i = 0; i < 8; ++i) {
+        s->Timer->Tick();
+        t->Timer->Tick();
+        w->Timer->Tick();
+      }
+      t->Close();  // resets the shared nu, xmax and tmax
+      for (int i = 0; i < 8; ++i) {
+        s->Timer->Tick();
+        w->Timer->Tick();
+      }
+    } else {
+      for (int i = 0; i < 16; ++i) w->Timer->Tick();
+    }
+    auto result = std::make_pair(w->run.exactValues(), w->run.approxValues());
+    EXPECT_EQ(w->FrameTau(), w->tau - w->dtau);
+    EXPECT_EQ(w->RunParams().nu, 0.25);
+    w->Close();
+    return result;
+  };
+  const auto alone = run(false);
+  const auto together = run(true);
+  EXPECT_EQ(alone.first, together.first);
+  EXPECT_EQ(alone.second, together.second);
+  EXPECT_NE(alone.first, FormKestrunS->run.exactValues());
+}
+
+TEST_F(StressWindows, ApproximationBoxRedrawsOrRecomputesTheFrameShown) {
+  for (int option = 0; option < 5; ++option) {
+    auto* w = Open(option);
+    for (int i = 0; i < 15; ++i) w->Timer->Tick();
+    const auto exact = w->run.exactValues();
+    const auto approx = w->run.approxValues();
+    const double shown = w->FrameTau();
+    EXPECT_DOUBLE_EQ(shown, 1.4);
+    QTest::mouseClick(w->CheckBoxApprox->Widget(), Qt::LeftButton, {},
+                      QPoint(w->CheckBoxApprox->Width() - 6, 8));
+    ASSERT_TRUE(w->CheckBoxApprox->Checked());
+    EXPECT_TRUE(kestrun::Shared().showApprox);
+    // The frame shown, not the one the timer computes next.
+    EXPECT_EQ(w->FrameTau(), shown);
+    EXPECT_EQ(w->run.exactValues(), exact);
+    EXPECT_EQ(w->run.approxValues(), approx);
+    kestrun::FrameRun ahead(w->component());
+    ahead.Reset(w->RunParams());
+    ahead.Compute(w->RunParams(), w->tau);
+    EXPECT_NE(ahead.exactValues(), exact);
+    EXPECT_EQ(w->EditTAU->Text(), "       1.400");
+    // The run goes on where it was.
+    w->Timer->Tick();
+    EXPECT_EQ(w->EditTAU->Text(), "       1.500");
+    // The figure now has the legend and the green right half.
+    const auto ops = Redraw(w);
+    EXPECT_NE(Text(ops, "Exact solution"), nullptr);
+    EXPECT_EQ(Lines(ops, kGreen).size(), 1000u);
+    w->Close();
+  }
+}
+
+TEST_F(StressWindows, FigureFrameGridTextsAndLegendPositions) {
+  auto* w = Finished(0, true);
+  const auto ops = Redraw(w);
+  TCanvas& c = w->Image->Canvas();
+  // The box: columns 65 .. 589, rows 36 .. 331.
+  for (auto [x, y] : {std::pair{65, 200}, {589, 100}, {310, 331}, {310, 36}}) EXPECT_EQ(c.Pixel(x, y), clr::Black);
+  EXPECT_EQ(c.Pixel(300, 30), clr::White);
+  EXPECT_EQ(Lines(ops, "0000ff").size(), 28u);  // 19 + 9 dotted grid lines
+  const struct {
+    const char* text;
+    int x, y;  // -1: not checked
+  } texts[] = {{"-50", -1, 334}, {"50", -1, 334},
+               {"x/z", -1, 346}, {"Exact solution", 106, 70}, {"Approximate solution", 448, 70}};
+  for (const auto& t : texts) {
+    const Op* o = Text(ops, t.text);
+    ASSERT_NE(o, nullptr) << t.text;
+    if (t.x >= 0) {
+      EXPECT_EQ(o->a, t.x) << t.text;
+    }
+    EXPECT_EQ(o->b, t.y) << t.text;
+  }
+  // "0" is centred on the middle column 327.
+  int zeros = 0;
+  for (const auto& o : ops)
+    if (o.kind == "text" && o.text == "0" && o.b == 334) {
+      ++zeros;
+      EXPECT_NEAR(o.a + 0.5 * c.TextWidth("0"), 327, 3);
+    }
+  EXPECT_EQ(zeros, 1);
+  // Title pieces sigma, zz, pi, z/2F left of the box.
+  const std::vector<std::string> title = {"s", "zz", "p", "z/2F"};
+  int last = -1;
+  for (const auto& t : title) {
+    const Op* o = Text(ops, t);
+    ASSERT_NE(o, nullptr) << t;
+    EXPECT_GT(o->a, last);
+    EXPECT_LT(o->a, 65);
+    last = o->a;
+  }
+  EXPECT_EQ(Text(ops, title[0])->a, int(65 - 60 * 1.048));
+}
+
+TEST_F(StressWindows, PositionTicksUseTheGeneralFormat) {
+  auto* w = Open(3);
+  Type(w, w->EditXMAX, "12.5");
+  w->Timer->Tick();
+  const auto ops = Redraw(w);
+  EXPECT_NE(Text(ops, "-12.5"), nullptr);
+  EXPECT_NE(Text(ops, "12.5"), nullptr);
+}
+
+// The rows of the two halves at equal distance from the centre column.
+TEST_F(StressWindows, HalvesAreMirrorImagesWithoutTheApproximation) {
+  for (int option = 0; option < 5; ++option) {
+    auto* w = Open(option);
+    Type(w, w->EditXMAX, "10");
+    for (int i = 0; i < 25; ++i) w->Timer->Tick();
+    const auto red = Lines(Redraw(w), kRed);
+    ASSERT_EQ(red.size(), 2000u);
+    int checked = 0;
+    for (size_t j = 0; j < 1000; ++j) {
+      const Op& l = red[j];
+      const Op& r = red[1000 + j];
+      if (option == 2) {
+        // The shear stress is odd: point symmetry about the centre row 184.
+        EXPECT_NEAR(l.b + r.b, 368, 1) << j;
+        EXPECT_NEAR(l.d + r.d, 368, 1) << j;
+      } else {
+        EXPECT_EQ(l.b, r.b) << j;
+        EXPECT_EQ(l.d, r.d) << j;
+      }
+      EXPECT_NEAR(l.a + r.a, 654, 1) << j;
+      checked += l.b != 184;
+    }
+    EXPECT_GT(checked, 100) << option;  // a curve, not only the centre line
+    w->Close();
+  }
+}
+
+// Singular and stray values reach no pixel outside the clip range.
+struct ClipCase {
+  kestrun::LineWindow window;
+  double leftSign;  // the shear window shows the left half negated
+  double scale;     // plot units per stored unit, upwards
+};
+
+class Clipping : public StressWindows, public ::testing::WithParamInterface<ClipCase> {};
+
+TEST_P(Clipping, ValuesAreHeldWithinOneAndAQuarter) {
+  const ClipCase& k = GetParam();
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> exact = {1e6, -1e6, nan, inf, -inf, 1.3, -1.3, 1.25, 2e9};
+  const int N = int(exact.size()) - 1;
+  std::vector<double> x(N + 1);
+  for (int i = 0; i <= N; ++i) x[i] = i * 50.0 / N;
+  kestrun::LineOutputData d;
+  d.window = k.window;
+  d.npoints = N;
+  d.xValues = x;
+  d.exactValues = exact;
+  d.approxValues = exact;
+  d.showApprox = true;
+  d.tau = d.tmax = 1.0;
+  QImage img(655, 368, QImage::Format_RGB32);
+  TCanvas c(&img);
+  std::vector<std::string> log;
+  c.SetLog(&log);
+  const auto error = kestrun_gui::DrawScreenFigure(c, 655, 368, d);
+  ASSERT_TRUE(error.has_value());
+  d.npoints = N + 1;  // one value short
+  EXPECT_THROW(kestrun_gui::DrawScreenFigure(c, 655, 368, d), std::invalid_argument);
+  EXPECT_EQ(*error, 0.0);  // equal arrays; a NaN difference is never the largest
+  const auto ops = Parse(log);
+  for (const auto& o : ops)
+    if (o.kind == "line") {
+      for (int v : {o.a, o.c}) EXPECT_TRUE(v >= 0 && v <= 655) << v;
+      for (int v : {o.b, o.d}) EXPECT_TRUE(v >= -184 && v <= 552) << v;
+    }
+  // Every point, the first included, is held; a value that is not a number
+  // counts as not at least -1.25.
+  auto held = [](double v) { return v > 1.25 ? 1.25 : (v >= -1.25 ? v : -1.25); };
+  const double sy = 0.8 * 368 / 250;
+  auto row = [&](double sign, int i) { return 184 - sy * k.scale * held(sign * exact[i]); };
+  const auto left = Lines(ops, kRed), right = Lines(ops, kGreen);
+  ASSERT_EQ(left.size(), size_t(N));
+  ASSERT_EQ(right.size(), size_t(N));
+  for (int j = 0; j < N; ++j) {
+    EXPECT_NEAR(left[j].b, row(k.leftSign, j), 1) << j;
+    EXPECT_NEAR(left[j].d, row(k.leftSign, j + 1), 1) << j;
+    EXPECT_NEAR(right[j].b, row(1.0, j), 1) << j;
+    EXPECT_NEAR(right[j].d, row(1.0, j + 1), 1) << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Clipping,
+                         ::testing::Values(ClipCase{kestrun::LineWindow::Szz, 1.0, -125.0},
+                                           ClipCase{kestrun::LineWindow::Sxz, -1.0, -125.0},
+                                           ClipCase{kestrun::LineWindow::S, 1.0, -125.0},
+                                           ClipCase{kestrun::LineWindow::T, 1.0, 250.0}));
+
+TEST_F(StressWindows, MaximumErrorOnlyAtTheEndAndWithTheApproximation) {
+  auto* w = Open(3);
+  Type(w, w->EditTMAX, "1");
+  w->CheckBoxApprox->SetChecked(true);
+  w->CheckBoxApproxClick();
+  for (int k = 0; k < 10; ++k) {
+    w->Timer->Tick();
+    EXPECT_FALSE(w->EditError->Visible()) << k;
+  }
+  w->Timer->Tick();  // the last frame, at 1
+  ASSERT_TRUE(w->EditError->Visible());
+  EXPECT_TRUE(w->LabelError->Visible());
+  double m = 0;
+  for (int i = 0; i <= 1000; ++i) m = std::max(m, std::fabs(w->run.exactValues()[i] - w->run.approxValues()[i]));
+  EXPECT_EQ(w->EditError->Text(), suite::Format("%12.6f", m));
+  EXPECT_GT(m, 0.0);
+  // Unticking redraws at once without the legend, the green half and the error.
+  QTest::mouseClick(w->CheckBoxApprox->Widget(), Qt::LeftButton, {}, QPoint(w->CheckBoxApprox->Width() - 6, 8));
+  EXPECT_FALSE(w->EditError->Visible());
+  EXPECT_FALSE(w->LabelError->Visible());
+  const auto ops = Redraw(w);
+  EXPECT_EQ(Text(ops, "Exact solution"), nullptr);
+  EXPECT_TRUE(Lines(ops, kGreen).empty());
+  // Ticked again after the run: the error shows again.
+  w->CheckBoxApprox->SetChecked(true);
+  w->CheckBoxApproxClick();
+  EXPECT_TRUE(w->EditError->Visible());
+}
+
+TEST_F(StressWindows, BitmapFileEqualsTheImageAndFailureIsReported) {
+  auto* w = Finished(2);
+  const std::string dir = guitest::TempDir();
+  // Cancelled: neither drawn nor written.
+  std::vector<std::string> log;
+  w->Image->Canvas().SetLog(&log);
+  w->SpeedButtonSave->Click();
+  w->Image->Canvas().SetLog(nullptr);
+  EXPECT_TRUE(log.empty());
+  guitest::Script().saveAnswers.push_back(dir + "/shear.bmp");
+  w->SpeedButtonSave->Click();
+  ASSERT_EQ(guitest::Script().saveRequests.size(), 2u);
+  EXPECT_EQ(guitest::Script().saveRequests[1].fileName, "KNSxz");
+  EXPECT_EQ(guitest::Script().saveRequests[1].filter, "Bitmap (*.bmp)|*.bmp");
+  EXPECT_EQ(guitest::Script().saveRequests[1].defaultExt, "*.bmp");
+  QImage back(QString::fromStdString(dir + "/shear.bmp"), "BMP");
+  ASSERT_EQ(back.size(), QSize(655, 368));
+  const QImage& img = w->Image->Bitmap();
+  int differ = 0;
+  for (int y = 0; y < 368; ++y)
+    for (int x = 0; x < 655; ++x) differ += (back.pixel(x, y) | 0xFF000000u) != (img.pixel(x, y) | 0xFF000000u);
+  EXPECT_EQ(differ, 0);
+  const double tau = w->tau;
+  guitest::Script().saveAnswers.push_back(dir + "/no/such/folder/shear.bmp");
+  w->SpeedButtonSave->Click();
+  ASSERT_EQ(guitest::Script().errors.size(), 1u);
+  EXPECT_NE(guitest::Script().errors[0].find("shear.bmp"), std::string::npos);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + "/no/such/folder/shear.bmp")));
+  EXPECT_EQ(w->tau, tau);  // the error box does not restart the run
+}
+
+}  // namespace
