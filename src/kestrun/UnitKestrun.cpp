@@ -15,33 +15,33 @@ SharedArea& Shared() {
 }  // namespace kestrun
 
 namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
-const TFont kBold = TFont::Make("MS Sans Serif", -11, false, clr::Black, true);
+const suite::OptionsFormSpec kSpec{
+    "FormKestrun",
+    "Kestrun",
+    "Line Load on Elastic Half Space",
+    {{56, 32, "This is a program to present the stresses in a homogeneous elastic half space"},
+     {56, 46, "caused by the sudden application of a line load of magnitude F on the upper"},
+     {56, 60, "surface, at time t=0."},
+     {56, 88, "The solution is obtained using Fourier and Laplace transforms, and De Hoop's "},
+     {56, 102, "method for the inversion of the transforms."}},
+    84, 144, 317, 137,
+    {"Szz - Vertical Normal Stress ", "Sxx - Horizontal Normal Stress", "Sxz - Shear Stress ",
+     "S - Isotropic Stress ", "T - Deviatoric Stress"},
+    10,
+    // The stored constant lies just above 5/12, so the width is 200, not 199.
+    0.41666666666666668,
+    2.0};
 }  // namespace
 
-TFormKestrun::TFormKestrun() : TForm("FormKestrun") {
-  SetCaption("Kestrun");
-  SetColor(clr::Red);
-  SetFont(kFormFont);
-  PanelMain = std::make_unique<TPanel>(this, this, "Line Load on Elastic Half Space", clr::Lime, kBold);
-  SpeedButtonHelp = std::make_unique<TSpeedButton>(this, PanelMain->Client(), 0, 0, "Help", "?");
-  PanelKestrun = std::make_unique<TPanel>(this, this, "", clr::Yellow, kFormFont);
-  QWidget* p = PanelKestrun->Client();
-  Label1 = std::make_unique<TLabel>(this, p, 56, 32,
-      "This is a program to present the stresses in a homogeneous elastic half space", kFormFont);
-  Label2 = std::make_unique<TLabel>(this, p, 56, 46,
-      "caused by the sudden application of a line load of magnitude F on the upper", kFormFont);
-  Label3 = std::make_unique<TLabel>(this, p, 56, 60, "surface, at time t=0.", kFormFont);
-  Label4 = std::make_unique<TLabel>(this, p, 56, 88,
-      "The solution is obtained using Fourier and Laplace transforms, and De Hoop's ", kFormFont);
-  Label6 = std::make_unique<TLabel>(this, p, 56, 102, "method for the inversion of the transforms.", kFormFont);
-  Options = std::make_unique<TRadioGroup>(this, p, 84, 144, 317, 137, "Options",
-      std::vector<std::string>{"Szz - Vertical Normal Stress ", "Sxx - Horizontal Normal Stress",
-                               "Sxz - Shear Stress ", "S - Isotropic Stress ", "T - Deviatoric Stress"},
-      clr::Lime, kFormFont);
-  CheckBoxColor = std::make_unique<TCheckBox>(this, this, 0, 0, 120, 17, "Color in PiCTeX files", kFormFont);
-  PanelLineImage = std::make_unique<TImage>(this, this);
-
+TFormKestrun::TFormKestrun()
+    : suite::TOptionsForm(kSpec),
+      PanelKestrun(Panel.get()),
+      Label1(Lines[0].get()),
+      Label2(Lines[1].get()),
+      Label3(Lines[2].get()),
+      Label4(Lines[3].get()),
+      Label6(Lines[4].get()),
+      PanelLineImage(Sketch.get()) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
@@ -56,24 +56,13 @@ void TFormKestrun::FormCreate() {
   s.colorTeX = false;
   s.showApprox = false;
   s.params.nu = 0.0;
+  Layout();
+}
 
-  const int SW = Screen::Width(), SH = Screen::Height();
-  const int W = int(0.8 * SW), H = int(0.8 * SH);
-  SetBounds(int(0.1 * SW), int(0.1 * SH), W, H);
-  PanelMain->SetBounds(0, 0, W, 24);
-  PanelKestrun->SetBounds((W - 480) / 2, H / 10 + (H - 320) / 2, 480, 320);
-
-  // The stored constant lies just above 5/12, so the width is 200, not 199.
-  const int w = int(480 * 0.41666666666666668), h = w / 2;
-  PanelLineImage->SetBounds((W - w) / 2, PanelMain->Top() + 2 * PanelMain->Height(), w, h);
-
-  // The sketch: air, the half space and the line load with its arrow head.
-  TCanvas& c = PanelLineImage->Canvas();
-  c.Pen.Style = PenStyle::Solid;
-  c.Brush.Style = BrushStyle::Solid;
+// The sketch: air, the half space and the line load with its arrow head.
+void TFormKestrun::DrawSketch(TCanvas& c, int w, int h) {
   c.Brush.Color = clr::Aqua;
   c.Pen.Color = clr::Black;
-  c.Pen.Width = 1;
   c.Rectangle(0, 0, w, h);
   c.Brush.Color = clr::Yellow;
   c.Rectangle(0, int(0.4 * h), w, h);
@@ -93,11 +82,6 @@ void TFormKestrun::FormCreate() {
   }
   c.Pen.Width = 1;
   c.Pen.Color = clr::Black;
-  PanelLineImage->Repaint();
-
-  // The colour option halfway between the sketch and the panel.
-  const int P = PanelKestrun->Top(), I = PanelLineImage->Top();
-  CheckBoxColor->SetPos((W - CheckBoxColor->Width()) / 2, P - (P - I - 100) / 2);
 }
 
 void TFormKestrun::FormActivate() {

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "forms.h"
+#include "options_form.h"
 
-class TFormKestrun : public classlib::TForm {
+class TFormKestrun : public suite::TOptionsForm {
  public:
   TFormKestrun();
 
@@ -19,15 +20,14 @@ class TFormKestrun : public classlib::TForm {
   void CheckBoxColorClick();
   void SpeedButtonHelpClick();
 
-  std::unique_ptr<classlib::TPanel> PanelMain;
-  std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp;
-  std::unique_ptr<classlib::TPanel> PanelKestrun;
-  std::unique_ptr<classlib::TLabel> Label1, Label2, Label3, Label4, Label6;
-  std::unique_ptr<classlib::TRadioGroup> Options;
-  std::unique_ptr<classlib::TCheckBox> CheckBoxColor;
-  std::unique_ptr<classlib::TImage> PanelLineImage;
+  classlib::TPanel* PanelKestrun;
+  classlib::TLabel *Label1, *Label2, *Label3, *Label4, *Label6;
+  classlib::TImage* PanelLineImage;
 
   static const char* HelpText();
+
+ protected:
+  void DrawSketch(classlib::TCanvas& c, int w, int h) override;
 };
 
 class TFormKestrunStress;

@@ -17,34 +17,24 @@ SharedArea& Shared() {
 }  // namespace tavrel
 
 namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
-const TFont kBold = TFont::Make("MS Sans Serif", -11, false, clr::Black, true);
+const suite::OptionsFormSpec kSpec{
+    "FormTavrel",
+    "Tavrel",
+    "Strip Load on Elastic Half Space",
+    {{16, 24, "This program shows the stresses in a homogeneous elastic half space due to the application,"},
+     {16, 38, "at time t = 0, of a strip load of magnitude q and width 2a on the upper surface."},
+     {16, 66, "The solution is obtained by numerical integration of the solution for a strip impulse load. This"},
+     {16, 80, "basic solution has been obtained in closed form using Fourier and Laplace transforms, and"},
+     {16, 94, "De Hoop's method for the inversion of the transforms."}},
+    80, 136, 297, 137,
+    {"Szz - Vertical Normal Stress ", "Sxx - Horizontal Normal Stress", "Sxz - Shear Stress  ",
+     "S - Isotropic Stress ", "T - Deviatoric Stress"},
+    14,
+    0.35714285714285715,
+    1.5};
 }  // namespace
 
-TFormTavrel::TFormTavrel() : TForm("FormTavrel") {
-  SetCaption("Tavrel");
-  SetColor(clr::Red);
-  SetFont(kFormFont);
-  PanelMain = std::make_unique<TPanel>(this, this, "Strip Load on Elastic Half Space", clr::Lime, kBold);
-  SpeedButtonHelp = std::make_unique<TSpeedButton>(this, PanelMain->Client(), 0, 0, "Help", "?");
-  PanelTavrel = std::make_unique<TPanel>(this, this, "", clr::Yellow, kFormFont);
-  QWidget* p = PanelTavrel->Client();
-  Label1 = std::make_unique<TLabel>(this, p, 16, 24,
-      "This program shows the stresses in a homogeneous elastic half space due to the application,", kFormFont);
-  Label2 = std::make_unique<TLabel>(this, p, 16, 38,
-      "at time t = 0, of a strip load of magnitude q and width 2a on the upper surface.", kFormFont);
-  Label4 = std::make_unique<TLabel>(this, p, 16, 66,
-      "The solution is obtained by numerical integration of the solution for a strip impulse load. This", kFormFont);
-  Label5 = std::make_unique<TLabel>(this, p, 16, 80,
-      "basic solution has been obtained in closed form using Fourier and Laplace transforms, and", kFormFont);
-  Label6 = std::make_unique<TLabel>(this, p, 16, 94, "De Hoop's method for the inversion of the transforms.", kFormFont);
-  Options = std::make_unique<TRadioGroup>(this, p, 80, 136, 297, 137, "Options",
-      std::vector<std::string>{"Szz - Vertical Normal Stress ", "Sxx - Horizontal Normal Stress",
-                               "Sxz - Shear Stress  ", "S - Isotropic Stress ", "T - Deviatoric Stress"},
-      clr::Lime, kFormFont);
-  CheckBoxColor = std::make_unique<TCheckBox>(this, this, 0, 0, 120, 17, "Color in PiCTeX files", kFormFont);
-  PanelStripImage = std::make_unique<TImage>(this, this);
-
+TFormTavrel::TFormTavrel() : suite::TOptionsForm(kSpec), PanelTavrel(Panel.get()), PanelStripImage(Sketch.get()) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
@@ -60,23 +50,13 @@ void TFormTavrel::FormCreate() {
   s.xmax = 50.0;
   s.tmax = 40.0;
   s.colorTeX = false;
+  Layout();
+}
 
-  const int SW = Screen::Width(), SH = Screen::Height();
-  const int W = int(0.8 * SW), H = int(0.8 * SH);
-  SetBounds(int(0.1 * SW), int(0.1 * SH), W, H);
-  PanelMain->SetBounds(0, 0, W, 24);
-
-  PanelTavrel->SetBounds((W - 480) / 2, H / 14 + (H - 320) / 2, 480, 320);
-
-  const int w = int(480 * 0.35714285714285715), h = w / 2;
-  const int imageTop = int(1.5 * PanelMain->Height() + PanelMain->Top());
-  PanelStripImage->SetBounds((W - w) / 2, imageTop, w, h);
-
-  // The sketch: air, the half plane and the strip load pressing on it.
-  TCanvas& c = PanelStripImage->Canvas();
+// The sketch: air, the half plane and the strip load pressing on it.
+void TFormTavrel::DrawSketch(TCanvas& c, int w, int h) {
   c.Brush.Color = clr::Aqua;
   c.Pen.Color = clr::Black;
-  c.Pen.Width = 1;
   c.Rectangle(0, 0, w, h);
   const int f = int(0.4 * h);
   c.Brush.Color = clr::Yellow;
@@ -96,9 +76,6 @@ void TFormTavrel::FormCreate() {
   c.MoveTo(cc, e);
   c.LineTo(d, e);
   c.Pen.Color = clr::Black;
-
-  const int TP = PanelTavrel->Top(), TI = PanelStripImage->Top();
-  CheckBoxColor->SetPos((W - CheckBoxColor->Width()) / 2, TP - (TP - TI - h) / 2);
 }
 
 void TFormTavrel::FormActivate() { tavrel::Shared().colorTeX = CheckBoxColor->Checked(); }

@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "forms.h"
+#include "options_form.h"
 
-class TFormTavrel : public classlib::TForm {
+class TFormTavrel : public suite::TOptionsForm {
  public:
   TFormTavrel();
 
@@ -16,15 +17,13 @@ class TFormTavrel : public classlib::TForm {
   void OptionsClick();
   void SpeedButtonHelpClick();
 
-  std::unique_ptr<classlib::TPanel> PanelMain;
-  std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp;
-  std::unique_ptr<classlib::TPanel> PanelTavrel;
-  std::unique_ptr<classlib::TLabel> Label1, Label2, Label4, Label5, Label6;
-  std::unique_ptr<classlib::TRadioGroup> Options;
-  std::unique_ptr<classlib::TCheckBox> CheckBoxColor;
-  std::unique_ptr<classlib::TImage> PanelStripImage;
+  classlib::TPanel* PanelTavrel;
+  classlib::TImage* PanelStripImage;
 
   static const char* HelpText();
+
+ protected:
+  void DrawSketch(classlib::TCanvas& c, int w, int h) override;
 };
 
 class TFormTavrelStress;

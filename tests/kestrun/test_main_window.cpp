@@ -45,11 +45,11 @@ TEST_F(KestrunProgram, MainWindowLayoutOnA1024By768Screen) {
     int top;
     const char* text;
   } labels[] = {
-      {FormKestrun->Label1.get(), 32, "This is a program to present the stresses in a homogeneous elastic half space"},
-      {FormKestrun->Label2.get(), 46, "caused by the sudden application of a line load of magnitude F on the upper"},
-      {FormKestrun->Label3.get(), 60, "surface, at time t=0."},
-      {FormKestrun->Label4.get(), 88, "The solution is obtained using Fourier and Laplace transforms, and De Hoop's "},
-      {FormKestrun->Label6.get(), 102, "method for the inversion of the transforms."},
+      {FormKestrun->Label1, 32, "This is a program to present the stresses in a homogeneous elastic half space"},
+      {FormKestrun->Label2, 46, "caused by the sudden application of a line load of magnitude F on the upper"},
+      {FormKestrun->Label3, 60, "surface, at time t=0."},
+      {FormKestrun->Label4, 88, "The solution is obtained using Fourier and Laplace transforms, and De Hoop's "},
+      {FormKestrun->Label6, 102, "method for the inversion of the transforms."},
   };
   for (const auto& l : labels) {
     EXPECT_EQ(l.label->Caption(), l.text);
