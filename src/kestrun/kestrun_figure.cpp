@@ -7,6 +7,7 @@
 
 #include "draw.h"
 #include "param_field.h"
+#include "print_page.h"
 
 using namespace classlib;
 using kestrun::LineOutputData;
@@ -197,12 +198,6 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int w, int h, const LineOutpu
   return m;
 }
 
-PrintBox PrintBoxFor(int pageWidth) {
-  const int m = int(0.1 * pageWidth);
-  const int W = pageWidth - 2 * m;
-  return {m, W, W / 2};
-}
-
 void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
   Require(d, true);
   const FigureLayout& s = LayoutOf(d.window);
@@ -212,62 +207,24 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
   const TFont numbers = TFont::Make("Symbol", -12);
   const TFont sub = TFont::Make("Times New Roman", d.window == LineWindow::Sxz ? -13 : -11, true);
 
-  c.Pen.Color = clr::Black;
-  c.Pen.Style = PenStyle::Solid;
-  c.Pen.Width = 1;
-  c.Brush.Color = clr::White;
-  c.Brush.Style = BrushStyle::Solid;
-  c.Font = base;
-  const PrintBox box = PrintBoxFor(pageWidth);
-  const double m = box.m, xmax = d.xmax;
-  const double sx = box.W / (2 * xmax), sy = box.H / 1.0;
-  const double cw = c.TextWidth("a"), ch = c.TextHeight("a");
-  auto X = [&](double fx, double dx = 0) { return TruncPixel(m + sx * fx + dx); };
-  auto Y = [&](double fy, double dy = 0) { return TruncPixel(m + sy * fy + dy); };
-
-  c.Rectangle(int(m), int(m), X(2 * xmax), Y(1));
-
-  c.Pen.Style = PenStyle::Dot;
-  c.Pen.Color = clr::Blue;
-  for (int i = 1; i <= 19; ++i) {
-    c.MoveTo(X(i * 2 * xmax / 20), Y(0));
-    c.LineTo(X(i * 2 * xmax / 20), Y(1));
-  }
-  for (int i = 1; i < s.printGrid; ++i) {
-    c.MoveTo(X(0), Y(double(i) / s.printGrid));
-    c.LineTo(X(2 * xmax), Y(double(i) / s.printGrid));
-  }
-  c.Pen.Style = PenStyle::Solid;
-  c.Pen.Width = 2;
-  c.Pen.Color = clr::Red;
+  suite::PrintPage page(c, pageWidth, d.xmax, base);
+  const double xmax = d.xmax, cw = page.cw, ch = page.ch;
+  page.FrameAndGrid(s.printGrid);
 
   // The first point of each half is not held within the clip range.
-  const int N = d.npoints;
-  const auto& x = d.xValues;
   auto value = [&](double v) { return 0.5 + s.printScale * Hold(v, s.printClip); };
   auto first = [&](double v) { return 0.5 + s.printScale * Hold(v, kPrintFirstPointBound); };
-  c.MoveTo(X(xmax - x[0]), Y(first(d.exactValues[0])));
-  for (int i = 1; i <= N; ++i) c.LineTo(X(xmax - x[i]), Y(value(s.leftSign * Hold(d.exactValues[i], s.printClip))));
-
-  if (d.showApprox) {
-    c.Font = TFont::Make("MS Sans Serif", -13, false, clr::Red);
-    c.TextOut(X(0.1 * 2 * xmax), Y(0.1), "Exact solution");
-    c.Font = TFont::Make("MS Sans Serif", -13, false, clr::Green);
-    c.TextOut(X(0.7 * 2 * xmax), Y(0.1), "Approximate solution");
-    c.Font = base;
-    c.Pen.Color = clr::Green;
-  }
   const std::span<const double> right = d.showApprox ? d.approxValues : d.exactValues;
-  c.MoveTo(X(xmax + x[0]), Y(first(s.rightStartsExact ? d.exactValues[0] : right[0])));
-  for (int i = 1; i <= N; ++i) c.LineTo(X(xmax + x[i]), Y(value(right[i])));
-
-  c.Pen.Width = 1;
-  c.Pen.Color = clr::Black;
-  c.Brush.Color = clr::White;
+  auto leftY = [&](int i) {
+    return i == 0 ? first(d.exactValues[0]) : value(s.leftSign * Hold(d.exactValues[i], s.printClip));
+  };
+  auto rightY = [&](int i) {
+    return i == 0 ? first(s.rightStartsExact ? d.exactValues[0] : right[0]) : value(right[i]);
+  };
+  page.Halves(d.npoints, d.xValues.data(), leftY, rightY, d.showApprox);
 
   auto put = [&](const TFont& f, const std::string& t, double fx, double fy, double dx, double dy) {
-    c.Font = f;
-    c.TextOut(X(fx, dx), Y(fy, dy), t);
+    page.Put(f, t, fx, fy, dx, dy);
   };
   put(base, "0", xmax, 1, -0.5 * cw, 0);
   put(base, G(xmax), 2 * xmax, 1, -cw, 0);
@@ -292,12 +249,9 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
   }
 
   // The title line three character heights below the box, piece by piece.
-  const double yt = m + sy + 3 * ch;
-  double at = m;
+  page.BeginTitle();
   auto piece = [&](const TFont& f, const std::string& t, double dy, double advance) {
-    c.Font = f;
-    c.TextOut(TruncPixel(at), TruncPixel(yt + dy), t);
-    at += advance * c.TextWidth(t);
+    page.TitlePiece(f, t, dy, advance);
   };
   const double shownTime = s.titleAtTmax ? d.tmax : d.tau - d.dtau;
   piece(base, std::string("Line Load on Elastic Half Plane - ") + s.stressWords + " Stress, ", 0, 1.0);

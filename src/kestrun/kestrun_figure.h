@@ -21,12 +21,6 @@ namespace kestrun_gui {
 // fewer than npoints + 1 values.
 std::optional<double> DrawScreenFigure(classlib::TCanvas& c, int w, int h, const kestrun::LineOutputData& d);
 
-// Page geometry of the printed figure: margin, box width and height.
-struct PrintBox {
-  int m, W, H;
-};
-PrintBox PrintBoxFor(int pageWidth);
-
 // The printed figure on a canvas whose page is pageWidth device pixels wide.
 void DrawPrintedFigure(classlib::TCanvas& c, int pageWidth, const kestrun::LineOutputData& d);
 

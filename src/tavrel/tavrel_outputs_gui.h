@@ -16,10 +16,4 @@ void Print(TFormTavrelStress& w);
 // The printed figure on a canvas of page width pageWidth (device pixels).
 void DrawPrintedFigure(TFormTavrelStress& w, classlib::TCanvas& c, int pageWidth);
 
-// Page geometry of the printed figure: margin, box width and height.
-struct PrintBox {
-  int m, W, H;
-};
-PrintBox PrintBoxFor(int pageWidth);
-
 }  // namespace tavrel_gui

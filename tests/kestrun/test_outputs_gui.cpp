@@ -11,6 +11,7 @@
 
 #include "kestrun_figure.h"
 #include "kestrun_fixture.h"
+#include "print_page.h"
 #include "printer.h"
 
 using namespace classlib;
@@ -142,7 +143,7 @@ TEST_F(Outputs, UnwritableFolderGivesTheErrorAndNoFile) {
 }
 
 TEST_F(Outputs, PrintedPageGeometry) {
-  const auto box = kestrun_gui::PrintBoxFor(4961);
+  const auto box = suite::PrintBoxFor(4961);
   EXPECT_EQ(box.m, 496);
   EXPECT_EQ(box.W, 3969);
   EXPECT_EQ(box.H, 1984);
@@ -158,7 +159,7 @@ TEST_F(Outputs, PrintedPageGeometry) {
     int pw = 0;
     const auto log = PrintLog(w, dir + "/p.pdf", &pw);
     ASSERT_GT(pw, 4000);
-    const auto b = kestrun_gui::PrintBoxFor(pw);
+    const auto b = suite::PrintBoxFor(pw);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0], "rect " + std::to_string(b.m) + " " + std::to_string(b.m) + " " + std::to_string(b.m + b.W) +
                           " " + std::to_string(b.m + b.H) + " 000000 ffffff");
@@ -219,7 +220,7 @@ TEST_P(PageValues, MappingAndClip) {
   std::vector<std::string> log;
   c.SetLog(&log);
   kestrun_gui::DrawPrintedFigure(c, pw, d);
-  const auto b = kestrun_gui::PrintBoxFor(pw);
+  const auto b = suite::PrintBoxFor(pw);
   auto row = [&](double Y) { return classlib::TruncPixel(b.m + b.H * Y); };
   std::vector<std::pair<int, int>> red;  // start and end rows
   for (const auto& l : log)

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <sstream>
 
+#include "print_page.h"
 #include "printer.h"
 #include "tavrel_fixture.h"
 #include "tavrel_outputs_gui.h"
@@ -122,7 +123,7 @@ TEST_F(Outputs, UnwritableFolderGivesTheMessageAndNoFile) {
 }
 
 TEST_F(Outputs, PrintedPageGeometryAndOrder) {
-  const auto box = tavrel_gui::PrintBoxFor(4961);
+  const auto box = suite::PrintBoxFor(4961);
   EXPECT_EQ(box.m, 496);
   EXPECT_EQ(box.W, 3969);
   EXPECT_EQ(box.H, 1984);
@@ -131,7 +132,7 @@ TEST_F(Outputs, PrintedPageGeometryAndOrder) {
   int pw = 0;
   const auto log = PrintLog(w, dir + "/s.pdf", &pw);
   ASSERT_GT(pw, 4000);
-  const auto b = tavrel_gui::PrintBoxFor(pw);
+  const auto b = suite::PrintBoxFor(pw);
   ASSERT_FALSE(log.empty());
   // The frame first, white, from (m, m) to (m + W, m + H).
   EXPECT_EQ(log[0], "rect " + std::to_string(b.m) + " " + std::to_string(b.m) + " " + std::to_string(b.m + b.W) + " " +
