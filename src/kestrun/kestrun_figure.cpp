@@ -7,6 +7,7 @@
 
 #include "draw.h"
 #include "param_field.h"
+#include "plot_area.h"
 #include "print_page.h"
 
 using namespace classlib;
@@ -118,29 +119,14 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int w, int h, const LineOutpu
   Require(d, false);
   const FigureLayout& s = LayoutOf(d.window);
   const int N = d.npoints;
-  const int x0 = int(0.1 * w), y0 = int(0.9 * h), yc = int(0.5 * h);
-  const double sx = 0.8 * w / 500, sy = 0.8 * h / 250;
-  auto px = [&](double X) { return x0 + sx * X; };
-  auto py = [&](double Y) { return y0 - sy * Y; };
+  const suite::PlotArea area(w, h, 250);
+  const int yc = int(0.5 * h);
+  const double sx = area.sx, sy = area.sy;
+  auto px = [&](double X) { return area.px(X); };
+  auto py = [&](double Y) { return area.py(Y); };
   auto text = [&](double x, double y, const std::string& t) { c.TextOut(TruncPixel(x), TruncPixel(y), t); };
   const TFont font1 = ScreenFont(F1, s), font4 = ScreenFont(F4, s), font5 = ScreenFont(F5, s);
-
-  c.Brush.Color = clr::White;
-  c.Brush.Style = BrushStyle::Solid;
-  c.Pen.Color = clr::White;
-  c.Pen.Width = 1;
-  c.Pen.Style = PenStyle::Solid;
-  c.Rectangle(0, 0, w, h);
-  c.Pen.Color = clr::Black;
-
-  DrawLine(c, px(0), py(0), px(500), py(0));
-  DrawLine(c, px(500), py(0), px(500), py(250));
-  DrawLine(c, px(0), py(250), px(500), py(250));
-  DrawLine(c, px(0), py(250), px(0), py(0));
-  c.Pen.Color = clr::Blue;
-  for (int i = 1; i <= 19; ++i) DrawDottedLine(c, px(i * 500.0 / 20), py(0), px(i * 500.0 / 20), py(250));
-  for (int i = 1; i <= 9; ++i) DrawDottedLine(c, px(0), py(i * 250.0 / 10), px(500), py(i * 250.0 / 10));
-  c.Pen.Color = clr::Black;
+  suite::DrawPlotFrame(c, area);
 
   // Title left of the box, on the centre line.
   c.Font = font5;

@@ -6,6 +6,7 @@
 #include "UnitTavrel.h"
 #include "draw.h"
 #include "filenames.h"
+#include "plot_area.h"
 #include "rayleigh.h"
 #include "tavrel_data.h"
 #include "tavrel_outputs_gui.h"
@@ -201,29 +202,13 @@ void TFormTavrelStress::SpeedButtonDrawClick() {
   LabelError->Hide();
   TCanvas& c = Image->Canvas();
   const int W = Image->Width(), H = Image->Height();
-  const int x0 = int(0.1 * W), y0 = int(0.9 * H);
-  const double sx = 0.8 * W / 500, sy = 0.8 * H / 400;
+  const suite::PlotArea area(W, H, 400);
+  const int x0 = area.x0, y0 = area.y0;
+  const double sx = area.sx, sy = area.sy;
   const int ym = int(0.5 * H);
-  auto px = [&](double X) { return x0 + sx * X; };
-  auto py = [&](double Y) { return y0 - sy * Y; };
+  auto px = [&](double X) { return area.px(X); };
   auto text = [&](double x, double y, const std::string& t) { c.TextOut(TruncPixel(x), TruncPixel(y), t); };
-
-  c.Brush.Color = clr::White;
-  c.Brush.Style = BrushStyle::Solid;
-  c.Pen.Color = clr::White;
-  c.Pen.Width = 1;
-  c.Pen.Style = PenStyle::Solid;
-  c.Rectangle(0, 0, W, H);
-  c.Pen.Color = clr::Black;
-
-  DrawLine(c, px(0), py(0), px(500), py(0));
-  DrawLine(c, px(500), py(0), px(500), py(400));
-  DrawLine(c, px(0), py(400), px(500), py(400));
-  DrawLine(c, px(0), py(400), px(0), py(0));
-  c.Pen.Color = clr::Blue;
-  for (int i = 1; i <= 19; ++i) DrawDottedLine(c, px(25 * i), py(0), px(25 * i), py(400));
-  for (int i = 1; i <= 9; ++i) DrawDottedLine(c, px(0), py(40 * i), px(500), py(40 * i));
-  c.Pen.Color = clr::Black;
+  suite::DrawPlotFrame(c, area);
 
   // Axis title: sigma or tau, its subscript, "/q".
   c.Font = kFont5;

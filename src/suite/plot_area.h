@@ -1,0 +1,24 @@
+// The plot area of a screen figure: 500 units wide and some units high,
+// filling 80 % of the image with margins of 10 % on every side, Y upward.
+#pragma once
+
+#include "canvas.h"
+
+namespace suite {
+
+struct PlotArea {
+  int w, h;        // the image
+  double height;   // plot units from the bottom edge to the top edge
+  int x0, y0;      // pixel of the plot origin (bottom left)
+  double sx, sy;   // pixels per unit
+
+  PlotArea(int imageWidth, int imageHeight, double unitsHigh);
+  double px(double X) const { return x0 + sx * X; }
+  double py(double Y) const { return y0 - sy * Y; }
+};
+
+// Clears the image to white and draws the black frame of the plot area and
+// its dotted blue grid of 20 columns and 10 rows; leaves the pen black.
+void DrawPlotFrame(classlib::TCanvas& c, const PlotArea& a);
+
+}  // namespace suite
