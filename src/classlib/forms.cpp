@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 namespace classlib {
@@ -163,6 +164,14 @@ void TApplication::Initialize(int& argc, char** argv) {
   // Qt switches the C library to the user's locale; numbers are read and
   // written with a full stop.
   std::setlocale(LC_NUMERIC, "C");
+  // Snapshots of the windows may be taken for a given screen size, such as
+  // the 1024 x 768 of the worked examples.
+  if (std::getenv("SOIL_SNAPSHOT_DIR") != nullptr) {
+    if (const char* size = std::getenv("SOIL_SNAPSHOT_SCREEN")) {
+      int w = 0, h = 0;
+      if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384) Screen::Set(w, h);
+    }
+  }
 }
 
 void TApplication::Register(TForm* f) {
@@ -411,7 +420,6 @@ TRadioGroup::TRadioGroup(TForm* form, QWidget* parent, int left, int top, int wi
     rb->setGeometry(8, top0 + avail * i / std::max(n, 1), width - 16, std::max(avail / std::max(n, 1), 16));
     group_->addButton(rb, i);
     buttons_.push_back(rb);
-    new ControlFilter(this, rb);
     rb->installEventFilter(new ControlFilter(this, rb));
   }
   QObject::connect(group_, &QButtonGroup::idToggled, box, [this](int id, bool checked) {
