@@ -9,17 +9,17 @@ const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
 const TFont kBold = TFont::Make("MS Sans Serif", -11, false, clr::Black, true);
 }  // namespace
 
-TOptionsForm::TOptionsForm(const OptionsFormSpec& spec) : TForm(spec.name), spec_(spec) {
-  SetCaption(spec.caption);
+TOptionsForm::TOptionsForm(const OptionsFormLayout& layout) : TForm(layout.name), traits_(layout) {
+  SetCaption(layout.caption);
   SetColor(clr::Red);
   SetFont(kFormFont);
-  PanelMain = std::make_unique<TPanel>(this, this, spec.panelCaption, clr::Lime, kBold);
+  PanelMain = std::make_unique<TPanel>(this, this, layout.panelCaption, clr::Lime, kBold);
   SpeedButtonHelp = std::make_unique<TSpeedButton>(this, PanelMain->Client(), 0, 0, "Help", "?");
   Panel = std::make_unique<TPanel>(this, this, "", clr::Yellow, kFormFont);
-  for (const auto& l : spec.lines)
+  for (const auto& l : layout.lines)
     Lines.push_back(std::make_unique<TLabel>(this, Panel->Client(), l.left, l.top, l.text, kFormFont));
-  Options = std::make_unique<TRadioGroup>(this, Panel->Client(), spec.optionsLeft, spec.optionsTop,
-                                          spec.optionsWidth, spec.optionsHeight, "Options", spec.items, clr::Lime,
+  Options = std::make_unique<TRadioGroup>(this, Panel->Client(), layout.optionsLeft, layout.optionsTop,
+                                          layout.optionsWidth, layout.optionsHeight, "Options", layout.items, clr::Lime,
                                           kFormFont);
   CheckBoxColor = std::make_unique<TCheckBox>(this, this, 0, 0, 120, 17, "Color in PiCTeX files", kFormFont);
   Sketch = std::make_unique<TImage>(this, this);
@@ -32,9 +32,9 @@ void TOptionsForm::Layout() {
   const int W = int(0.8 * SW), H = int(0.8 * SH);
   SetBounds(int(0.1 * SW), int(0.1 * SH), W, H);
   PanelMain->SetBounds(0, 0, W, 24);
-  Panel->SetBounds((W - 480) / 2, H / spec_.panelTopDivisor + (H - 320) / 2, 480, 320);
-  const int w = int(480 * spec_.sketchFactor), h = w / 2;
-  Sketch->SetBounds((W - w) / 2, int(spec_.sketchTopBars * PanelMain->Height() + PanelMain->Top()), w, h);
+  Panel->SetBounds((W - 480) / 2, H / traits_.panelTopDivisor + (H - 320) / 2, 480, 320);
+  const int w = int(480 * traits_.sketchFactor), h = w / 2;
+  Sketch->SetBounds((W - w) / 2, int(traits_.sketchTopBars * PanelMain->Height() + PanelMain->Top()), w, h);
   TCanvas& c = Sketch->Canvas();
   c.Pen.Style = PenStyle::Solid;
   c.Brush.Style = BrushStyle::Solid;

@@ -13,7 +13,7 @@
 
 namespace suite {
 
-struct OptionsFormSpec {
+struct OptionsFormLayout {
   std::string name, caption, panelCaption;
   struct Line {
     int left, top;
@@ -29,7 +29,7 @@ struct OptionsFormSpec {
 
 class TOptionsForm : public classlib::TForm {
  public:
-  explicit TOptionsForm(const OptionsFormSpec& spec);
+  explicit TOptionsForm(const OptionsFormLayout& layout);
   ~TOptionsForm() override;
 
   std::unique_ptr<classlib::TPanel> PanelMain;
@@ -47,7 +47,7 @@ class TOptionsForm : public classlib::TForm {
   virtual void DrawSketch(classlib::TCanvas& c, int w, int h) = 0;
 
  private:
-  OptionsFormSpec spec_;
+  OptionsFormLayout traits_;
 };
 
 }  // namespace suite

@@ -21,7 +21,7 @@ TFormTavrelStress* FormTavrelSzz = nullptr;
 TFormTavrelStress* FormTavrelT = nullptr;
 
 // What differs between the five stress windows.
-struct StressWindowSpec {
+struct StressWindowTraits {
   Component component;
   const char* name;
   const char* caption;
@@ -49,7 +49,7 @@ struct StressWindowSpec {
 
 namespace {
 
-const StressWindowSpec kSpecs[] = {
+const StressWindowTraits kWindowTraits[] = {
     {Component::S, "FormTavrelS", "Strip Load on Elastic Half Space : Isotropic Stress ", "TVS", "nu =  ", 26, 1.0,
      {0, 1, 2, 5, 3, 4}, "TavrelS\n\n", "This window shows the isotropic stress as a function of x/a, for\n",
      "increasing values of t.\n\n", false, "s", "", -13, 1.0, true},
@@ -70,10 +70,10 @@ const StressWindowSpec kSpecs[] = {
      "increasing values of t.\n\n", true, "t", "", -13, 1.0, false},
 };
 
-const StressWindowSpec& SpecFor(Component c) {
-  for (const auto& s : kSpecs)
+const StressWindowTraits& TraitsOf(Component c) {
+  for (const auto& s : kWindowTraits)
     if (s.component == c) return s;
-  return kSpecs[0];
+  return kWindowTraits[0];
 }
 
 const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
@@ -104,18 +104,18 @@ constexpr double kMaxDepth = 1000.0;
 }  // namespace
 
 TFormTavrelStress::TFormTavrelStress(Component component)
-    : suite::TStressForm(SpecFor(component).name, "Tavrel"), run(component, 1000), spec_(&SpecFor(component)) {
+    : suite::TStressForm(TraitsOf(component).name, "Tavrel"), run(component, 1000), traits_(&TraitsOf(component)) {
   auto& s = tavrel::Shared();
-  BuildBar(spec_->caption);
+  BuildBar(traits_->caption);
   using suite::FieldRange;
   using suite::Parse;
-  FieldNU = AddField(spec_->nuLabel, 50, 35, 32, "Poisson's ratio", &s.nu, Parse::Real, FieldRange{0.0, 0.4999});
+  FieldNU = AddField(traits_->nuLabel, 50, 35, 32, "Poisson's ratio", &s.nu, Parse::Real, FieldRange{0.0, 0.4999});
   FieldZ = AddField("z/a = ", 45, 61, 58, "Depth", &s.za, Parse::Real, FieldRange{0.001, kMaxDepth});
-  FieldXMAX = AddField("xmax/a =", spec_->xmaxLabelLeft, 87, 84, "Horizontal range", &s.xmax, Parse::Whole,
+  FieldXMAX = AddField("xmax/a =", traits_->xmaxLabelLeft, 87, 84, "Horizontal range", &s.xmax, Parse::Whole,
                        FieldRange{1.0, 1000.0});
   FieldDTAU = AddField("D(cs*t/a) = ", 18, 113, 110, "Time step", &dtau, Parse::Real, FieldRange{0.001, 0.1});
   FieldTMAX = AddField("cs*tmax/a =", 13, 139, 136, "Maximum time", &s.tmax, Parse::Real,
-                       FieldRange{spec_->tmaxLower, 100.0});
+                       FieldRange{traits_->tmaxLower, 100.0});
   LabelNu = fields[0].label.get();
   EditNU = fields[0].edit.get();
   EditZ = fields[1].edit.get();
@@ -125,21 +125,21 @@ TFormTavrelStress::TFormTavrelStress(Component component)
   BuildCommon("cs*t/a =", 205, 179, 59);
   MakeFieldRing({0, 1, 2, 3, 4});
   std::vector<int> tabs;
-  for (int i : spec_->tabOrder) tabs.push_back(i == 5 ? -1 : i);
+  for (int i : traits_->tabOrder) tabs.push_back(i == 5 ? -1 : i);
   SetTabs(tabs);
   OnCreate = [this] { FormCreate(); };
 }
 
 TFormTavrelStress::~TFormTavrelStress() = default;
 
-Component TFormTavrelStress::component() const { return spec_->component; }
+Component TFormTavrelStress::component() const { return traits_->component; }
 
 double TFormTavrelStress::TMax() const { return tavrel::Shared().tmax; }
 
 void TFormTavrelStress::FormCreate() {
   npoints = 1000;
   dtau = 0.01;
-  SetupDialogs(spec_->fileName);
+  SetupDialogs(traits_->fileName);
   const int SW = Screen::Width(), SH = Screen::Height();
   const int W = FormTavrel->Width(), H = FormTavrel->Height();
   SetBounds(int(0.03 * SW) + FormTavrel->Left(), int(0.03 * SH) + FormTavrel->Top(), W, H);
@@ -174,11 +174,11 @@ void TFormTavrelStress::CheckBoxApproxClick() {
 }
 
 std::string TFormTavrelStress::HelpText() const {
-  const bool d = spec_->deviatoricSpelling;
+  const bool d = traits_->deviatoricSpelling;
   std::string t;
-  t += spec_->helpFirst;
-  t += spec_->helpSecond;
-  t += spec_->helpThird;
+  t += traits_->helpFirst;
+  t += traits_->helpSecond;
+  t += traits_->helpThird;
   t += "Option :\n";
   t += "  Show approximate solution in the right half of the figure.\n\n";
   t += "The variable parameters of the problem are :\n";
@@ -212,15 +212,15 @@ void TFormTavrelStress::SpeedButtonDrawClick() {
 
   // Axis title: sigma or tau, its subscript, "/q".
   c.Font = kFont5;
-  const int twg = c.TextWidth(spec_->letter), thg = c.TextHeight(spec_->letter);
+  const int twg = c.TextWidth(traits_->letter), thg = c.TextHeight(traits_->letter);
   const double titleTop = y0 - 200 * sy - 0.6 * thg;
-  text(px(-45), titleTop, spec_->letter);
+  text(px(-45), titleTop, traits_->letter);
   double slashAt = -45 + twg;
-  if (spec_->component == Component::T) slashAt = -45 + 1.2 * twg;
-  if (*spec_->subscript) {
-    c.Font = TFont::Make("Times New Roman", spec_->subscriptHeight, true);
-    const int tws = c.TextWidth(spec_->subscript);
-    text(px(-45 + twg), y0 - 200 * sy - 0.3 * thg, spec_->subscript);
+  if (traits_->component == Component::T) slashAt = -45 + 1.2 * twg;
+  if (*traits_->subscript) {
+    c.Font = TFont::Make("Times New Roman", traits_->subscriptHeight, true);
+    const int tws = c.TextWidth(traits_->subscript);
+    text(px(-45 + twg), y0 - 200 * sy - 0.3 * thg, traits_->subscript);
     slashAt = -45 + twg + tws;
   }
   c.Font = kFont4;
@@ -242,7 +242,7 @@ void TFormTavrelStress::SpeedButtonDrawClick() {
   const auto& exact = run.exactValues();
   const auto& approx = run.approxValues();
   auto value = [&](double v) {
-    if (spec_->held) v = std::clamp(v, -1.25, 1.25);
+    if (traits_->held) v = std::clamp(v, -1.25, 1.25);
     return v;
   };
   auto curve = [&](double side, const std::vector<double>& values, double sign) {
@@ -256,7 +256,7 @@ void TFormTavrelStress::SpeedButtonDrawClick() {
     }
   };
   c.Pen.Color = clr::Red;
-  curve(-1.0, exact, spec_->leftSign);
+  curve(-1.0, exact, traits_->leftSign);
   if (s.showApprox) {
     c.Font = kFontRed;
     text(x0 + 40 * sx, 60 * sy, "Exact solution");

@@ -13,7 +13,7 @@
 #include "stress_run.h"
 #include "strip_component.h"
 
-struct StressWindowSpec;
+struct StressWindowTraits;
 
 class TFormTavrelStress : public suite::TStressForm {
  public:
@@ -34,7 +34,7 @@ class TFormTavrelStress : public suite::TStressForm {
   void SpeedButtonPrintClick() override;
 
   tavrel::Component component() const;
-  const StressWindowSpec& spec() const { return *spec_; }
+  const StressWindowTraits& traits() const { return *traits_; }
 
   tavrel::StressRun run;
 
@@ -43,7 +43,7 @@ class TFormTavrelStress : public suite::TStressForm {
   suite::ParamField *FieldNU, *FieldZ, *FieldXMAX, *FieldDTAU, *FieldTMAX;
 
  private:
-  const StressWindowSpec* spec_;
+  const StressWindowTraits* traits_;
 };
 
 class TFormTavrelS : public TFormTavrelStress {
