@@ -9,7 +9,7 @@ const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
 const TFont kBold = TFont::Make("MS Sans Serif", -11, false, clr::Black, true);
 }  // namespace
 
-TOptionsForm::TOptionsForm(const OptionsFormLayout& layout) : TForm(layout.name), traits_(layout) {
+TOptionsForm::TOptionsForm(const OptionsFormLayout& layout) : TForm(layout.name), layout_(layout) {
   SetCaption(layout.caption);
   SetColor(clr::Red);
   SetFont(kFormFont);
@@ -32,9 +32,9 @@ void TOptionsForm::Layout() {
   const int W = int(0.8 * SW), H = int(0.8 * SH);
   SetBounds(int(0.1 * SW), int(0.1 * SH), W, H);
   PanelMain->SetBounds(0, 0, W, 24);
-  Panel->SetBounds((W - 480) / 2, H / traits_.panelTopDivisor + (H - 320) / 2, 480, 320);
-  const int w = int(480 * traits_.sketchFactor), h = w / 2;
-  Sketch->SetBounds((W - w) / 2, int(traits_.sketchTopBars * PanelMain->Height() + PanelMain->Top()), w, h);
+  Panel->SetBounds((W - 480) / 2, H / layout_.panelTopDivisor + (H - 320) / 2, 480, 320);
+  const int w = int(480 * layout_.sketchFactor), h = w / 2;
+  Sketch->SetBounds((W - w) / 2, int(layout_.sketchTopBars * PanelMain->Height() + PanelMain->Top()), w, h);
   TCanvas& c = Sketch->Canvas();
   c.Pen.Style = PenStyle::Solid;
   c.Brush.Style = BrushStyle::Solid;

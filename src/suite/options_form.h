@@ -47,7 +47,7 @@ class TOptionsForm : public classlib::TForm {
   virtual void DrawSketch(classlib::TCanvas& c, int w, int h) = 0;
 
  private:
-  OptionsFormLayout traits_;
+  OptionsFormLayout layout_;
 };
 
 }  // namespace suite
