@@ -9,7 +9,7 @@
 #include "gui_support.h"
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Run as a user with comma-decimal regional settings would.
   ::setenv("LC_ALL", "de_DE.UTF-8", 1);
   ::testing::InitGoogleTest(&argc, argv);
