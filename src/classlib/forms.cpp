@@ -253,7 +253,6 @@ void TForm::SetColor(TColor c) { SetBackground(this, c); }
 void TForm::SetBounds(int left, int top, int width, int height) {
   setFixedSize(width, height);
   setGeometry(left, top, width, height);
-  move(left, top);
 }
 
 void TForm::RunCreate() { Guard(OnCreate); }

@@ -113,8 +113,8 @@ class TForm : public QWidget {
   const TFont& FormFont() const { return font_; }
   // Client size and position; the window keeps that size.
   void SetBounds(int left, int top, int width, int height);
-  int Left() const { return x(); }
-  int Top() const { return y(); }
+  int Left() const { return geometry().x(); }
+  int Top() const { return geometry().y(); }
   int Width() const { return width(); }
   int Height() const { return height(); }
 
