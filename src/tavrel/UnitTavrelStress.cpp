@@ -5,7 +5,6 @@
 
 #include "UnitTavrel.h"
 #include "draw.h"
-#include "filenames.h"
 #include "plot_area.h"
 #include "rayleigh.h"
 #include "tavrel_data.h"
@@ -76,8 +75,6 @@ const StressWindowTraits& TraitsOf(Component c) {
   return kWindowTraits[0];
 }
 
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
-const TFont kBold = TFont::Make("MS Sans Serif", -11, false, clr::Black, true);
 // The fonts of the figure.
 const TFont kFont1 = TFont::Make("Times New Roman", -13);
 const TFont kFont4 = TFont::Make("Times New Roman", -13, true);
