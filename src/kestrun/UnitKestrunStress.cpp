@@ -1,3 +1,4 @@
+#include "c_format.h"
 #include "UnitKestrunStress.h"
 
 #include "UnitKestrun.h"
@@ -193,7 +194,7 @@ void TFormKestrunStress::SpeedButtonDrawClick() {
   Image->SetBounds(int(0.1 * W), int(0.3 * H), int(0.8 * W), int(0.6 * H));
   const auto error = kestrun_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), FrameData());
   if (error) {
-    EditError->SetText(suite::Format("%12.6f", *error));
+    EditError->SetText(soil::CFormat("%12.6f", *error));
     EditError->Show();
     LabelError->Show();
   }

@@ -1,3 +1,4 @@
+#include "c_format.h"
 #include "kestrun_figure.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ TFont ScreenFont(Holder h, const FigureLayout& s) {
   }
 }
 
-std::string G(double v) { return suite::Format("%g", v); }
+std::string G(double v) { return soil::CFormat("%g", v); }
 
 // The figures read indices 0 .. npoints of every array they draw.
 void Require(const LineOutputData& d, bool xValues) {
@@ -242,11 +243,11 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
   const double shownTime = s.titleAtTmax ? d.tmax : d.tau - d.dtau;
   piece(base, std::string("Line Load on Elastic Half Plane - ") + s.stressWords + " Stress, ", 0, 1.0);
   piece(greek, " n ", 0, 1.0);
-  piece(numbers, suite::Format("= %g, ", d.nu), 0, 1.0);
+  piece(numbers, soil::CFormat("= %g, ", d.nu), 0, 1.0);
   piece(italic, " c", 0, s.cAdvance);
   piece(sub, "s", 0.25 * ch, 1.1 * 1.1);
   piece(italic, "t/z ", 0, 1.0);
-  piece(numbers, suite::Format("= %g.", shownTime), 0, 1.0);
+  piece(numbers, soil::CFormat("= %g.", shownTime), 0, 1.0);
   c.Font = base;
 }
 

@@ -1,51 +1,20 @@
 #include "param_field.h"
 
-#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <locale.h>
 
+#include "c_format.h"
 #include "numparse.h"
 
 namespace suite {
-
-namespace {
-// Formatting under the C locale whatever the process locale is.
-struct CLocale {
-  locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  ~CLocale() { if (loc) freelocale(loc); }
-};
-locale_t TheCLocale() {
-  static CLocale c;
-  return c.loc;
-}
-}  // namespace
-
-std::string Format(const char* format, double v) {
-  if (!std::isfinite(v)) v = 0.0;
-  locale_t old = uselocale(TheCLocale());
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, format, v);
-  uselocale(old);
-  return buffer;
-}
-
-std::string FormatInt(const char* format, int v) {
-  locale_t old = uselocale(TheCLocale());
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, format, v);
-  uselocale(old);
-  return buffer;
-}
 
 ParamField::ParamField(classlib::TEdit* edit, double* value, Parse parse, FieldRange range, const char* format)
     : edit_(edit), value_(value), parse_(parse), range_(range), format_(format) {}
 
 void ParamField::Show() {
   if (parse_ == Parse::Whole && std::string(format_).find('d') != std::string::npos)
-    edit_->SetText(FormatInt(format_, int(*value_)));
+    edit_->SetText(soil::CFormat(format_, int(*value_)));
   else
-    edit_->SetText(Format(format_, *value_));
+    edit_->SetText(soil::CFormat(format_, std::isfinite(*value_) ? *value_ : 0.0));
 }
 
 void ParamField::Commit() {

@@ -21,10 +21,6 @@ struct FieldRange {
   std::optional<double> upper;
 };
 
-// printf-style formatting of one number with the C conventions.
-std::string Format(const char* format, double v);
-std::string FormatInt(const char* format, int v);
-
 class ParamField {
  public:
   ParamField(classlib::TEdit* edit, double* value, Parse parse, FieldRange range, const char* format);

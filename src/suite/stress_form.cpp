@@ -1,3 +1,4 @@
+#include "c_format.h"
 #include "stress_form.h"
 
 #include "filenames.h"
@@ -97,7 +98,7 @@ void TStressForm::SetupDialogs(const std::string& defaultName) {
 
 void TStressForm::ShowFields() {
   for (auto& f : fields) f.param->Show();
-  EditTAU->SetText(Format("%12.3f", tau));
+  EditTAU->SetText(soil::CFormat("%12.3f", tau));
 }
 
 void TStressForm::FormActivate() {
@@ -116,7 +117,7 @@ void TStressForm::FormActivate() {
 
 void TStressForm::TimerTick() {
   if (tau < TMax() + dtau / 2) {
-    EditTAU->SetText(Format("%12.3f", tau));
+    EditTAU->SetText(soil::CFormat("%12.3f", tau));
     ButtonCalcClick();
     tau = tau + dtau;
   } else {

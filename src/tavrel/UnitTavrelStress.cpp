@@ -1,3 +1,4 @@
+#include "c_format.h"
 #include "UnitTavrelStress.h"
 
 #include <algorithm>
@@ -269,7 +270,7 @@ void TFormTavrelStress::SpeedButtonDrawClick() {
   if (s.showApprox && tau > s.tmax - dtau / 2) {
     double e = 0;
     for (int i = 0; i <= N; ++i) e = std::max(e, std::fabs(exact[i] - approx[i]));
-    EditError->SetText(suite::Format("%12.6f", e));
+    EditError->SetText(soil::CFormat("%12.6f", e));
     EditError->Show();
     LabelError->Show();
   }

@@ -1,3 +1,4 @@
+#include "c_format.h"
 #include "tavrel_outputs_gui.h"
 
 #include <cmath>
@@ -114,13 +115,13 @@ void DrawPrintedFigure(TFormTavrelStress& w, TCanvas& c, int pageWidth) {
   page.BeginTitle();
   page.TitlePiece(base, std::string("Strip Load on Elastic Half Plane - ") + StressWords(comp) + " Stress; ", 0);
   page.TitlePiece(symbol, " n ", -0.125 * ch);
-  page.TitlePiece(base, suite::Format("= %g, ", s.nu), 0);
+  page.TitlePiece(base, soil::CFormat("= %g, ", s.nu), 0);
   page.TitlePiece(italic, " z/a ", -0.125 * ch);
-  page.TitlePiece(base, suite::Format("= %g, ", s.za), 0);
+  page.TitlePiece(base, soil::CFormat("= %g, ", s.za), 0);
   page.TitlePiece(italic, " c", -0.125 * ch, 1.1);
   page.TitlePiece(sub, "s", 0.125 * ch, 1.1);
   page.TitlePiece(italic, "t/a ", -0.125 * ch);
-  page.TitlePiece(base, suite::Format("= %g.", s.tmax), 0);
+  page.TitlePiece(base, soil::CFormat("= %g.", s.tmax), 0);
   c.Font = base;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "c_format.h"
 #include "forms.h"
 #include "gui_support.h"
 #include "param_field.h"
@@ -192,8 +193,8 @@ TEST(Numbers, FieldsPrintFullStopsUnderACommaLocale) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", 0.5);
   EXPECT_STREQ(buf, "0,5");  // the locale is really in force
-  EXPECT_EQ(suite::Format("%12.3f", 0.25), "       0.250");
-  EXPECT_EQ(suite::Format("%12.6f", -1.5), "   -1.500000");
+  EXPECT_EQ(soil::CFormat("%12.3f", 0.25), "       0.250");
+  EXPECT_EQ(soil::CFormat("%12.6f", -1.5), "   -1.500000");
   std::setlocale(LC_NUMERIC, "C");
 }
 

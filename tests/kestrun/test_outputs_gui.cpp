@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "c_format.h"
 #include "kestrun_figure.h"
 #include "kestrun_fixture.h"
 #include "print_page.h"
@@ -95,8 +96,8 @@ TEST_F(Outputs, PictureAndTableThroughTheDialogs) {
   // The rows hold the arrays of the frame shown.
   const auto& e = w->run.exactValues();
   const auto& ap = w->run.approxValues();
-  EXPECT_NE(t.find(suite::Format(" %12.6f  ", 25.0) + suite::Format("%12.6f  ", e[500]) +
-                   suite::Format("%12.6f \n", ap[500])),
+  EXPECT_NE(t.find(soil::CFormat(" %12.6f  ", 25.0) + soil::CFormat("%12.6f  ", e[500]) +
+                   soil::CFormat("%12.6f \n", ap[500])),
             std::string::npos);
   EXPECT_EQ(t.find('\r'), std::string::npos);
   EXPECT_EQ(guitest::Script().saveRequests.back().filter, "Text file (*.txt)|*.txt");

@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "c_format.h"
 #include "kestrun_figure.h"
 #include "kestrun_fixture.h"
 #include "rayleigh.h"
@@ -273,7 +274,7 @@ TEST_P(RunLengths, FramesThenTheButtons) {
   EXPECT_TRUE(w->Timer->Enabled());
   const double dtau = std::atof(c.dtau);
   EXPECT_EQ(shown.front(), "       0.000");
-  EXPECT_EQ(shown.back(), suite::Format("%12.3f", (c.frames - 1) * dtau));
+  EXPECT_EQ(shown.back(), soil::CFormat("%12.3f", (c.frames - 1) * dtau));
   EXPECT_EQ(w->EditTAU->Text(), shown.back());
   w->Timer->Tick();
   EXPECT_EQ(w->EditTAU->Text(), shown.back());
@@ -532,7 +533,7 @@ TEST_F(StressWindows, MaximumErrorOnlyAtTheEndAndWithTheApproximation) {
   EXPECT_TRUE(w->LabelError->Visible());
   double m = 0;
   for (int i = 0; i <= 1000; ++i) m = std::max(m, std::fabs(w->run.exactValues()[i] - w->run.approxValues()[i]));
-  EXPECT_EQ(w->EditError->Text(), suite::Format("%12.6f", m));
+  EXPECT_EQ(w->EditError->Text(), soil::CFormat("%12.6f", m));
   EXPECT_GT(m, 0.0);
   // Unticking redraws at once without the legend, the green half and the error.
   QTest::mouseClick(w->CheckBoxApprox->Widget(), Qt::LeftButton, {}, QPoint(w->CheckBoxApprox->Width() - 6, 8));

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "c_format.h"
 #include "tavrel_fixture.h"
 
 using namespace classlib;
@@ -286,7 +287,7 @@ TEST_F(StressWindows, FigureGeometryLegendAndMaximumError) {
   EXPECT_EQ(w->EditError->Text().size(), 12u);
   double e = 0;
   for (int i = 0; i <= 1000; ++i) e = std::max(e, std::fabs(w->run.exactValues()[i] - w->run.approxValues()[i]));
-  EXPECT_EQ(w->EditError->Text(), suite::Format("%12.6f", e));
+  EXPECT_EQ(w->EditError->Text(), soil::CFormat("%12.6f", e));
   bool legendRed = false, legendGreen = false;
   for (int x = 120; x < 200; ++x)
     for (int y = 44; y < 60; ++y) legendRed |= c.Pixel(x, y) == clr::Red;
