@@ -15,7 +15,7 @@ SharedArea& Shared() {
 }  // namespace kestrun
 
 namespace {
-const suite::OptionsFormLayout kLayout{
+const stress_windows::OptionsFormLayout kLayout{
     "FormKestrun",
     "Kestrun",
     "Line Load on Elastic Half Space",
@@ -34,7 +34,7 @@ const suite::OptionsFormLayout kLayout{
 }  // namespace
 
 TFormKestrun::TFormKestrun()
-    : suite::TOptionsForm(kLayout),
+    : stress_windows::TOptionsForm(kLayout),
       PanelKestrun(Panel.get()),
       Label1(Lines[0].get()),
       Label2(Lines[1].get()),

@@ -8,7 +8,7 @@
 #include "forms.h"
 #include "options_form.h"
 
-class TFormKestrun : public suite::TOptionsForm {
+class TFormKestrun : public stress_windows::TOptionsForm {
  public:
   TFormKestrun();
 

@@ -64,7 +64,7 @@ void RefreshSharedRayleigh() { kestrun::RefreshRayleigh(kestrun::Shared().params
 }  // namespace
 
 TFormKestrunStress::TFormKestrunStress(Component component)
-    : suite::TStressForm(TraitsFor(component).name, "Kestrun"), run(component, 1000), traits_(&TraitsFor(component)) {
+    : stress_windows::TStressForm(TraitsFor(component).name, "Kestrun"), run(component, 1000), traits_(&TraitsFor(component)) {
   auto& p = kestrun::Shared().params;
   BuildBar(traits_->caption);
   using suite::FieldRange;

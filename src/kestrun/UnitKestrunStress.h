@@ -22,7 +22,7 @@
 
 struct KestrunWindowTraits;
 
-class TFormKestrunStress : public suite::TStressForm {
+class TFormKestrunStress : public stress_windows::TStressForm {
  public:
   explicit TFormKestrunStress(kestrun::Component component);
   ~TFormKestrunStress() override;

@@ -120,14 +120,14 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int w, int h, const LineOutpu
   Require(d, false);
   const FigureLayout& s = LayoutOf(d.window);
   const int N = d.npoints;
-  const suite::PlotArea area(w, h, 250);
+  const stress_windows::PlotArea area(w, h, 250);
   const int yc = int(0.5 * h);
   const double sx = area.sx, sy = area.sy;
   auto px = [&](double X) { return area.px(X); };
   auto py = [&](double Y) { return area.py(Y); };
   auto text = [&](double x, double y, const std::string& t) { c.TextOut(TruncPixel(x), TruncPixel(y), t); };
   const TFont font1 = ScreenFont(F1, s), font4 = ScreenFont(F4, s), font5 = ScreenFont(F5, s);
-  suite::DrawPlotFrame(c, area);
+  stress_windows::DrawPlotFrame(c, area);
 
   // Title left of the box, on the centre line.
   c.Font = font5;
@@ -194,7 +194,7 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
   const TFont numbers = TFont::Make("Symbol", -12);
   const TFont sub = TFont::Make("Times New Roman", d.window == LineWindow::Sxz ? -13 : -11, true);
 
-  suite::PrintPage page(c, pageWidth, d.xmax, base);
+  stress_windows::PrintPage page(c, pageWidth, d.xmax, base);
   const double xmax = d.xmax, cw = page.cw, ch = page.ch;
   page.FrameAndGrid(s.printGrid);
 

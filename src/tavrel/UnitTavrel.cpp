@@ -17,7 +17,7 @@ SharedArea& Shared() {
 }  // namespace tavrel
 
 namespace {
-const suite::OptionsFormLayout kLayout{
+const stress_windows::OptionsFormLayout kLayout{
     "FormTavrel",
     "Tavrel",
     "Strip Load on Elastic Half Space",
@@ -34,7 +34,7 @@ const suite::OptionsFormLayout kLayout{
     1.5};
 }  // namespace
 
-TFormTavrel::TFormTavrel() : suite::TOptionsForm(kLayout), PanelTavrel(Panel.get()), PanelStripImage(Sketch.get()) {
+TFormTavrel::TFormTavrel() : stress_windows::TOptionsForm(kLayout), PanelTavrel(Panel.get()), PanelStripImage(Sketch.get()) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };

@@ -7,7 +7,7 @@
 #include "forms.h"
 #include "options_form.h"
 
-class TFormTavrel : public suite::TOptionsForm {
+class TFormTavrel : public stress_windows::TOptionsForm {
  public:
   TFormTavrel();
 

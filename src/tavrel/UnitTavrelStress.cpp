@@ -102,7 +102,7 @@ constexpr double kMaxDepth = 1000.0;
 }  // namespace
 
 TFormTavrelStress::TFormTavrelStress(Component component)
-    : suite::TStressForm(TraitsOf(component).name, "Tavrel"), run(component, 1000), traits_(&TraitsOf(component)) {
+    : stress_windows::TStressForm(TraitsOf(component).name, "Tavrel"), run(component, 1000), traits_(&TraitsOf(component)) {
   auto& s = tavrel::Shared();
   BuildBar(traits_->caption);
   using suite::FieldRange;
@@ -200,13 +200,13 @@ void TFormTavrelStress::SpeedButtonDrawClick() {
   LabelError->Hide();
   TCanvas& c = Image->Canvas();
   const int W = Image->Width(), H = Image->Height();
-  const suite::PlotArea area(W, H, 400);
+  const stress_windows::PlotArea area(W, H, 400);
   const int x0 = area.x0, y0 = area.y0;
   const double sx = area.sx, sy = area.sy;
   const int ym = int(0.5 * H);
   auto px = [&](double X) { return area.px(X); };
   auto text = [&](double x, double y, const std::string& t) { c.TextOut(TruncPixel(x), TruncPixel(y), t); };
-  suite::DrawPlotFrame(c, area);
+  stress_windows::DrawPlotFrame(c, area);
 
   // Axis title: sigma or tau, its subscript, "/q".
   c.Font = kFont5;

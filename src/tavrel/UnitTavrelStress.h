@@ -15,7 +15,7 @@
 
 struct StressWindowTraits;
 
-class TFormTavrelStress : public suite::TStressForm {
+class TFormTavrelStress : public stress_windows::TStressForm {
  public:
   explicit TFormTavrelStress(tavrel::Component component);
   ~TFormTavrelStress() override;

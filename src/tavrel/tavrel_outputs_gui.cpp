@@ -73,7 +73,7 @@ void DrawPrintedFigure(TFormTavrelStress& w, TCanvas& c, int pageWidth) {
   const TFont symbol = TFont::Make("Symbol", -13, true);
   const TFont sub = TFont::Make("Times New Roman", comp == Component::Sxx ? -13 : -11, true);
 
-  suite::PrintPage page(c, pageWidth, s.xmax, base);
+  stress_windows::PrintPage page(c, pageWidth, s.xmax, base);
   const double xmax = s.xmax, cw = page.cw, ch = page.ch;
   page.FrameAndGrid(wide ? 20 : 10);
 

@@ -144,7 +144,7 @@ TEST_F(Outputs, UnwritableFolderGivesTheErrorAndNoFile) {
 }
 
 TEST_F(Outputs, PrintedPageGeometry) {
-  const auto box = suite::PrintBoxFor(4961);
+  const auto box = stress_windows::PrintBoxFor(4961);
   EXPECT_EQ(box.m, 496);
   EXPECT_EQ(box.W, 3969);
   EXPECT_EQ(box.H, 1984);
@@ -160,7 +160,7 @@ TEST_F(Outputs, PrintedPageGeometry) {
     int pw = 0;
     const auto log = PrintLog(w, dir + "/p.pdf", &pw);
     ASSERT_GT(pw, 4000);
-    const auto b = suite::PrintBoxFor(pw);
+    const auto b = stress_windows::PrintBoxFor(pw);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0], "rect " + std::to_string(b.m) + " " + std::to_string(b.m) + " " + std::to_string(b.m + b.W) +
                           " " + std::to_string(b.m + b.H) + " 000000 ffffff");
@@ -221,7 +221,7 @@ TEST_P(PageValues, MappingAndClip) {
   std::vector<std::string> log;
   c.SetLog(&log);
   kestrun_gui::DrawPrintedFigure(c, pw, d);
-  const auto b = suite::PrintBoxFor(pw);
+  const auto b = stress_windows::PrintBoxFor(pw);
   auto row = [&](double Y) { return classlib::TruncPixel(b.m + b.H * Y); };
   std::vector<std::pair<int, int>> red;  // start and end rows
   for (const auto& l : log)

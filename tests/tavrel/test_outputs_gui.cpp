@@ -123,7 +123,7 @@ TEST_F(Outputs, UnwritableFolderGivesTheMessageAndNoFile) {
 }
 
 TEST_F(Outputs, PrintedPageGeometryAndOrder) {
-  const auto box = suite::PrintBoxFor(4961);
+  const auto box = stress_windows::PrintBoxFor(4961);
   EXPECT_EQ(box.m, 496);
   EXPECT_EQ(box.W, 3969);
   EXPECT_EQ(box.H, 1984);
@@ -132,7 +132,7 @@ TEST_F(Outputs, PrintedPageGeometryAndOrder) {
   int pw = 0;
   const auto log = PrintLog(w, dir + "/s.pdf", &pw);
   ASSERT_GT(pw, 4000);
-  const auto b = suite::PrintBoxFor(pw);
+  const auto b = stress_windows::PrintBoxFor(pw);
   ASSERT_FALSE(log.empty());
   // The frame first, white, from (m, m) to (m + W, m + H).
   EXPECT_EQ(log[0], "rect " + std::to_string(b.m) + " " + std::to_string(b.m) + " " + std::to_string(b.m + b.W) + " " +

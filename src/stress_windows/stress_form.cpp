@@ -5,7 +5,7 @@
 
 using namespace classlib;
 
-namespace suite {
+namespace stress_windows {
 
 namespace {
 const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
@@ -40,14 +40,14 @@ void TStressForm::BuildBar(const std::string& panelCaption) {
     b->Hide();
 }
 
-ParamField* TStressForm::AddField(const std::string& label, int labelLeft, int labelTop, int editTop,
-                                  const std::string& hint, double* value, Parse parse, FieldRange range,
+suite::ParamField* TStressForm::AddField(const std::string& label, int labelLeft, int labelTop, int editTop,
+                                  const std::string& hint, double* value, suite::Parse parse, suite::FieldRange range,
                                   const char* format) {
   Field f;
   f.label = std::make_unique<TLabel>(this, this, labelLeft, labelTop, label, kFormFont);
   f.edit = std::make_unique<TEdit>(this, this, 75, editTop);
   if (!hint.empty()) f.edit->SetHint(hint);
-  f.param = std::make_unique<ParamField>(f.edit.get(), value, parse, range, format);
+  f.param = std::make_unique<suite::ParamField>(f.edit.get(), value, parse, range, format);
   fields.push_back(std::move(f));
   return fields.back().param.get();
 }
@@ -71,7 +71,7 @@ void TStressForm::BuildCommon(const std::string& tauLabel, int tauLabelLeft, int
 }
 
 void TStressForm::MakeFieldRing(const std::vector<int>& order) {
-  std::vector<ParamField*> ring;
+  std::vector<suite::ParamField*> ring;
   for (int i : order) ring.push_back(fields[i].param.get());
   suite::MakeRing(ring);
   for (auto* f : ring) f->OnChange = [this] { FormActivate(); };
@@ -142,4 +142,4 @@ void TStressForm::SpeedButtonSaveClick() {
   Image->SaveToFile(SaveDialog1.FileName);
 }
 
-}  // namespace suite
+}  // namespace stress_windows

@@ -10,7 +10,7 @@
 
 #include "canvas.h"
 
-namespace suite {
+namespace stress_windows {
 
 struct PrintBox {
   int m, W, H;
@@ -51,4 +51,4 @@ class PrintPage {
   double titleX_ = 0;
 };
 
-}  // namespace suite
+}  // namespace stress_windows

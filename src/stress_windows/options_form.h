@@ -11,7 +11,7 @@
 
 #include "forms.h"
 
-namespace suite {
+namespace stress_windows {
 
 struct OptionsFormLayout {
   std::string name, caption, panelCaption;
@@ -50,4 +50,4 @@ class TOptionsForm : public classlib::TForm {
   OptionsFormLayout layout_;
 };
 
-}  // namespace suite
+}  // namespace stress_windows

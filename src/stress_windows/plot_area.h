@@ -4,7 +4,7 @@
 
 #include "canvas.h"
 
-namespace suite {
+namespace stress_windows {
 
 struct PlotArea {
   int w, h;        // the image
@@ -21,4 +21,4 @@ struct PlotArea {
 // its dotted blue grid of 20 columns and 10 rows; leaves the pen black.
 void DrawPlotFrame(classlib::TCanvas& c, const PlotArea& a);
 
-}  // namespace suite
+}  // namespace stress_windows

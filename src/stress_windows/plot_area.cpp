@@ -4,7 +4,7 @@
 
 using namespace classlib;
 
-namespace suite {
+namespace stress_windows {
 
 PlotArea::PlotArea(int imageWidth, int imageHeight, double unitsHigh)
     : w(imageWidth),
@@ -34,4 +34,4 @@ void DrawPlotFrame(TCanvas& c, const PlotArea& a) {
   c.Pen.Color = clr::Black;
 }
 
-}  // namespace suite
+}  // namespace stress_windows

@@ -2,7 +2,7 @@
 
 using namespace classlib;
 
-namespace suite {
+namespace stress_windows {
 
 namespace {
 const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
@@ -46,4 +46,4 @@ void TOptionsForm::Layout() {
   CheckBoxColor->SetPos((W - CheckBoxColor->Width()) / 2, P - (P - I - h) / 2);
 }
 
-}  // namespace suite
+}  // namespace stress_windows

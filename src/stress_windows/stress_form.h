@@ -15,7 +15,7 @@
 #include "forms.h"
 #include "param_field.h"
 
-namespace suite {
+namespace stress_windows {
 
 class TStressForm : public classlib::TForm {
  public:
@@ -65,15 +65,15 @@ class TStressForm : public classlib::TForm {
   struct Field {
     std::unique_ptr<classlib::TLabel> label;
     std::unique_ptr<classlib::TEdit> edit;
-    std::unique_ptr<ParamField> param;
+    std::unique_ptr<suite::ParamField> param;
   };
   std::vector<Field> fields;
 
  protected:
   // Builders for the constructors of the programs' windows.
   void BuildBar(const std::string& panelCaption);
-  ParamField* AddField(const std::string& label, int labelLeft, int labelTop, int editTop, const std::string& hint,
-                       double* value, Parse parse, FieldRange range, const char* format = "%12.3f");
+  suite::ParamField* AddField(const std::string& label, int labelLeft, int labelTop, int editTop, const std::string& hint,
+                       double* value, suite::Parse parse, suite::FieldRange range, const char* format = "%12.3f");
   void BuildCommon(const std::string& tauLabel, int tauLabelLeft, int approxLeft, int approxTop);
   // Links the fields into the arrow-key ring (indices into fields) and
   // makes a changed value restart the run.
@@ -85,4 +85,4 @@ class TStressForm : public classlib::TForm {
   void ShowFields();
 };
 
-}  // namespace suite
+}  // namespace stress_windows

@@ -2,7 +2,7 @@
 
 using namespace classlib;
 
-namespace suite {
+namespace stress_windows {
 
 PrintBox PrintBoxFor(int pageWidth) {
   const int m = int(0.1 * pageWidth);
@@ -82,4 +82,4 @@ void PrintPage::TitlePiece(const TFont& f, const std::string& text, double dy, d
   titleX_ += advance * c_.TextWidth(text);
 }
 
-}  // namespace suite
+}  // namespace stress_windows
