@@ -30,11 +30,14 @@ std::size_t StemLength(std::string_view source) {
   constexpr std::size_t kMax = 24;
   std::size_t n = 0;
   while (n < source.size() && source[n] != '.' && n < kMax) ++n;
+  // A UTF-8 character has at most three continuation bytes: when the limit
+  // falls inside one, cut before its lead byte. A longer run of continuation
+  // bytes is no UTF-8, and the cut stays at the limit.
+  auto continuation = [&](std::size_t k) { return (static_cast<unsigned char>(source[k]) & 0xC0) == 0x80; };
   if (n == kMax && n < source.size()) {
-    // Step back over the continuation bytes of a character cut at the limit.
-    std::size_t k = n;
-    while (k > 0 && (static_cast<unsigned char>(source[k]) & 0xC0) == 0x80) --k;
-    if ((static_cast<unsigned char>(source[n]) & 0xC0) == 0x80) n = k;
+    for (std::size_t k = n; k + 3 >= n && k > 0; --k) {
+      if (!continuation(k)) return k;
+    }
   }
   return n;
 }

@@ -9,8 +9,11 @@ namespace soil {
 // Leading blanks, an optional sign, digits with an optional full stop and
 // fraction, an optional exponent; the rest of the text is ignored. Text that
 // does not begin with a number gives 0. No "inf", "nan" or hexadecimal forms.
-// A magnitude beyond the range of doubles gives the largest finite double of
-// that sign, so that the result is always finite.
+// The result is always finite: a magnitude above the largest double gives the
+// largest double of that sign, one below the smallest subnormal gives zero of
+// that sign. Which of the two applies follows from the decimal exponent of the
+// first significant digit, so "0.000...1e5" with many zeros is tiny and
+// "1000...0e-1" with many zeros is huge.
 double ParseReal(std::string_view text);
 
 // Leading blanks, an optional sign and decimal digits; the rest (a full stop

@@ -9,12 +9,13 @@ constexpr double kPi = 3.14159265358979323846;
 // The iteration converges within a few hundred steps for every nu in
 // 0 .. 0.5; the cap only guards against arguments outside that range.
 constexpr int kIterationCap = 100000;
-int lastIterations = 0;
 }  // namespace
 
 double Eta2(double nu) { return (1.0 - 2.0 * nu) / ((1.0 - nu) * 2.0); }
 
-double RayleighVelocityRatio(double nu) {
+namespace detail {
+
+RayleighIteration RayleighVelocityRatioIteration(double nu) {
   double x = (1.0 - nu) * 0.125;
   double e = x;
   double d = 1.0;
@@ -30,11 +31,12 @@ double RayleighVelocityRatio(double nu) {
     d = std::fabs(x - e);
     ++n;
   }
-  lastIterations = n;
-  return 1.0 / std::sqrt(1.0 + e);
+  return {1.0 / std::sqrt(1.0 + e), n};
 }
 
-int RayleighIterationsOfLastCall() { return lastIterations; }
+}  // namespace detail
+
+double RayleighVelocityRatio(double nu) { return detail::RayleighVelocityRatioIteration(nu).ratio; }
 
 double RayleighPoleFactor(double nu) {
   const double eta2 = Eta2(nu);

@@ -11,8 +11,14 @@ double Eta2(double nu);
 // (0 <= nu <= 0.5), by fixed-point iteration on x = (cs/cR)^2 - 1.
 double RayleighVelocityRatio(double nu);
 
-// Number of iterations the last call of RayleighVelocityRatio needed (for tests).
-int RayleighIterationsOfLastCall();
+namespace detail {
+struct RayleighIteration {
+  double ratio;    // cR/cs, the value RayleighVelocityRatio returns
+  int iterations;  // fixed-point steps until successive iterates agree to 1e-12
+};
+// RayleighVelocityRatio together with the number of steps it took.
+RayleighIteration RayleighVelocityRatioIteration(double nu);
+}  // namespace detail
 
 // Coefficient of the Rayleigh pole used by the large-time approximations.
 double RayleighPoleFactor(double nu);

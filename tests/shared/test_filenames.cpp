@@ -71,7 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // 23 ASCII letters and a two-byte letter: the letter does not fit whole.
                       StemCase{"abcdefghijklmnopqrstuvw\xc3\xa9z.tex", "abcdefghijklmnopqrstuvw"},
                       // 22 letters and a two-byte letter fit exactly into 24 bytes.
-                      StemCase{"abcdefghijklmnopqrstuv\xc3\xa9z", "abcdefghijklmnopqrstuv\xc3\xa9"}));
+                      StemCase{"abcdefghijklmnopqrstuv\xc3\xa9z", "abcdefghijklmnopqrstuv\xc3\xa9"},
+                      // A four-byte character on bytes 21 to 24 is left out whole; on 20 to 23 it fits.
+                      StemCase{"abcdefghijklmnopqrstu\xf0\x9f\x98\x80z", "abcdefghijklmnopqrstu"},
+                      StemCase{"abcdefghijklmnopqrst\xf0\x9f\x98\x80z", "abcdefghijklmnopqrst\xf0\x9f\x98\x80"},
+                      // A full stop right at the limit, and bytes that are no UTF-8: the cut stays at 24.
+                      StemCase{"abcdefghijklmnopqrstuvwx.tex", "abcdefghijklmnopqrstuvwx"},
+                      StemCase{"abcdefghijklmnopqrst" + std::string(10, '\x80'),
+                               "abcdefghijklmnopqrst" + std::string(4, '\x80')}));
 
 TEST(FileBaseLabel, FolderWithFullStopDoesNotMatter) {
   EXPECT_EQ(soil::FileBaseLabel("D:\\my.dir\\TVSzz.tex"), "TVSzz");
