@@ -45,8 +45,8 @@ void PictexWriter::Solid() { Line("  \\setsolid "); }
 
 void PictexWriter::PlotSymbol(std::string_view colour) {
   if (!color_) return;
-  text_.append("  \\setplotsymbol({\\color{").append(colour);
-  Line("}\\pictplotfontc .}) ");
+  text_.append("  \\setplotsymbol({{\\color{").append(colour);
+  Line("}\\pictplotfontc .}}) ");
 }
 
 void PictexWriter::BeginCurve() {
@@ -70,9 +70,12 @@ void PictexWriter::Put(std::string_view text, std::string_view align, double x, 
 
 void PictexWriter::PutColored(std::string_view colour, std::string_view text,
                               std::string_view align, double x, double y) {
+  const bool coloured = color_ && !colour.empty();
   text_.append("   \\put {");
-  if (color_ && !colour.empty()) text_.append("\\color{").append(colour).append("}");
-  text_.append(text).append("} [").append(align).append("] at");
+  if (coloured) text_.append("{\\color{").append(colour).append("}");
+  text_.append(text);
+  if (coloured) text_.push_back('}');
+  text_.append("} [").append(align).append("] at");
   Line(CFormat(" %6.1f %6.1f", x, y));
 }
 
@@ -83,8 +86,15 @@ void PictexWriter::Caption(std::string_view text) {
   Line("}");
 }
 
+std::string LabelName(std::string_view name) {
+  std::string safe(name);
+  for (char& c : safe)
+    if (std::string_view("%#~\\{}^_&").find(c) != std::string_view::npos) c = kLabelStandIn;
+  return safe;
+}
+
 void PictexWriter::Label(std::string_view name) {
-  text_.append(" \\label{Fig:").append(name);
+  text_.append(" \\label{Fig:").append(LabelName(name));
   Line("}");
 }
 

@@ -7,7 +7,10 @@
 //  - a curve is one \plot over several lines, five points to a line;
 //  - colour commands appear only when the picture is made with colour; such a
 //    picture names \pictplotfontc and \color, which the including document
-//    must provide (the file loads and defines nothing).
+//    must provide (the file loads and defines nothing). Every \color stands in
+//    a group of its own: PiCTeX boxes the plot symbol and a \put text, so
+//    without that group the colour would be switched on inside the box and
+//    restored outside it, and colour the rest of the document.
 // Coordinates must be finite; the writer prints what it is given.
 #pragma once
 
@@ -17,6 +20,14 @@
 #include "c_format.h"
 
 namespace soil {
+
+// The letter that stands in a figure label for each character that TeX reads
+// specially there: % # ~ \ { } ^ _ &.
+inline constexpr char kLabelStandIn = 'x';
+
+// name with every such character replaced by kLabelStandIn, one for one, so
+// that "50%_done" gives "50xxdone"; all other bytes are kept.
+std::string LabelName(std::string_view name);
 
 class PictexWriter {
  public:
@@ -46,7 +57,7 @@ class PictexWriter {
   void Dots();    // "  \setdots <1.5pt> "
   void Dashes();  // "  \setdashes <3pt> "
   void Solid();   // "  \setsolid "
-  // "  \setplotsymbol({\color{NAME}\pictplotfontc .}) ", only with colour.
+  // "  \setplotsymbol({{\color{NAME}\pictplotfontc .}}) ", only with colour.
   void PlotSymbol(std::string_view colour);
 
   // A curve: "  \plot", one item " %6.1f %6.1f" per point, a line feed and one
@@ -57,15 +68,16 @@ class PictexWriter {
 
   // "   \put {TEXT} [ALIGN] at %6.1f %6.1f"; align is r, l, c ...
   void Put(std::string_view text, std::string_view align, double x, double y);
-  // The same with "\color{NAME}" before the text when the picture has colour.
+  // With colour "   \put {{\color{NAME}TEXT}} [ALIGN] at ...", else as Put.
   void PutColored(std::string_view colour, std::string_view text, std::string_view align, double x,
                   double y);
 
   void EndPicture();                     // " \endpicture"
   void Caption(std::string_view text);   // " \caption{TEXT}"
-  void Label(std::string_view name);     // " \label{Fig:NAME}", copied literally
+  // " \label{Fig:NAME}" with NAME made safe by LabelName.
+  void Label(std::string_view name);
   // The label of a chosen file: the name after the last '/' or '\', up to its
-  // first full stop, at most 24 characters.
+  // first full stop, at most 24 characters, made safe by LabelName.
   void LabelFromPath(std::string_view path);
   void EndFigure();                      // "\end{figure}"
 

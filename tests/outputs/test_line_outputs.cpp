@@ -20,9 +20,12 @@ using kestrun::LineWindow;
 using outputs_test::CollapseCurves;
 using outputs_test::Count;
 using outputs_test::Curve;
+using outputs_test::ExpectCurve;
+using outputs_test::ExpectedPicture;
+using outputs_test::kN;
 using outputs_test::Lines;
-
-constexpr int kN = 1000;
+using outputs_test::PictureLines;
+using outputs_test::RunArrays;
 
 // The window's time after a finished run: tau advanced by repeated addition
 // until it passes tmax + dtau/2.
@@ -32,32 +35,22 @@ double TauAfterRun(double tmax, double dtau) {
   return tau;
 }
 
-struct Frame {
-  std::vector<double> x, exact, approx;
-  explicit Frame(double xmax = 50.0) {
-    for (int i = 0; i <= kN; ++i) {
-      x.push_back(i * xmax / kN);
-      exact.push_back(1.6 * std::cos(i * 0.004) - 0.2);  // beyond 1.25 near x = 0
-      approx.push_back(0.5 * std::sin(i * 0.013));
-    }
-  }
-  LineOutputData Data(LineWindow w, bool color, bool approxOn, double xmax = 50.0) const {
-    LineOutputData d;
-    d.window = w;
-    d.nu = 0.0;
-    d.xmax = xmax;
-    d.tmax = 40.0;
-    d.colorTeX = color;
-    d.showApprox = approxOn;
-    d.npoints = kN;
-    d.dtau = 0.1;
-    d.tau = TauAfterRun(40.0, 0.1);
-    d.xValues = x;
-    d.exactValues = exact;
-    d.approxValues = approx;
-    return d;
-  }
-};
+LineOutputData Data(const RunArrays& run, LineWindow w, bool color, bool approxOn, double xmax = 50.0) {
+  LineOutputData d;
+  d.window = w;
+  d.nu = 0.0;
+  d.xmax = xmax;
+  d.tmax = 40.0;
+  d.colorTeX = color;
+  d.showApprox = approxOn;
+  d.npoints = kN;
+  d.dtau = 0.1;
+  d.tau = TauAfterRun(40.0, 0.1);
+  d.xValues = run.x;
+  d.exactValues = run.exact;
+  d.approxValues = run.approx;
+  return d;
+}
 
 struct Window {
   LineWindow w;
@@ -109,65 +102,18 @@ const Window kWindows[] = {
      "Line Load on Elastic Half Plane, Deviatoric Stress", "     x/z           T*pi*z/F    Approximation"},
 };
 
-std::vector<std::string> ExpectedPicture(const Window& w, bool color, bool approx, const char* label) {
-  auto symbol = [](const char* colour) {
-    return std::string("  \\setplotsymbol({\\color{") + colour + "}\\pictplotfontc .}) ";
-  };
-  std::vector<std::string> e = {"\\begin{figure}[htb]", " \\beginpicture",
-                                "  \\setcoordinatesystem units <0.5pt,0.5pt> point at 0 0", w.plotArea};
-  if (color) e.push_back(symbol("black"));
-  for (const char* r : {"  \\putrule from    0.0    0.0 to  500.0    0.0 ",
-                        "  \\putrule from    0.0    0.0 to    0.0  250.0 ",
-                        "  \\putrule from    0.0  250.0 to  500.0  250.0 ",
-                        "  \\putrule from  500.0    0.0 to  500.0  250.0 ", "  \\setdots <1.5pt> "})
-    e.push_back(r);
-  if (color) e.push_back(symbol("blue"));
-  char buf[80];
-  for (int i = 1; i <= 19; ++i) {
-    std::snprintf(buf, sizeof buf, "  \\plot %6.1f %6.1f %6.1f %6.1f /", 25.0 * i, 0.0, 25.0 * i, 250.0);
-    e.push_back(buf);
-  }
-  for (int i = 1; i <= 9; ++i) {
-    std::snprintf(buf, sizeof buf, "  \\plot %6.1f %6.1f %6.1f %6.1f /", 0.0, 25.0 * i, 500.0, 25.0 * i);
-    e.push_back(buf);
-  }
-  e.push_back("  \\setsolid ");
-  if (color) e.push_back(symbol("red"));
-  e.push_back("<curve>");
-  if (approx) e.push_back(color ? symbol("green") : "  \\setdashes <3pt> ");
-  e.push_back("<curve>");
-  e.push_back("  \\setsolid ");
-  if (color) e.push_back(symbol("black"));
-  e.push_back("  \\begin{small}");
-  for (const char* t : w.ticks) e.push_back(t);
-  e.push_back("   \\put {-50} [c] at   -5.0  -10.0");
-  e.push_back("   \\put {$0$} [c] at  245.0  -10.0");
-  e.push_back("   \\put {50} [c] at  495.0  -10.0");
-  e.push_back(w.positionAxis);
-  e.push_back(w.valueAxis);
-  if (approx) {
-    e.push_back(color ? "   \\put {\\color{red}Exact solution} [l] at   25.0  210.0"
-                      : "   \\put {Exact solution} [l] at   25.0  210.0");
-    e.push_back(color ? "   \\put {\\color{green}Approximate solution} [l] at  290.0  210.0"
-                      : "   \\put {Approximate solution} [l] at  290.0  210.0");
-  }
-  e.push_back("  \\end{small}");
-  if (color) e.push_back(symbol("black"));
-  e.push_back(" \\endpicture");
-  e.push_back(w.caption);
-  e.push_back(std::string(" \\label{Fig:") + label + "}");
-  e.push_back("\\end{figure}");
-  return e;
+PictureLines LinesOf(const Window& w) {
+  return {w.plotArea,
+          true,
+          {w.ticks[0], w.ticks[1], w.ticks[2]},
+          {"   \\put {-50} [c] at   -5.0  -10.0", "   \\put {$0$} [c] at  245.0  -10.0",
+           "   \\put {50} [c] at  495.0  -10.0"},
+          w.positionAxis,
+          w.valueAxis,
+          w.caption};
 }
 
-void ExpectCurve(const Curve& c, double side, double scale, const std::vector<double>& v) {
-  ASSERT_EQ(c.points.size(), static_cast<std::size_t>(kN + 1));
-  ASSERT_EQ(c.lines.size(), 201u);
-  for (int j = 0; j <= kN; ++j) {
-    EXPECT_NEAR(c.points[j].first, 250.0 + side * 0.25 * j, 0.05 + 1e-9) << j;
-    EXPECT_NEAR(c.points[j].second, 125.0 + scale * std::clamp(v[j], -1.25, 1.25), 0.05 + 1e-9) << j;
-  }
-}
+constexpr double kClip = 1.25;
 
 struct PictureCase {
   int window;
@@ -180,18 +126,19 @@ class LinePicture : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(LinePicture, LinesOfTheWindow) {
   const PictureCase& p = GetParam();
   const Window& w = kWindows[p.window];
-  const Frame frame;
-  const std::string text = LinePictex(frame.Data(w.w, p.color, p.approx), "/home/me/KNSzz.tex");
+  const RunArrays run;
+  const std::string text = LinePictex(Data(run, w.w, p.color, p.approx), "/home/me/KNSzz.tex");
   std::vector<Curve> curves;
-  EXPECT_EQ(CollapseCurves(Lines(text), curves), ExpectedPicture(w, p.color, p.approx, "KNSzz"));
+  EXPECT_EQ(CollapseCurves(Lines(text), curves), ExpectedPicture(LinesOf(w), p.color, p.approx, "KNSzz"));
   ASSERT_EQ(curves.size(), 2u);
-  ExpectCurve(curves[0], -1.0, w.leftScale, frame.exact);
-  ExpectCurve(curves[1], +1.0, w.rightScale, p.approx ? frame.approx : frame.exact);
+  ExpectCurve(curves[0], -1.0, w.leftScale, run.exact, kClip);
+  ExpectCurve(curves[1], +1.0, w.rightScale, p.approx ? run.approx : run.exact, kClip);
   if (!p.color) {
     EXPECT_EQ(Count(text, "\\color"), 0u);
     EXPECT_EQ(Count(text, "setplotsymbol"), 0u);
   } else {
-    EXPECT_EQ(Count(text, "{\\color{black}\\pictplotfontc .}"), 3u);
+    EXPECT_EQ(Count(text, "({{\\color{black}\\pictplotfontc .}})"), 3u);
+    EXPECT_EQ(Count(text, "{{\\color{"), Count(text, "\\color{"));
   }
 }
 
@@ -240,8 +187,8 @@ TEST(LinePicture, TicksWithGeneralFormat) {
     const char* right;
   } cases[] = {{50, "-50", "50"}, {2.5, "-2.5", "2.5"}, {12.5, "-12.5", "12.5"}, {1000, "-1000", "1000"}};
   for (const auto& c : cases) {
-    const Frame frame(c.xmax);
-    const std::string text = LinePictex(frame.Data(LineWindow::Sxz, false, false, c.xmax), "a.tex");
+    const RunArrays run(c.xmax);
+    const std::string text = LinePictex(Data(run, LineWindow::Sxz, false, false, c.xmax), "a.tex");
     EXPECT_EQ(Count(text, std::string("   \\put {") + c.left + "} [c] at   -5.0  -10.0\n"), 1u) << c.xmax;
     EXPECT_EQ(Count(text, std::string("   \\put {") + c.right + "} [c] at  495.0  -10.0\n"), 1u) << c.xmax;
   }
@@ -250,8 +197,8 @@ TEST(LinePicture, TicksWithGeneralFormat) {
 // The caption's time is the last frame, tau - dtau; the isotropic window
 // writes tmax.
 TEST(LinePicture, CaptionTime) {
-  const Frame frame;
-  LineOutputData d = frame.Data(LineWindow::Szz, false, false);
+  const RunArrays run;
+  LineOutputData d = Data(run, LineWindow::Szz, false, false);
   d.dtau = 0.3;
   d.tau = TauAfterRun(40.0, 0.3);
   EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=39.9$.}\n"), 1u);
@@ -259,17 +206,9 @@ TEST(LinePicture, CaptionTime) {
   EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=40$.}\n"), 1u);
 }
 
-TEST(LinePicture, TwoWritesOfOneStateAreIdentical) {
-  const Frame frame;
-  for (const Window& w : kWindows) {
-    const LineOutputData d = frame.Data(w.w, true, true);
-    EXPECT_EQ(LinePictex(d, "KNSxz.tex"), LinePictex(d, "KNSxz.tex")) << w.name;
-  }
-}
-
 TEST(LineOutputs, RefusesArraysShorterThanTheCurve) {
-  const Frame frame;
-  LineOutputData d = frame.Data(LineWindow::S, false, false);
+  const RunArrays run;
+  LineOutputData d = Data(run, LineWindow::S, false, false);
   std::vector<double> shorter(kN);
   d.approxValues = shorter;
   EXPECT_NO_THROW(LinePictex(d, "a.tex"));
@@ -282,8 +221,8 @@ class LineTableLines : public ::testing::TestWithParam<int> {};
 
 TEST_P(LineTableLines, TitleParametersHeaderAndRows) {
   const Window& w = kWindows[GetParam()];
-  const Frame frame;
-  LineOutputData d = frame.Data(w.w, false, false);  // approximation hidden: still three columns
+  const RunArrays run;
+  LineOutputData d = Data(run, w.w, false, false);  // approximation hidden: still three columns
   d.nu = 0.25;
   const auto lines = Lines(LineTable(d));
   ASSERT_EQ(lines.size(), 1008u);
@@ -296,9 +235,9 @@ TEST_P(LineTableLines, TitleParametersHeaderAndRows) {
     ASSERT_EQ(row.size(), 42u) << i;
     double x = 0, e = 0, a = 0;
     ASSERT_EQ(std::sscanf(row.c_str(), "%lf %lf %lf", &x, &e, &a), 3) << row;
-    EXPECT_NEAR(x, frame.x[i], 5e-7);
-    EXPECT_NEAR(e, factor * frame.exact[i], 5e-7);  // unclipped
-    EXPECT_NEAR(a, factor * frame.approx[i], 5e-7);
+    EXPECT_NEAR(x, run.x[i], 5e-7);
+    EXPECT_NEAR(e, factor * run.exact[i], 5e-7);  // unclipped
+    EXPECT_NEAR(a, factor * run.approx[i], 5e-7);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "c_format.h"
 #include "pictex_writer.h"
@@ -125,8 +126,8 @@ TEST(PictexWriter, ColourCommandsOnlyWithColour) {
     const auto lines = Lines(w.Text());
     if (color) {
       EXPECT_EQ(lines, (std::vector<std::string>{
-                           "  \\setplotsymbol({\\color{blue}\\pictplotfontc .}) ",
-                           "   \\put {\\color{red}Exact solution} [l] at   25.0  210.0"}));
+                           "  \\setplotsymbol({{\\color{blue}\\pictplotfontc .}}) ",
+                           "   \\put {{\\color{red}Exact solution}} [l] at   25.0  210.0"}));
     } else {
       EXPECT_EQ(lines, (std::vector<std::string>{"   \\put {Exact solution} [l] at   25.0  210.0"}));
     }
@@ -143,7 +144,8 @@ TEST(PictexWriter, OtherFigurePlacementAndUnit) {
 }
 
 // The label of a chosen file: after the last '/' or '\', up to the first full
-// stop, at most 24 characters; written literally.
+// stop, at most 24 characters; each of % # ~ \ { } ^ _ & (which break a
+// \label under LaTeX) becomes the letter x, one for one.
 struct LabelCase {
   const char* path;
   const char* line;
@@ -159,6 +161,19 @@ TEST_P(LabelFromPath, BaseNameOfTheChosenFile) {
   EXPECT_EQ(w.Text(), std::string(GetParam().line) + "\n");
 }
 
+TEST(LabelName, ReplacesExactlyTheCharactersTeXReadsSpecially) {
+  EXPECT_EQ(soil::kLabelStandIn, 'x');
+  for (int c = 1; c < 256; ++c) {
+    const std::string name(1, static_cast<char>(c));
+    const bool special = std::string_view("%#~\\{}^_&").find(static_cast<char>(c)) != std::string_view::npos;
+    EXPECT_EQ(soil::LabelName(name), special ? std::string("x") : name) << c;
+  }
+  EXPECT_EQ(soil::LabelName("run_\xc3\xa4%"), "runx\xc3\xa4x");  // UTF-8 bytes kept
+  PictexWriter w(false);
+  w.Label("a_b");
+  EXPECT_EQ(w.Text(), " \\label{Fig:axb}\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, LabelFromPath,
     ::testing::Values(LabelCase{"run.b.tex", " \\label{Fig:run}"},
@@ -171,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"/x/abcdefghijklmnopqrstuvwx.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
                       LabelCase{".tex", " \\label{Fig:}"}, LabelCase{"/tmp/.hidden.tex", " \\label{Fig:}"},
                       LabelCase{"C:\\work\\", " \\label{Fig:}"},
-                      LabelCase{"50%done.tex", " \\label{Fig:50%done}"},
+                      LabelCase{"50%done.tex", " \\label{Fig:50xdone}"},
+                      LabelCase{"/tmp/a#b~c^d_e&f.tex", " \\label{Fig:axbxcxdxexf}"},
+                      LabelCase{"C:\\dir\\{fig}.tex", " \\label{Fig:xfigx}"},
+                      LabelCase{"/tmp/%#~{}^_&.tex", " \\label{Fig:xxxxxxxx}"},
+                      LabelCase{"/x/abcdefghijklmnopqrstuvw%yz.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
+                      LabelCase{"/tmp/mix$@!-+=,;|'.tex", " \\label{Fig:mix$@!-+=,;|'}"},
                       LabelCase{"TVS", " \\label{Fig:TVS}"}));
 
 }  // namespace

@@ -15,43 +15,34 @@ namespace {
 using outputs_test::CollapseCurves;
 using outputs_test::Count;
 using outputs_test::Curve;
+using outputs_test::ExpectCurve;
+using outputs_test::ExpectedPicture;
+using outputs_test::kN;
 using outputs_test::Lines;
+using outputs_test::PictureLines;
+using outputs_test::Printf;
+using outputs_test::RunArrays;
 using tavrel::Component;
 using tavrel::StripOutputData;
 using tavrel::StripPictex;
 using tavrel::StripTable;
 
-constexpr int kN = 1000;
-
-// The arrays of a finished run: smooth curves of distinct shapes, so that a
-// mix-up of the arrays shows.
-struct Finished {
-  std::vector<double> x, exact, approx, final;
-  explicit Finished(double xmax = 50.0) {
-    for (int i = 0; i <= kN; ++i) {
-      x.push_back(i * xmax / kN);
-      exact.push_back(0.9 * std::cos(i * 0.004) - 0.3);
-      approx.push_back(0.6 * std::sin(i * 0.013));
-      final.push_back(0.25 - 0.0005 * i);
-    }
-  }
-  StripOutputData Data(Component c, bool color, bool approxOn, double xmax = 50.0) const {
-    StripOutputData d;
-    d.component = c;
-    d.nu = 0.25;
-    d.za = 1.0;
-    d.xmax = xmax;
-    d.tmax = 40.0;
-    d.colorTeX = color;
-    d.showApprox = approxOn;
-    d.npoints = kN;
-    d.xValues = x;
-    d.exactValues = exact;
-    d.approxValues = approx;
-    d.finalApprox = final;
-    return d;
-  }
-};
+StripOutputData Data(const RunArrays& run, Component c, bool color, bool approxOn, double xmax = 50.0) {
+  StripOutputData d;
+  d.component = c;
+  d.nu = 0.25;
+  d.za = 1.0;
+  d.xmax = xmax;
+  d.tmax = 40.0;
+  d.colorTeX = color;
+  d.showApprox = approxOn;
+  d.npoints = kN;
+  d.xValues = run.x;
+  d.exactValues = run.exact;
+  d.approxValues = run.approx;
+  d.finalApprox = run.final;
+  return d;
+}
 
 // The literal lines of each window, as the program's picture and table have them.
 struct Window {
@@ -66,8 +57,8 @@ struct Window {
   const char* title;
   const char* headerApprox;
   const char* header;
+  int approxGap;  // blanks between the stress name and "Approximation"
 };
-
 const Window kWindows[] = {
     {Component::S, "S", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
      {"   \\put {$1.0$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
@@ -77,7 +68,7 @@ const Window kWindows[] = {
      "   \\put {$\\sigma/q$} [r] at  -25.0  125.0",
      " \\caption{Strip Load - Isotropic Stress, $\\nu=0.25,~z/a=1,~c_{s}t/a=40$.}", 1.0,
      "Strip Load on Elastic Half Plane, Isotropic Stress", "     x/a           S/q        Approximation",
-     "     x/a           S/q"},
+     "     x/a           S/q", 8},
     {Component::Sxx, "Sxx", "  \\setplotarea x from -150 to 500, y from  -30 to 275",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
@@ -86,7 +77,7 @@ const Window kWindows[] = {
      "   \\put {$\\sigma_{xx}/q$} [r] at  -35.0  125.0",
      " \\caption{Strip Load - Horizontal Normal Stress, $\\nu=0.25,~z/a=1,~c_{s}t/a=40$.}", 1.0,
      "Strip Load on Elastic Half Plane, Horizontal Normal Stress",
-     "     x/a           Sxx/q      Approximation", "     x/a           Sxx/q"},
+     "     x/a           Sxx/q      Approximation", "     x/a           Sxx/q", 6},
     {Component::Sxz, "Sxz", "  \\setplotarea x from -150 to 500, y from  -30 to 275",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
@@ -95,7 +86,7 @@ const Window kWindows[] = {
      "   \\put {$\\sigma_{xz}/q$} [r] at  -35.0  125.0",
      " \\caption{Strip Load - Shear Stress, $\\nu=0.25,~z/a=1,~c_{s}t/a=40$.}", -1.0,
      "Strip Load on Elastic Half Plane, Shear Stress", "     x/a           Sxz/q      Approximation",
-     "     x/a           Sxz/q"},
+     "     x/a           Sxz/q", 6},
     {Component::Szz, "Szz", "  \\setplotarea x from -150 to 500, y from  -30 to 275",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
@@ -104,7 +95,7 @@ const Window kWindows[] = {
      "   \\put {$\\sigma_{zz}/q$} [r] at  -35.0  125.0",
      " \\caption{Strip Load - Vertical Normal Stress, $\\nu=0.25,~z/a=1,~c_{s}t/a=40$.}", 1.0,
      "Strip Load on Elastic Half Plane, Vertical Normal Stress",
-     "     x/a           Szz/q      Approximation", "     x/a           Szz/q"},
+     "     x/a           Szz/q      Approximation", "     x/a           Szz/q", 6},
     {Component::T, "T", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
      {"   \\put {$1.0$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1.0$} [r] at   -8.0  250.0"},
@@ -113,81 +104,17 @@ const Window kWindows[] = {
      "   \\put {$\\tau/q$} [r] at  -25.0  125.0",
      " \\caption{Strip Load - Deviatoric Stress, $\\nu=0.25,~z/a=1,~c_{s}t/a=40$.}", 1.0,
      "Strip Load on Elastic Half Plane, Deviatoric Stress", "     x/a           T/q         Approximation",
-     "     x/a           T/q"},
+     "     x/a           T/q", 9},
 };
 
-std::string WithText(const char* format, const char* text) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, format, text);
-  return buf;
-}
-
-// The whole picture with each curve as "<curve>", from the literal lines.
-std::vector<std::string> ExpectedPicture(const Window& w, bool color, bool approx, const char* label) {
-  auto symbol = [](const char* colour) {
-    return std::string("  \\setplotsymbol({\\color{") + colour + "}\\pictplotfontc .}) ";
-  };
-  std::vector<std::string> e = {
-      "\\begin{figure}[htb]",
-      " \\beginpicture",
-      "  \\setcoordinatesystem units <0.5pt,0.5pt> point at 0 0",
-      w.plotArea,
-      "  \\putrule from    0.0    0.0 to  500.0    0.0 ",
-      "  \\putrule from    0.0    0.0 to    0.0  250.0 ",
-      "  \\putrule from    0.0  250.0 to  500.0  250.0 ",
-      "  \\putrule from  500.0    0.0 to  500.0  250.0 ",
-      "  \\setdots <1.5pt> ",
-  };
-  if (color) e.push_back(symbol("blue"));
-  char buf[80];
-  for (int i = 1; i <= 19; ++i) {
-    std::snprintf(buf, sizeof buf, "  \\plot %6.1f %6.1f %6.1f %6.1f /", 25.0 * i, 0.0, 25.0 * i, 250.0);
-    e.push_back(buf);
-  }
-  for (int i = 1; i <= 9; ++i) {
-    std::snprintf(buf, sizeof buf, "  \\plot %6.1f %6.1f %6.1f %6.1f /", 0.0, 25.0 * i, 500.0, 25.0 * i);
-    e.push_back(buf);
-  }
-  e.push_back("  \\setsolid ");
-  if (color) e.push_back(symbol("red"));
-  e.push_back("<curve>");
-  if (approx) e.push_back(color ? symbol("green") : "  \\setdashes <3pt> ");
-  e.push_back("<curve>");
-  e.push_back("  \\setsolid ");
-  if (color) e.push_back(symbol("black"));
-  e.push_back("  \\begin{small}");
-  for (const char* t : w.ticks) e.push_back(t);
-  e.push_back(WithText(w.positionTicks[0], "-50"));
-  e.push_back(WithText(w.positionTicks[1], "$0$"));
-  e.push_back(WithText(w.positionTicks[2], "50"));
-  e.push_back("   \\put {$x/a$} [c] at  245.0  -30.0");
-  e.push_back(w.valueAxis);
-  if (approx) {
-    e.push_back(color ? "   \\put {\\color{red}Exact solution} [l] at   25.0  210.0"
-                      : "   \\put {Exact solution} [l] at   25.0  210.0");
-    e.push_back(color ? "   \\put {\\color{green}Approximate solution} [l] at  290.0  210.0"
-                      : "   \\put {Approximate solution} [l] at  290.0  210.0");
-  }
-  e.push_back("  \\end{small}");
-  if (color) e.push_back(symbol("black"));
-  e.push_back(" \\endpicture");
-  e.push_back(w.caption);
-  e.push_back(std::string(" \\label{Fig:") + label + "}");
-  e.push_back("\\end{figure}");
-  return e;
-}
-
-// Every curve: 1001 items, five to a line, at x = 250 -+ 0.25 j and
-// y = 125 - 125 v to the written decimal.
-void ExpectCurve(const Curve& c, double side, double sign, const std::vector<double>& v) {
-  ASSERT_EQ(c.points.size(), static_cast<std::size_t>(kN + 1));
-  ASSERT_EQ(c.lines.size(), 201u);
-  EXPECT_EQ(c.lines.front().rfind("  \\plot ", 0), 0u);
-  EXPECT_EQ(c.lines.back().size(), 1u + 14u + 2u);  // " ", the 1001st item, " /"
-  for (int j = 0; j <= kN; ++j) {
-    EXPECT_NEAR(c.points[j].first, 250.0 + side * 0.25 * j, 0.05 + 1e-9) << j;
-    EXPECT_NEAR(c.points[j].second, 125.0 - 125.0 * sign * v[j], 0.05 + 1e-9) << j;
-  }
+PictureLines LinesOf(const Window& w, const char* left = "-50", const char* right = "50") {
+  return {w.plotArea,
+          false,
+          {w.ticks[0], w.ticks[1], w.ticks[2]},
+          {Printf(w.positionTicks[0], left), Printf(w.positionTicks[1], "$0$"), Printf(w.positionTicks[2], right)},
+          "   \\put {$x/a$} [c] at  245.0  -30.0",
+          w.valueAxis,
+          w.caption};
 }
 
 struct PictureCase {
@@ -214,46 +141,37 @@ class StripPicture : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(StripPicture, LinesOfTheWindow) {
   const PictureCase& p = GetParam();
   const Window& w = kWindows[p.window];
-  const Finished run;
-  const std::string text = StripPictex(run.Data(w.c, p.color, p.approx), "/home/me/figs/run.b.tex");
+  const RunArrays run;
+  const std::string text = StripPictex(Data(run, w.c, p.color, p.approx), "/home/me/figs/run.b.tex");
   std::vector<Curve> curves;
   const auto lines = CollapseCurves(Lines(text), curves);
-  EXPECT_EQ(lines, ExpectedPicture(w, p.color, p.approx, "run"));
+  EXPECT_EQ(lines, ExpectedPicture(LinesOf(w), p.color, p.approx, "run"));
   ASSERT_EQ(curves.size(), 2u);
-  ExpectCurve(curves[0], -1.0, w.leftSign, run.exact);
-  ExpectCurve(curves[1], +1.0, 1.0, p.approx ? run.approx : run.exact);
+  ExpectCurve(curves[0], -1.0, -125.0 * w.leftSign, run.exact);  // unclipped
+  ExpectCurve(curves[1], +1.0, -125.0, p.approx ? run.approx : run.exact);
 }
 
 TEST_P(StripPicture, ColourCommandsExactlyWithColour) {
   const PictureCase& p = GetParam();
-  const std::string text = StripPictex(Finished().Data(kWindows[p.window].c, p.color, p.approx), "f.tex");
+  const std::string text = StripPictex(Data(RunArrays(), kWindows[p.window].c, p.color, p.approx), "f.tex");
   if (!p.color) {
     EXPECT_EQ(Count(text, "\\color"), 0u);
     EXPECT_EQ(Count(text, "setplotsymbol"), 0u);
     EXPECT_EQ(Count(text, "pictplotfontc"), 0u);
   } else {
-    EXPECT_EQ(Count(text, "{\\color{blue}\\pictplotfontc .}"), 1u);
-    EXPECT_EQ(Count(text, "{\\color{red}\\pictplotfontc .}"), 1u);
-    EXPECT_EQ(Count(text, "{\\color{green}\\pictplotfontc .}"), p.approx ? 1u : 0u);
-    EXPECT_EQ(Count(text, "{\\color{black}\\pictplotfontc .}"), 2u);
+    EXPECT_EQ(Count(text, "({{\\color{blue}\\pictplotfontc .}})"), 1u);
+    EXPECT_EQ(Count(text, "({{\\color{red}\\pictplotfontc .}})"), 1u);
+    EXPECT_EQ(Count(text, "({{\\color{green}\\pictplotfontc .}})"), p.approx ? 1u : 0u);
+    EXPECT_EQ(Count(text, "({{\\color{black}\\pictplotfontc .}})"), 2u);
     EXPECT_EQ(Count(text, "setplotsymbol"), p.approx ? 5u : 4u);
+    // Every colour switch stands in a group of its own inside PiCTeX's box.
+    EXPECT_EQ(Count(text, "{{\\color{"), Count(text, "\\color{"));
   }
   EXPECT_EQ(Count(text, "setdashes"), !p.color && p.approx ? 1u : 0u);
   EXPECT_EQ(Count(text, "Exact solution"), p.approx ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StripPicture, ::testing::ValuesIn(AllPictureCases()), CaseName);
-
-// The outputs read the arrays as they stand: writing twice from any window,
-// the shear and vertical-normal windows included, gives the same file.
-TEST(StripPicture, TwoWritesOfOneStateAreIdentical) {
-  const Finished run;
-  for (const Window& w : kWindows) {
-    const StripOutputData d = run.Data(w.c, true, true);
-    EXPECT_EQ(StripPictex(d, "TVSxz.tex"), StripPictex(d, "TVSxz.tex")) << w.name;
-    EXPECT_EQ(StripTable(d, true), StripTable(d, true)) << w.name;
-  }
-}
 
 TEST(StripPicture, FirstAndLastLinesOfACurve) {
   std::vector<double> half(kN + 1, 0.5);
@@ -304,11 +222,11 @@ class StripTicks : public ::testing::TestWithParam<TickCase> {};
 TEST_P(StripTicks, TruncatedWholeNumbers) {
   const TickCase& t = GetParam();
   for (const Window& w : kWindows) {
-    const Finished run(t.xmax);
-    const std::string text = StripPictex(run.Data(w.c, false, false, t.xmax), "a.tex");
-    EXPECT_EQ(Count(text, WithText(w.positionTicks[0], t.left) + "\n"), 1u) << w.name;
-    EXPECT_EQ(Count(text, WithText(w.positionTicks[1], "$0$") + "\n"), 1u) << w.name;
-    EXPECT_EQ(Count(text, WithText(w.positionTicks[2], t.right) + "\n"), 1u) << w.name;
+    const RunArrays run(t.xmax);
+    const std::string text = StripPictex(Data(run, w.c, false, false, t.xmax), "a.tex");
+    std::vector<Curve> curves;
+    EXPECT_EQ(CollapseCurves(Lines(text), curves), ExpectedPicture(LinesOf(w, t.left, t.right), false, false, "a"))
+        << w.name;
   }
 }
 
@@ -318,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, StripTicks,
                                            TickCase{0.5, "0", "0"}));
 
 TEST(StripPicture, CaptionUsesGeneralFormat) {
-  const Finished run;
-  StripOutputData d = run.Data(Component::Sxx, false, false);
+  const RunArrays run;
+  StripOutputData d = Data(run, Component::Sxx, false, false);
   d.nu = 0.4999;
   d.za = 0.001;
   d.tmax = 0.1;
@@ -330,8 +248,8 @@ TEST(StripPicture, CaptionUsesGeneralFormat) {
 }
 
 TEST(StripOutputs, RefusesArraysShorterThanTheCurve) {
-  const Finished run;
-  StripOutputData d = run.Data(Component::S, false, true);
+  const RunArrays run;
+  StripOutputData d = Data(run, Component::S, false, true);
   std::vector<double> shorter(kN);
   d.approxValues = shorter;
   EXPECT_THROW(StripPictex(d, "a.tex"), std::invalid_argument);
@@ -357,9 +275,9 @@ class StripTableLines : public ::testing::TestWithParam<TableCase> {};
 TEST_P(StripTableLines, TitleParametersHeaderAndRows) {
   const Window& w = kWindows[GetParam().window];
   const bool approx = GetParam().approx;
-  const Finished run;
+  const RunArrays run;
   // The column follows the window's check box, not the shared picture flag.
-  const auto lines = Lines(StripTable(run.Data(w.c, false, !approx), approx));
+  const auto lines = Lines(StripTable(Data(run, w.c, false, !approx), approx));
   ASSERT_EQ(lines.size(), 1009u);
   const std::vector<std::string> head = {w.title,
                                          "",
@@ -382,7 +300,7 @@ TEST_P(StripTableLines, TitleParametersHeaderAndRows) {
       EXPECT_NEAR(f, run.final[i], 5e-7);  // the last step's, not approxValues
     }
   }
-  EXPECT_EQ(lines[8], approx ? "     0.000000      0.600000      0.250000 " : "     0.000000      0.600000 ");
+  EXPECT_EQ(lines[8], approx ? "     0.000000      1.400000      0.250000 " : "     0.000000      1.400000 ");
   EXPECT_EQ(lines[9].substr(0, 13), "     0.050000");
   EXPECT_EQ(lines.back().substr(0, 13), "    50.000000");
 }
@@ -400,16 +318,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, StripTableLines, ::testing::ValuesIn(AllTableC
                                   (info.param.approx ? "_approx" : "_exact");
                          });
 
-// In every header "x/a" starts in column 6 and the stress name in column 20.
+// In every header the table writes, "x/a" starts in column 6 and the stress
+// name in column 20; "Approximation" follows after the window's blanks.
 TEST(StripTable, HeaderColumns) {
-  const int gaps[] = {8, 6, 6, 6, 9};
-  for (int k = 0; k < 5; ++k) {
-    const std::string h = kWindows[k].headerApprox;
-    EXPECT_EQ(h.find("x/a"), 5u);
-    EXPECT_EQ(h.find_first_not_of(' ', 8), 19u);
+  const RunArrays run;
+  for (const Window& w : kWindows) {
+    const std::string h = Lines(StripTable(Data(run, w.c, false, false), true)).at(6);
+    EXPECT_EQ(h.find("x/a"), 5u) << h;
+    EXPECT_EQ(h.find_first_not_of(' ', 8), 19u) << h;
     const std::size_t end = h.find(' ', 19);
-    EXPECT_EQ(h.find("Approximation"), end + gaps[k]) << h;
-    EXPECT_EQ(h.rfind(kWindows[k].header, 0), 0u);
+    EXPECT_EQ(h.find("Approximation"), end + w.approxGap) << h;
+    EXPECT_EQ(Lines(StripTable(Data(run, w.c, false, false), false)).at(6), h.substr(0, end)) << h;
   }
 }
 

@@ -1,10 +1,9 @@
 #include "line_outputs.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "c_format.h"
-#include "pictex_writer.h"
+#include "stress_picture.h"
 
 namespace kestrun {
 
@@ -12,37 +11,42 @@ namespace {
 
 // What differs between the five stress windows' outputs.
 struct WindowTexts {
-  const char* plotArea;     // limits of \setplotarea
-  const char* ticks[3];     // value ticks at picture y 0, 125, 250
-  double leftScale;         // picture y = 125 + scale * v on the left half
-  double rightScale;        // and on the right half
-  double positionAxisY;     // y of "$x/z$"
-  const char* valueAxis;    // value axis label
+  soil::StressPictureLayout picture;
   bool captionAtTmax;       // caption time tmax instead of the last frame
   double tableFactor;       // stored value times this is the tabulated one
   const char* stressWords;  // in captions and table titles
   const char* tableHeader;
 };
 
+// Picture y = 125 - 125 v: a stored value of +1 on the bottom edge, -1 on the
+// top; stored values are first held within -1.25 .. 1.25.
+constexpr double kDown = -125.0;
+constexpr double kUp = 125.0;
+constexpr double kClip = 1.25;
+
 const WindowTexts& Texts(LineWindow window) {
   static const WindowTexts table[] = {
       // LineWindow::Szz
-      {"x from -150 to 500, y from -30 to 260", {"$1$", "$0$", "$-1$"}, -125.0, -125.0, -30.0,
-       "$\\sigma_{zz} \\pi z/2F$", false, 1.0, "Vertical Normal",
-       "     x/z         Szz*pi*z/2*F  Approximation"},
+      {{"x from -150 to 500, y from -30 to 260", true, {"$1$", "$0$", "$-1$"}, kDown, kDown, kClip, -10.0,
+        "$x/z$", -30.0, "$\\sigma_{zz} \\pi z/2F$", -35.0},
+       false, 1.0, "Vertical Normal", "     x/z         Szz*pi*z/2*F  Approximation"},
       // LineWindow::Sxx
-      {"x from -150 to 500, y from -30 to 260", {"$1$", "$0$", "$-1$"}, -125.0, -125.0, -30.0,
-       "$\\sigma_{xx} \\pi z/2F$", false, 1.0, "Horizontal Normal",
-       "     x/z         Sxx*pi*z/2*F  Approximation"},
+      {{"x from -150 to 500, y from -30 to 260", true, {"$1$", "$0$", "$-1$"}, kDown, kDown, kClip, -10.0,
+        "$x/z$", -30.0, "$\\sigma_{xx} \\pi z/2F$", -35.0},
+       false, 1.0, "Horizontal Normal", "     x/z         Sxx*pi*z/2*F  Approximation"},
       // LineWindow::Sxz: the shear stress is odd in x, the left half shows it negated
-      {"x from -150 to 500, y from -30 to 260", {"$1$", "$0$", "$-1$"}, 125.0, -125.0, -30.0,
-       "$\\sigma_{xz} \\pi z/2F$", false, 1.0, "Shear", "     x/z         Sxz*pi*z/2*F  Approximation"},
+      {{"x from -150 to 500, y from -30 to 260", true, {"$1$", "$0$", "$-1$"}, kUp, kDown, kClip, -10.0,
+        "$x/z$", -30.0, "$\\sigma_{xz} \\pi z/2F$", -35.0},
+       false, 1.0, "Shear", "     x/z         Sxz*pi*z/2*F  Approximation"},
       // LineWindow::S
-      {"x from -150 to 500, y from  -30 to 260", {"$1$", "$0$", "$-1$"}, -125.0, -125.0, -30.0,
-       "$\\sigma \\pi z/F$", true, 1.0, "Isotropic", "     x/z           S*pi*z/F    Approximation"},
-      // LineWindow::T: stored as tau*pi*z/(2F), shown as tau*pi*z/F, upwards
-      {"x from -150 to 500, y from  -30 to 260", {"$-1$", "$0$", "$1$"}, 250.0, 250.0, -25.0,
-       "$\\tau \\pi z/F$", false, 2.0, "Deviatoric", "     x/z           T*pi*z/F    Approximation"},
+      {{"x from -150 to 500, y from  -30 to 260", true, {"$1$", "$0$", "$-1$"}, kDown, kDown, kClip, -10.0,
+        "$x/z$", -30.0, "$\\sigma \\pi z/F$", -35.0},
+       true, 1.0, "Isotropic", "     x/z           S*pi*z/F    Approximation"},
+      // LineWindow::T: stored as tau*pi*z/(2F), shown as tau*pi*z/F at 125
+      // units per unit, upwards
+      {{"x from -150 to 500, y from  -30 to 260", true, {"$-1$", "$0$", "$1$"}, 250.0, 250.0, kClip, -10.0,
+        "$x/z$", -25.0, "$\\tau \\pi z/F$", -35.0},
+       false, 2.0, "Deviatoric", "     x/z           T*pi*z/F    Approximation"},
   };
   const auto i = static_cast<std::size_t>(window);
   if (i >= std::size(table)) throw std::invalid_argument("unknown stress window");
@@ -55,71 +59,24 @@ void Require(std::span<const double> values, int n, const char* name) {
     throw std::invalid_argument(std::string(name) + " holds fewer than npoints + 1 values");
 }
 
-void Curve(soil::PictexWriter& w, std::span<const double> v, int n, double side, double scale) {
-  w.BeginCurve();
-  for (int j = 0; j <= n; ++j) {
-    const double clipped = std::clamp(v[j], -1.25, 1.25);
-    w.CurvePoint(500.0 / 2 + side * (j * 500.0 / (2.0 * n)), 125.0 + scale * clipped);
-  }
-  w.EndCurve();
-}
-
 }  // namespace
 
 std::string LinePictex(const LineOutputData& d, std::string_view chosenPath) {
   const WindowTexts& t = Texts(d.window);
-  const int n = d.npoints;
-  Require(d.exactValues, n, "exactValues");
-  if (d.showApprox) Require(d.approxValues, n, "approxValues");
-
-  soil::PictexWriter w(d.colorTeX);
-  // Frame and grid.
-  w.Head();
-  w.Units("0.5pt");
-  w.PlotArea(t.plotArea);
-  w.PlotSymbol("black");
-  w.FrameRules(0, 0, 500, 250);
-  w.Dots();
-  w.PlotSymbol("blue");
-  for (int i = 1; i <= 19; ++i) w.Plot(25.0 * i, 0, 25.0 * i, 250);
-  for (int i = 1; i <= 9; ++i) w.Plot(0, 25.0 * i, 500, 25.0 * i);
-
-  // Curves.
-  w.Solid();
-  w.PlotSymbol("red");
-  Curve(w, d.exactValues, n, -1.0, t.leftScale);
-  if (d.showApprox) {
-    if (w.Color())
-      w.PlotSymbol("green");
-    else
-      w.Dashes();
-  }
-  Curve(w, d.showApprox ? d.approxValues : d.exactValues, n, +1.0, t.rightScale);
-  w.Solid();
-
-  // Labels.
-  w.PlotSymbol("black");
-  w.Line("  \\begin{small}");
-  w.Put(t.ticks[0], "r", -8.0, 0.0);
-  w.Put(t.ticks[1], "r", -8.0, 125.0);
-  w.Put(t.ticks[2], "r", -8.0, 250.0);
-  w.Put(soil::CFormat("%g", -d.xmax), "c", -5.0, -10.0);
-  w.Put("$0$", "c", 245.0, -10.0);
-  w.Put(soil::CFormat("%g", d.xmax), "c", 495.0, -10.0);
-  w.Put("$x/z$", "c", 245.0, t.positionAxisY);
-  w.Put(t.valueAxis, "r", -35.0, 125.0);
-  if (d.showApprox) {
-    w.PutColored("red", "Exact solution", "l", 25.0, 210.0);
-    w.PutColored("green", "Approximate solution", "l", 290.0, 210.0);
-  }
-  w.Line("  \\end{small}");
-  w.PlotSymbol("black");
-  w.EndPicture();
-  w.Caption(soil::CFormat("Line Load - %s Stress, $\\nu=%g,~c_{s}t/z=%g$.", t.stressWords, d.nu,
-                          t.captionAtTmax ? d.tmax : d.tau - d.dtau));
-  w.LabelFromPath(chosenPath);
-  w.EndFigure();
-  return w.Take();
+  const std::string left = soil::CFormat("%g", -d.xmax), right = soil::CFormat("%g", d.xmax);
+  const std::string caption = soil::CFormat("Line Load - %s Stress, $\\nu=%g,~c_{s}t/z=%g$.", t.stressWords,
+                                            d.nu, t.captionAtTmax ? d.tmax : d.tau - d.dtau);
+  soil::StressPictureData p;
+  p.color = d.colorTeX;
+  p.showApprox = d.showApprox;
+  p.npoints = d.npoints;
+  p.exactValues = d.exactValues;
+  p.approxValues = d.approxValues;
+  p.leftTick = left;
+  p.rightTick = right;
+  p.caption = caption;
+  p.chosenPath = chosenPath;
+  return soil::StressPicture(t.picture, p);
 }
 
 std::string LineTable(const LineOutputData& d) {
