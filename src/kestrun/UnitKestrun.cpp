@@ -1,7 +1,11 @@
 #include "UnitKestrun.h"
 
-#include "UnitKestrunStress.h"
-#include "kestrun_data.h"
+#include "UnitKestrunS.h"
+#include "UnitKestrunSxx.h"
+#include "UnitKestrunSxz.h"
+#include "UnitKestrunSzz.h"
+#include "UnitKestrunT.h"
+#include "kestrun_shared_area.h"
 
 using namespace classlib;
 
@@ -87,7 +91,6 @@ void TFormKestrun::DrawSketch(TCanvas& c, int w, int h) {
 void TFormKestrun::FormActivate() {
   auto& s = kestrun::Shared();
   s.colorTeX = CheckBoxColor->Checked();
-  s.npoints = 1000;
 }
 
 void TFormKestrun::CheckBoxColorClick() { kestrun::Shared().colorTeX = CheckBoxColor->Checked(); }

@@ -30,13 +30,4 @@ class TFormKestrun : public stress_windows::TOptionsForm {
   void DrawSketch(classlib::TCanvas& c, int w, int h) override;
 };
 
-class TFormKestrunStress;
 extern TFormKestrun* FormKestrun;
-extern TFormKestrunStress* FormKestrunSzz;
-extern TFormKestrunStress* FormKestrunSxx;
-extern TFormKestrunStress* FormKestrunSxz;
-extern TFormKestrunStress* FormKestrunS;
-extern TFormKestrunStress* FormKestrunT;
-
-// Creates the six windows in the program's order, the main window first.
-void CreateKestrunForms();

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "UnitKestrun.h"
+#include "kestrun_stress_window.h"
 #include "forms.h"
 
 int main(int argc, char** argv) {

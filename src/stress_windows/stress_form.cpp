@@ -101,9 +101,14 @@ void TStressForm::ShowFields() {
   EditTAU->SetText(soil::CFormat("%12.3f", tau));
 }
 
+void TStressForm::ShowSharedApprox() {
+  if (CheckBoxApprox->Checked() != SharedShowApprox()) CheckBoxApprox->SetChecked(SharedShowApprox());
+}
+
 void TStressForm::FormActivate() {
   tau = 0.0;
   Timer->SetEnabled(true);
+  ShowSharedApprox();
   SetShowApprox(CheckBoxApprox->Checked());
   ResetRun();
   ShowFields();

@@ -31,10 +31,13 @@ class TStressForm : public classlib::TForm {
 
   // What each program supplies.
   virtual std::string HelpText() const = 0;
+  // The maximum time of the current run (from the parameters it started with).
   virtual double TMax() const = 0;
-  // Activation: the shared approximation flag, the run's abscissae and
-  // state, the Rayleigh constants.
+  // Activation: the Rayleigh constants, then the run takes a copy of the
+  // shared parameters, its abscissae and cleared time integrals.
   virtual void ResetRun() = 0;
+  // The approximation flag that all windows of a program share.
+  virtual bool SharedShowApprox() const = 0;
   virtual void SetShowApprox(bool on) = 0;
   // One step or frame at the current tau, then the figure.
   virtual void ButtonCalcClick() = 0;
@@ -83,6 +86,9 @@ class TStressForm : public classlib::TForm {
   // Sets the starting folder and default name of the three save dialogs.
   void SetupDialogs(const std::string& defaultName);
   void ShowFields();
+  // The check box shows the shared approximation flag (another window may
+  // have changed it); called on activation and by every redraw.
+  void ShowSharedApprox();
 };
 
 }  // namespace stress_windows

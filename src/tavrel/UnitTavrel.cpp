@@ -1,9 +1,11 @@
 #include "UnitTavrel.h"
 
-#include <cmath>
-
-#include "UnitTavrelStress.h"
-#include "tavrel_data.h"
+#include "UnitTavrelS.h"
+#include "UnitTavrelSxx.h"
+#include "UnitTavrelSxz.h"
+#include "UnitTavrelSzz.h"
+#include "UnitTavrelT.h"
+#include "tavrel_shared_area.h"
 
 using namespace classlib;
 
@@ -44,7 +46,6 @@ TFormTavrel::TFormTavrel() : stress_windows::TOptionsForm(kLayout), PanelTavrel(
 
 void TFormTavrel::FormCreate() {
   auto& s = tavrel::Shared();
-  s.pi = 4.0 * std::atan(1.0);
   s.nu = 0.0;
   s.za = 1.0;
   s.xmax = 50.0;

@@ -26,13 +26,4 @@ class TFormTavrel : public stress_windows::TOptionsForm {
   void DrawSketch(classlib::TCanvas& c, int w, int h) override;
 };
 
-class TFormTavrelStress;
 extern TFormTavrel* FormTavrel;
-extern TFormTavrelStress* FormTavrelS;
-extern TFormTavrelStress* FormTavrelSxx;
-extern TFormTavrelStress* FormTavrelSxz;
-extern TFormTavrelStress* FormTavrelSzz;
-extern TFormTavrelStress* FormTavrelT;
-
-// Creates the six windows in the program's order, the main window first.
-void CreateTavrelForms();

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "UnitTavrel.h"
+#include "tavrel_stress_window.h"
 #include "forms.h"
 
 int main(int argc, char** argv) {

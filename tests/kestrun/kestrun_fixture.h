@@ -7,9 +7,13 @@
 #include <string>
 
 #include "UnitKestrun.h"
-#include "UnitKestrunStress.h"
+#include "UnitKestrunS.h"
+#include "UnitKestrunSxx.h"
+#include "UnitKestrunSxz.h"
+#include "UnitKestrunSzz.h"
+#include "UnitKestrunT.h"
 #include "gui_support.h"
-#include "kestrun_data.h"
+#include "kestrun_shared_area.h"
 
 class KestrunProgram : public ::testing::Test {
  protected:

@@ -60,7 +60,6 @@ TEST_F(KestrunProgram, MainWindowLayoutOnA1024By768Screen) {
   EXPECT_EQ(s.params.nu, 0.0);
   EXPECT_EQ(s.params.xmax, 50.0);
   EXPECT_EQ(s.params.tmax, 40.0);
-  EXPECT_EQ(s.npoints, 1000);
   EXPECT_FALSE(s.colorTeX);
   EXPECT_FALSE(s.showApprox);
 }
@@ -186,12 +185,4 @@ TEST_F(KestrunProgram, ClosingAStressWindowResetsTheSharedParametersAndTheMainWi
     v->Close();
   }
 }
-
-TEST_F(KestrunProgram, MainWindowActivationSetsThePointCount) {
-  kestrun::Shared().npoints = 7;
-  Open(0);
-  FormKestrun->Show();
-  EXPECT_EQ(kestrun::Shared().npoints, 1000);
-}
-
 }  // namespace

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "UnitTavrel.h"
-#include "UnitTavrelStress.h"
+#include "UnitTavrelS.h"
+#include "UnitTavrelSxx.h"
+#include "UnitTavrelSxz.h"
+#include "UnitTavrelSzz.h"
+#include "UnitTavrelT.h"
 #include "gui_support.h"
-#include "tavrel_data.h"
+#include "tavrel_shared_area.h"
 
 class TavrelProgram : public ::testing::Test {
  protected:

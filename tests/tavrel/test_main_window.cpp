@@ -41,7 +41,6 @@ TEST_F(TavrelProgram, MainWindowLayoutOnA1024By768Screen) {
   EXPECT_EQ(s.xmax, 50.0);
   EXPECT_EQ(s.tmax, 40.0);
   EXPECT_FALSE(s.colorTeX);
-  EXPECT_DOUBLE_EQ(s.pi, 3.14159265358979323846);
 }
 
 TEST_F(TavrelProgram, OnlyTheSketchPositionDependsOnTheScreen) {

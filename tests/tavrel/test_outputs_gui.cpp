@@ -13,7 +13,7 @@
 #include "print_page.h"
 #include "printer.h"
 #include "tavrel_fixture.h"
-#include "tavrel_outputs_gui.h"
+#include "tavrel_figure.h"
 
 using namespace classlib;
 

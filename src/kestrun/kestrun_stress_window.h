@@ -1,4 +1,4 @@
-// The five stress windows of the line-load program. They share one pattern:
+// The pattern of the five stress windows of the line-load program:
 // parameter fields, the time, the approximation check box and the animated
 // figure of one stress along the line at depth z, evaluated afresh from the
 // closed-form solution at every frame of a 10 ms timer; what differs between
@@ -31,6 +31,7 @@ class TFormKestrunStress : public stress_windows::TStressForm {
   std::string HelpText() const override;
   double TMax() const override;
   void ResetRun() override;
+  bool SharedShowApprox() const override;
   void SetShowApprox(bool on) override;
   void ButtonCalcClick() override;
   void SpeedButtonDrawClick() override;
@@ -64,23 +65,5 @@ class TFormKestrunStress : public stress_windows::TStressForm {
   bool hasFrame_ = false;
 };
 
-class TFormKestrunSzz : public TFormKestrunStress {
- public:
-  TFormKestrunSzz() : TFormKestrunStress(kestrun::Component::Szz) {}
-};
-class TFormKestrunSxx : public TFormKestrunStress {
- public:
-  TFormKestrunSxx() : TFormKestrunStress(kestrun::Component::Sxx) {}
-};
-class TFormKestrunSxz : public TFormKestrunStress {
- public:
-  TFormKestrunSxz() : TFormKestrunStress(kestrun::Component::Sxz) {}
-};
-class TFormKestrunS : public TFormKestrunStress {
- public:
-  TFormKestrunS() : TFormKestrunStress(kestrun::Component::S) {}
-};
-class TFormKestrunT : public TFormKestrunStress {
- public:
-  TFormKestrunT() : TFormKestrunStress(kestrun::Component::T) {}
-};
+// Creates the six windows in the program's order, the main window first.
+void CreateKestrunForms();

@@ -1,5 +1,6 @@
 // The parameter area shared by the strip-load main window and its five
-// stress windows: a value changed in one stress window holds in all.
+// stress windows: a value changed in one stress window holds in all. A run
+// takes a copy of the parameters when it starts and keeps it to its end.
 #pragma once
 
 namespace tavrel {
@@ -11,7 +12,6 @@ struct SharedArea {
   double tmax = 40.0;  // last time cs*t/a of a run
   bool colorTeX = false;
   bool showApprox = false;
-  double pi = 0.0;
   double cRcs = 0.0;
   double poleFactor = 0.0;
 };

@@ -1,20 +1,19 @@
-#include "c_format.h"
-#include "UnitKestrunStress.h"
+#include "kestrun_stress_window.h"
 
 #include "UnitKestrun.h"
-#include "kestrun_data.h"
+#include "UnitKestrunS.h"
+#include "UnitKestrunSxx.h"
+#include "UnitKestrunSxz.h"
+#include "UnitKestrunSzz.h"
+#include "UnitKestrunT.h"
+#include "c_format.h"
+#include "kestrun_shared_area.h"
 #include "kestrun_figure.h"
 #include "output_file.h"
 #include "printer.h"
 
 using namespace classlib;
 using kestrun::Component;
-
-TFormKestrunStress* FormKestrunSzz = nullptr;
-TFormKestrunStress* FormKestrunSxx = nullptr;
-TFormKestrunStress* FormKestrunSxz = nullptr;
-TFormKestrunStress* FormKestrunS = nullptr;
-TFormKestrunStress* FormKestrunT = nullptr;
 
 // What differs between the five stress windows (the figures' differences
 // are in kestrun_figure.cpp, the writers' in the outputs).
@@ -118,6 +117,7 @@ void TFormKestrunStress::FormCreate() {
   ShowFields();
 }
 
+bool TFormKestrunStress::SharedShowApprox() const { return kestrun::Shared().showApprox; }
 void TFormKestrunStress::SetShowApprox(bool on) { kestrun::Shared().showApprox = on; }
 
 void TFormKestrunStress::ResetRun() {
@@ -188,6 +188,7 @@ std::string TFormKestrunStress::HelpText() const {
 }
 
 void TFormKestrunStress::SpeedButtonDrawClick() {
+  ShowSharedApprox();
   EditError->Hide();
   LabelError->Hide();
   const int W = Width(), H = Height();

@@ -1,6 +1,6 @@
 // The parameter area shared by the line-load main window and its five stress
-// windows: a value changed in one stress window holds in all of them. Each
-// stress window keeps its own time state and result arrays (its FrameRun).
+// windows: a value changed in one stress window holds in all of them. A run
+// takes a copy of the parameters when it starts and keeps it to its end.
 #pragma once
 
 #include "frame_run.h"
@@ -10,7 +10,6 @@ namespace kestrun {
 struct SharedArea {
   // nu, xmax, tmax and the Rayleigh constants of nu.
   Params params;
-  int npoints = 1000;  // x intervals; the arrays hold npoints + 1 values
   bool colorTeX = false;
   bool showApprox = false;
 };

@@ -1,0 +1,3 @@
+#include "UnitKestrunS.h"
+
+TFormKestrunStress* FormKestrunS = nullptr;

@@ -1,0 +1,3 @@
+#include "UnitKestrunSxx.h"
+
+TFormKestrunStress* FormKestrunSxx = nullptr;

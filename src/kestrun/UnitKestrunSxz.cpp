@@ -1,0 +1,3 @@
+#include "UnitKestrunSxz.h"
+
+TFormKestrunStress* FormKestrunSxz = nullptr;

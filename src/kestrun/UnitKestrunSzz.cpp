@@ -1,0 +1,3 @@
+#include "UnitKestrunSzz.h"
+
+TFormKestrunStress* FormKestrunSzz = nullptr;

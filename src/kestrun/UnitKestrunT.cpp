@@ -1,0 +1,3 @@
+#include "UnitKestrunT.h"
+
+TFormKestrunStress* FormKestrunT = nullptr;

@@ -1,0 +1,3 @@
+#include "UnitTavrelS.h"
+
+TFormTavrelStress* FormTavrelS = nullptr;

@@ -1,0 +1,3 @@
+#include "UnitTavrelSxx.h"
+
+TFormTavrelStress* FormTavrelSxx = nullptr;

@@ -1,0 +1,3 @@
+#include "UnitTavrelSxz.h"
+
+TFormTavrelStress* FormTavrelSxz = nullptr;

@@ -1,0 +1,3 @@
+#include "UnitTavrelSzz.h"
+
+TFormTavrelStress* FormTavrelSzz = nullptr;

@@ -1,0 +1,3 @@
+#include "UnitTavrelT.h"
+
+TFormTavrelStress* FormTavrelT = nullptr;

@@ -1,0 +1,65 @@
+// The pattern of the five stress windows of the strip-load program:
+// parameter fields, the time, the approximation check box and the animated
+// figure of one stress component along the line z/a, marching in time on a
+// 10 ms timer; what differs between them is an entry of the window table.
+//
+// A run works with the parameters it was started with: another window that
+// commits nu, z/a, xmax/a or tmax meanwhile changes the shared values (which
+// the fields show and edit) but not the run of this one. The figure and the
+// outputs show the run's parameters.
+#pragma once
+
+#include <string>
+
+#include "forms.h"
+#include "param_field.h"
+#include "stress_form.h"
+#include "stress_run.h"
+#include "strip_component.h"
+#include "strip_outputs.h"
+
+namespace tavrel {
+struct WindowTraits;
+}
+
+class TFormTavrelStress : public stress_windows::TStressForm {
+ public:
+  explicit TFormTavrelStress(tavrel::Component component);
+  ~TFormTavrelStress() override;
+
+  void FormCreate();
+  std::string HelpText() const override;
+  double TMax() const override;
+  void ResetRun() override;
+  bool SharedShowApprox() const override;
+  void SetShowApprox(bool on) override;
+  void ButtonCalcClick() override;
+  void SpeedButtonDrawClick() override;
+  void CheckBoxApproxClick() override;
+  void AfterClose() override;
+  void SpeedButtonTeXClick() override;
+  void SpeedButtonTableClick() override;
+  void SpeedButtonPrintClick() override;
+
+  tavrel::Component component() const;
+  const tavrel::WindowTraits& traits() const { return *traits_; }
+  // The parameters of the current run, taken from the shared area when the
+  // run started.
+  const tavrel::Params& RunParams() const { return runParams_; }
+  // What the figure, the page and the writers read: the run's parameters
+  // and the arrays of the latest step.
+  tavrel::StripOutputData OutputData() const;
+
+  tavrel::StressRun run;
+
+  classlib::TLabel* LabelNu;
+  classlib::TEdit *EditNU, *EditZ, *EditXMAX, *EditDTAU, *EditTMAX;
+  suite::ParamField *FieldNU, *FieldZ, *FieldXMAX, *FieldDTAU, *FieldTMAX;
+
+ private:
+  const tavrel::WindowTraits* traits_;
+  tavrel::Params runParams_;
+};
+
+// Creates the six windows in the program's order, the main window first.
+void CreateTavrelForms();
