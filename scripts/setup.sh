@@ -6,6 +6,11 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core locales
           texlive-latex-base texlive-latex-recommended texlive-pictures poppler-utils)
+# The fuzz targets need clang and its libFuzzer runtime: only for CI or when
+# asked for with SOIL_FUZZ=ON, so that the plain build does without them.
+if [ "${CI:-}" = "true" ] || [ "${SOIL_FUZZ:-}" = "ON" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"1e999", DBL_MAX}, RealCase{"-1e999", -DBL_MAX}, RealCase{"1e-999", 0.0},
                       RealCase{"-1e-999", -0.0}, RealCase{"0e999", 0.0},
                       RealCase{"1e" + std::string(30, '9'), DBL_MAX}, RealCase{"1e-" + std::string(30, '9'), 0.0},
-                      RealCase{"1e" + Zeros(40) + "2", 100.0},
+                      RealCase{"1e" + Zeros(40) + "2", 100.0}, RealCase{"1" + Zeros(400) + "e-00000", DBL_MAX},
+                      RealCase{"0." + Zeros(399) + "1e+00000", 0.0},
                       RealCase{"1.7976931348623157e308", DBL_MAX}, RealCase{"1.7976931348623159e308", DBL_MAX},
                       RealCase{"4.9e-324", 4.9e-324}, RealCase{"2.5e-324", 4.9e-324},
                       RealCase{"2e-324", 0.0}, RealCase{"2.2250738585072014e-308", DBL_MIN}));
