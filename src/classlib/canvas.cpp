@@ -107,7 +107,6 @@ const char* StyleName(PenStyle s) {
   switch (s) {
     case PenStyle::Solid: return "solid";
     case PenStyle::Dot: return "dot";
-    case PenStyle::Dash: return "dash";
     case PenStyle::Clear: return "clear";
   }
   return "";
@@ -124,12 +123,10 @@ void TCanvas::LineTo(int x, int y) {
   if (Pen.Style == PenStyle::Clear) return;
   if (painter_) {
     if (x0 == x && y0 == y) return;
-    QPen pen{QColor::fromRgb(Pen.Color)};
-    pen.setWidth(std::max(Pen.Width, 1));
-    pen.setCapStyle(Qt::FlatCap);
-    if (Pen.Style == PenStyle::Dot) pen.setDashPattern({1, 1});
-    else if (Pen.Style == PenStyle::Dash) pen.setDashPattern({6, 2});
-    painter_->setPen(pen);
+    // A wide pen rounds the ends, so the segments of a curve join without
+    // notches.
+    const bool dotted = Pen.Style == PenStyle::Dot;
+    SetDevicePen(dotted, !dotted && std::max(Pen.Width, 1) * scale_ > 1.5 ? Qt::RoundCap : Qt::FlatCap);
     painter_->drawLine(x0, y0, x, y);
     return;
   }
@@ -164,10 +161,7 @@ void TCanvas::LineTo(int x, int y) {
   int cx = ax, cy = ay;
   const int steps = dx > dy ? dx : dy;
   for (int k = 0; k < steps; ++k) {
-    bool on = true;
-    if (Pen.Style == PenStyle::Dot) on = (k % 2) == 0;
-    else if (Pen.Style == PenStyle::Dash) on = (k % 24) < 18;
-    if (on) Plot(cx, cy, Pen.Color);
+    if (Pen.Style != PenStyle::Dot || k % 2 == 0) Plot(cx, cy, Pen.Color);
     const int e2 = 2 * err;
     if (e2 > -dy) { err -= dy; cx += sx; }
     if (e2 < dx) { err += dx; cy += sy; }
@@ -183,7 +177,6 @@ void TCanvas::WideLine(int x0, int y0, int x1, int y1) {
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   if (Pen.Style == PenStyle::Dot) pen.setDashPattern({1, 1});
-  else if (Pen.Style == PenStyle::Dash) pen.setDashPattern({6, 2});
   p.setPen(pen);
   p.drawLine(x0, y0, x1, y1);
 }
@@ -218,10 +211,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   FillRect(x1, y1, x2, y2);
   if (Pen.Style == PenStyle::Clear || x2 <= x1 || y2 <= y1) return;
   if (painter_) {
-    QPen pen{QColor::fromRgb(Pen.Color)};
-    pen.setWidth(std::max(Pen.Width, 1));
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_->setPen(pen);
+    SetDevicePen(false, Qt::SquareCap);
     painter_->setBrush(Qt::NoBrush);
     painter_->drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     return;
@@ -235,9 +225,25 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   }
 }
 
+// The pen of a painter: a solid pen of Pen.Width screen pixels, or a
+// dotted pen of Pen.Width device pixels, one on and one off.
+void TCanvas::SetDevicePen(bool dotted, Qt::PenCapStyle cap) {
+  QPen pen{QColor::fromRgb(Pen.Color)};
+  const double w = std::max(Pen.Width, 1);
+  if (dotted) {
+    pen.setWidthF(w);
+    pen.setDashPattern({1, 1});
+  } else {
+    pen.setWidthF(std::max(1.0, w * scale_));
+  }
+  pen.setCapStyle(cap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter_->setPen(pen);
+}
+
 QFont TCanvas::DeviceFont() const {
   QFont f = QtFont(Font);
-  if (painter_ && fontScale_ != 1.0) f.setPixelSize(std::max(1, int(f.pixelSize() * fontScale_)));
+  if (painter_ && scale_ != 1.0) f.setPixelSize(std::max(1, int(f.pixelSize() * scale_)));
   return f;
 }
 

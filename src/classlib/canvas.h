@@ -23,7 +23,7 @@ constexpr TColor Black = 0xFF000000, White = 0xFFFFFFFF, Red = 0xFFFF0000, Lime 
                  Fuchsia = 0xFFFF00FF, Purple = 0xFF800080, Teal = 0xFF008080, Olive = 0xFF808000;
 }
 
-enum class PenStyle { Solid, Dot, Dash, Clear };
+enum class PenStyle { Solid, Dot, Clear };
 enum class BrushStyle { Solid, Clear };
 
 struct TPen {
@@ -65,10 +65,13 @@ class TCanvas {
   // Draws into an image with the pixel rules above.
   explicit TCanvas(QImage* image) : image_(image) {}
   // Draws through a painter (a printer page) of the given size in device
-  // pixels; font heights are screen pixels at 96 per inch, scaled by
-  // fontScale to keep their point size on the device.
-  TCanvas(QPainter* painter, int width, int height, double fontScale)
-      : image_(nullptr), painter_(painter), width_(width), height_(height), fontScale_(fontScale) {}
+  // pixels. Font heights and the widths of solid pens are screen pixels at
+  // 96 per inch: deviceScale (device pixels per screen pixel) keeps their
+  // size on the device, so a 1-pixel pen is about 0.26 mm wide on paper as
+  // it is on the screen. A dotted pen stays one device pixel wide with one
+  // pixel on and one off.
+  TCanvas(QPainter* painter, int width, int height, double deviceScale)
+      : image_(nullptr), painter_(painter), width_(width), height_(height), scale_(deviceScale) {}
 
   TPen Pen;
   TBrush Brush;
@@ -101,10 +104,11 @@ class TCanvas {
   void WideLine(int x0, int y0, int x1, int y1);
   void Log(const std::string& line);
   QFont DeviceFont() const;
+  void SetDevicePen(bool dotted, Qt::PenCapStyle cap);
   QImage* image_;
   QPainter* painter_ = nullptr;
   int width_ = 0, height_ = 0;
-  double fontScale_ = 1.0;
+  double scale_ = 1.0;
   std::vector<std::string>* log_ = nullptr;
   int penX_ = 0, penY_ = 0;
 };

@@ -1,0 +1,294 @@
+#include "controls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "qt_glue.h"
+
+namespace classlib {
+
+using detail::Q;
+using detail::S;
+
+namespace {
+// The virtual key code of a Qt key: the keys the programs handle by their
+// codes, every other key by its Qt code.
+int KeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Escape: return 27;
+    default: return qtKey;
+  }
+}
+
+// Watches a focusable widget of a control: focus changes inside the window
+// and the keys the programs handle.
+class ControlFilter : public QObject {
+ public:
+  ControlFilter(TControl* c, QObject* parent) : QObject(parent), control_(c) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) {
+      auto r = static_cast<QFocusEvent*>(e)->reason();
+      const bool silent = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+      control_->Form()->FocusMovedTo(control_, silent);
+    } else if (e->type() == QEvent::KeyPress) {
+      control_->KeyDown(KeyCode(static_cast<QKeyEvent*>(e)->key()));
+    }
+    return false;
+  }
+
+ private:
+  TControl* control_;
+};
+
+void SetTextColor(QWidget* w, TColor c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, QColor::fromRgb(c));
+  w->setPalette(p);
+}
+}  // namespace
+
+TControl::TControl(TForm* form, QWidget* widget, bool focusable)
+    : form_(form), widget_(widget), formAlive_(form), widgetAlive_(widget) {
+  if (focusable) Watch(widget_);
+}
+
+TControl::~TControl() {
+  for (auto& c : connections_) QObject::disconnect(c);
+  for (auto& f : filters_) delete f.data();  // a filter whose widget is gone is gone too
+  if (formAlive_) formAlive_->ControlGone(this);
+}
+
+void TControl::Watch(QWidget* w) {
+  auto* f = new ControlFilter(this, w);
+  w->installEventFilter(f);
+  filters_.emplace_back(f);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
+void TControl::SetPos(int left, int top) { widget_->move(left, top); }
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+void TControl::SetVisible(bool v) { visible_ = v; widget_->setVisible(v); }
+bool TControl::Visible() const { return visible_; }
+void TControl::SetEnabled(bool e) { widget_->setEnabled(e); }
+bool TControl::Enabled() const { return widget_->isEnabled(); }
+void TControl::SetHint(const std::string& h) { widget_->setToolTip(Q(h)); }
+std::string TControl::Hint() const { return S(widget_->toolTip()); }
+
+void TControl::SetFocus() {
+  form_->FocusMovedTo(this, false);
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const { return form_->FocusedControl() == this; }
+
+void TControl::DoExit() { Guard(OnExit); }
+
+TPanel::TPanel(TForm* form, QWidget* parent, const std::string& caption, TColor color, const TFont& font)
+    : TControl(form, new QWidget(parent), false) {
+  detail::SetBackground(widget_, color);
+  label_ = new QLabel(Q(caption), widget_);
+  label_->setAlignment(Qt::AlignCenter);
+  label_->setFont(QtFont(font));
+  SetTextColor(label_, font.Color);
+  auto* l = new QVBoxLayout(widget_);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(label_);
+}
+
+void TPanel::SetCaption(const std::string& c) { label_->setText(Q(c)); }
+std::string TPanel::Caption() const { return S(label_->text()); }
+
+TLabel::TLabel(TForm* form, QWidget* parent, int left, int top, const std::string& caption, const TFont& font)
+    : TControl(form, new QLabel(Q(caption), parent), false) {
+  auto* l = static_cast<QLabel*>(widget_);
+  l->setFont(QtFont(font));
+  SetTextColor(l, font.Color);
+  l->adjustSize();
+  l->move(left, top);
+}
+
+void TLabel::SetCaption(const std::string& c) {
+  auto* l = static_cast<QLabel*>(widget_);
+  l->setText(Q(c));
+  l->adjustSize();
+}
+std::string TLabel::Caption() const { return S(static_cast<QLabel*>(widget_)->text()); }
+
+TEdit::TEdit(TForm* form, QWidget* parent, int left, int top, int width, int height)
+    : TControl(form, new QLineEdit(parent), true) {
+  widget_->setGeometry(left, top, width, height);
+  widget_->setFont(QtFont(form->FormFont()));
+}
+
+QLineEdit* TEdit::Line() const { return static_cast<QLineEdit*>(widget_); }
+void TEdit::SetText(const std::string& t) { Line()->setText(Q(t)); Line()->setCursorPosition(0); }
+std::string TEdit::Text() const { return S(Line()->text()); }
+
+void TEdit::KeyDown(int code) {
+  if (OnKeyDown) Guard([&] { OnKeyDown(code); });
+}
+
+TCheckBox::TCheckBox(TForm* form, QWidget* parent, int left, int top, int width, int height,
+                     const std::string& caption, const TFont& font)
+    : TControl(form, new QCheckBox(Q(caption), parent), true) {
+  auto* b = Box();
+  b->setLayoutDirection(Qt::RightToLeft);
+  b->setFont(QtFont(font));
+  b->setFocusPolicy(Qt::StrongFocus);
+  b->setStyleSheet("QCheckBox { spacing: 3px; }");
+  // The installed faces are a little wider than the designed ones: a text
+  // that would be cut grows the control to the left, keeping its box where
+  // it was designed.
+  const int need = b->sizeHint().width();
+  if (need > width) {
+    left -= need - width;
+    width = need;
+  }
+  b->setGeometry(left, top, width, height);
+  Keep(QObject::connect(b, &QCheckBox::clicked, b, [this] { Guard(OnClick); }));
+}
+
+QCheckBox* TCheckBox::Box() const { return static_cast<QCheckBox*>(widget_); }
+bool TCheckBox::Checked() const { return Box()->isChecked(); }
+void TCheckBox::SetChecked(bool c) { Box()->setChecked(c); }
+
+TRadioGroup::TRadioGroup(TForm* form, QWidget* parent, int left, int top, int width, int height,
+                         const std::string& caption, const std::vector<std::string>& items, TColor color,
+                         const TFont& font)
+    : TControl(form, new QGroupBox(Q(caption), parent), false) {
+  auto* box = static_cast<QGroupBox*>(widget_);
+  detail::SetBackground(box, color);
+  box->setFont(QtFont(font));
+  box->setGeometry(left, top, width, height);
+  group_ = new QButtonGroup(box);
+  group_->setExclusive(true);
+  const int n = int(items.size());
+  const int top0 = 16, avail = height - top0 - 4;
+  for (int i = 0; i < n; ++i) {
+    auto* rb = new QRadioButton(Q(items[i]), box);
+    rb->setFont(QtFont(font));
+    rb->setGeometry(8, top0 + avail * i / std::max(n, 1), width - 16, std::max(avail / std::max(n, 1), 16));
+    group_->addButton(rb, i);
+    buttons_.push_back(rb);
+    Watch(rb);
+  }
+  Keep(QObject::connect(group_, &QButtonGroup::idToggled, box, [this](int id, bool checked) {
+    if (!checked || updating_) return;
+    if (id == index_) return;
+    index_ = id;
+    Guard(OnClick);
+  }));
+}
+
+QWidget* TRadioGroup::ItemWidget(int i) const { return buttons_.at(i); }
+std::string TRadioGroup::ItemText(int i) const { return S(static_cast<QRadioButton*>(buttons_.at(i))->text()); }
+
+void TRadioGroup::SetItemIndex(int i) {
+  if (i < -1 || i >= Count()) i = -1;
+  if (i == index_) return;
+  if (i < 0) {
+    updating_ = true;
+    group_->setExclusive(false);
+    for (auto* b : buttons_) static_cast<QRadioButton*>(b)->setChecked(false);
+    group_->setExclusive(true);
+    updating_ = false;
+    index_ = -1;
+    return;
+  }
+  static_cast<QRadioButton*>(buttons_[i])->setChecked(true);  // raises the click event
+}
+
+TSpeedButton::TSpeedButton(TForm* form, QWidget* parent, int left, int top, const std::string& hint,
+                           const std::string& glyph, int width, int height)
+    : TControl(form, new QToolButton(parent), false) {
+  auto* b = static_cast<QToolButton*>(widget_);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoRaise(false);
+  b->setText(Q(glyph));
+  b->setToolTip(Q(hint));
+  b->setGeometry(left, top, width, height);
+  b->setFont(QtFont(TFont::Make("MS Sans Serif", -11, false, clr::Black, true)));
+  Keep(QObject::connect(b, &QToolButton::clicked, b, [this] { Click(); }));
+}
+
+void TSpeedButton::Click() { Guard(OnClick); }
+
+namespace {
+class ImageWidget : public QWidget {
+ public:
+  ImageWidget(QWidget* parent, const QImage* image) : QWidget(parent), image_(image) {}
+  void Detach() { image_ = nullptr; }
+  void paintEvent(QPaintEvent*) override {
+    if (image_ == nullptr || image_->isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, *image_);
+  }
+
+ private:
+  const QImage* image_;
+};
+}  // namespace
+
+TImage::TImage(TForm* form, QWidget* parent) : TControl(form, new ImageWidget(parent, &image_), false) {}
+
+TImage::~TImage() {
+  if (auto* w = static_cast<ImageWidget*>(LiveWidget())) w->Detach();
+}
+
+QImage& TImage::Bitmap() {
+  if (image_.isNull() || image_.size() != widget_->size()) {
+    QImage fresh(std::max(widget_->width(), 1), std::max(widget_->height(), 1), QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    if (!image_.isNull()) {
+      QPainter p(&fresh);
+      p.drawImage(0, 0, image_);
+    }
+    image_ = fresh;
+    canvas_.reset();
+  }
+  return image_;
+}
+
+TCanvas& TImage::Canvas() {
+  Bitmap();
+  if (!canvas_) canvas_ = std::make_unique<TCanvas>(&image_);
+  widget_->update();
+  return *canvas_;
+}
+
+void TImage::Repaint() { widget_->update(); }
+
+void TImage::SaveToFile(const std::string& path) {
+  QImage& img = Bitmap();
+  QSaveFile file(Q(path));
+  if (!file.open(QIODevice::WriteOnly))
+    throw FileError("Cannot create file \"" + path + "\". " + S(file.errorString()));
+  if (!img.convertToFormat(QImage::Format_RGB888).save(&file, "BMP")) {
+    // The reason is the device's until the write is cancelled, which
+    // replaces it by a reason of its own.
+    const std::string why = S(file.errorString());
+    file.cancelWriting();
+    throw FileError("Cannot write file \"" + path + "\". " + why);
+  }
+  if (!file.commit()) throw FileError("Cannot write file \"" + path + "\". " + S(file.errorString()));
+}
+
+}  // namespace classlib

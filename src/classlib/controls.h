@@ -1,0 +1,166 @@
+// The controls the programs place on their windows: panels, labels, edits
+// that report their exit and their keys, check boxes, radio groups, speed
+// buttons and images that are saved as BMP files.
+#pragma once
+
+#include <QImage>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "form.h"
+
+class QLineEdit;
+class QCheckBox;
+class QButtonGroup;
+class QLabel;
+
+namespace classlib {
+
+class TControl {
+ public:
+  // The widget stays on its window (Qt's parent owns it); the control stops
+  // listening to it and no longer holds the window's focus.
+  virtual ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  QWidget* Widget() const { return widget_; }
+  void SetBounds(int left, int top, int width, int height);
+  void SetPos(int left, int top);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetVisible(bool v);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Visible() const;  // as set, whether or not the window is shown
+  void SetEnabled(bool e);
+  bool Enabled() const;
+  void SetHint(const std::string& h);
+  std::string Hint() const;
+  // Gives the control the focus; the control that had it is exited first.
+  void SetFocus();
+  bool Focused() const;
+  TForm* Form() const { return form_; }
+  std::function<void()> OnExit;
+  void DoExit();
+  // A key pressed while one of the control's widgets has the focus, before
+  // the widget handles it (see TEdit).
+  virtual void KeyDown(int /*code*/) {}
+
+ protected:
+  // The control's widget while it exists (nullptr once Qt has destroyed it).
+  QWidget* LiveWidget() const { return widgetAlive_.data(); }
+  TControl(TForm* form, QWidget* widget, bool focusable);
+  // Watches a widget of the control for focus changes and keys.
+  void Watch(QWidget* w);
+  // Keeps a connection to a signal of the control's widgets; it is cut when
+  // the control goes away.
+  void Keep(QMetaObject::Connection c) { connections_.push_back(c); }
+  TForm* form_;
+  QWidget* widget_;
+  bool visible_ = true;
+
+ private:
+  QPointer<TForm> formAlive_;
+  QPointer<QWidget> widgetAlive_;
+  std::vector<QPointer<QObject>> filters_;
+  std::vector<QMetaObject::Connection> connections_;
+};
+
+class TPanel : public TControl {
+ public:
+  TPanel(TForm* form, QWidget* parent, const std::string& caption, TColor color, const TFont& font);
+  void SetCaption(const std::string& c);
+  std::string Caption() const;
+  QWidget* Client() const { return widget_; }
+
+ private:
+  QLabel* label_;
+};
+
+class TLabel : public TControl {
+ public:
+  TLabel(TForm* form, QWidget* parent, int left, int top, const std::string& caption, const TFont& font);
+  void SetCaption(const std::string& c);
+  std::string Caption() const;
+};
+
+class TEdit : public TControl {
+ public:
+  TEdit(TForm* form, QWidget* parent, int left, int top, int width = 80, int height = 21);
+  void SetText(const std::string& t);
+  std::string Text() const;
+  // Key-down event with the virtual key code: 13 Enter, 38 Up, 40 Down,
+  // 9 Tab, 27 Escape, other keys by their Qt code. Runs before the control
+  // handles the key.
+  std::function<void(int key)> OnKeyDown;
+  QLineEdit* Line() const;
+  void KeyDown(int code) override;
+};
+
+class TCheckBox : public TControl {
+ public:
+  // The box stands on the right of its text.
+  TCheckBox(TForm* form, QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+            const TFont& font);
+  bool Checked() const;
+  void SetChecked(bool c);  // from code: no click event
+  std::function<void()> OnClick;  // after the state has flipped
+  QCheckBox* Box() const;
+};
+
+class TRadioGroup : public TControl {
+ public:
+  TRadioGroup(TForm* form, QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+              const std::vector<std::string>& items, TColor color, const TFont& font);
+  int ItemIndex() const { return index_; }
+  // Setting a different item from code raises the click event; -1 clears.
+  void SetItemIndex(int i);
+  std::function<void()> OnClick;  // when the selected item changes
+  int Count() const { return int(buttons_.size()); }
+  QWidget* ItemWidget(int i) const;
+  std::string ItemText(int i) const;
+
+ private:
+  std::vector<QWidget*> buttons_;
+  QButtonGroup* group_;
+  int index_ = -1;
+  bool updating_ = false;
+};
+
+// A tool button that takes no focus; its hint is its tool tip.
+class TSpeedButton : public TControl {
+ public:
+  TSpeedButton(TForm* form, QWidget* parent, int left, int top, const std::string& hint, const std::string& glyph,
+               int width = 25, int height = 25);
+  std::function<void()> OnClick;
+  void Click();
+};
+
+// An image control: a bitmap of the control's size, shown 1:1, created on
+// first use of its canvas.
+class TImage : public TControl {
+ public:
+  TImage(TForm* form, QWidget* parent);
+  ~TImage() override;  // the widget shows nothing from then on
+  TCanvas& Canvas();
+  QImage& Bitmap();
+  // Writes the bitmap as a Windows BMP file, replacing an existing one; a
+  // failure raises FileError, whose message gives the reason the system
+  // reported, and leaves no file behind.
+  void SaveToFile(const std::string& path);
+  void Repaint();
+
+ private:
+  std::unique_ptr<TCanvas> canvas_;
+  QImage image_;
+};
+
+}  // namespace classlib

@@ -1,0 +1,79 @@
+// A window of the program: its creation, show, activation and close events,
+// its caption, colour, font and bounds, the buttons of its title bar, and
+// the focus as the program sees it. Events are plain function objects that
+// the window classes bind to their own methods; every call of an event runs
+// under the standard error box.
+#pragma once
+
+#include <QFlags>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "application.h"
+#include "canvas.h"
+
+namespace classlib {
+
+class TControl;
+
+// The buttons a window's title bar may have. The system menu brings the
+// close box with it; without it the title bar has no buttons at all.
+enum class BorderIcon : unsigned { SystemMenu = 1u, Minimize = 2u, Maximize = 4u };
+using BorderIcons = QFlags<BorderIcon>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(BorderIcons)
+
+class TForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm(const std::string& name);
+  ~TForm() override;
+
+  std::function<void()> OnCreate, OnShow, OnActivate, OnClose;
+
+  void SetCaption(const std::string& c);
+  void SetColor(TColor c);
+  void SetFont(const TFont& f) { font_ = f; }
+  const TFont& FormFont() const { return font_; }
+  // Client size and position; the window keeps that size (the user cannot
+  // change it, and it has no maximise button).
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const { return geometry().x(); }
+  int Top() const { return geometry().y(); }
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+
+  // The title-bar buttons the window asks for: all three by default. A
+  // window of fixed size never shows maximise, whatever is asked.
+  void SetBorderIcons(BorderIcons icons);
+  BorderIcons GetBorderIcons() const { return icons_; }
+  bool FixedSize() const;
+
+  void Show();   // shows (show event) and activates the window
+  void Close();  // as the close box
+  bool Visible() const { return isVisible(); }
+  const std::string& Name() const { return name_; }
+
+  // Focus as the program sees it: the control that has it, and its change,
+  // which runs the exit event of the control that loses it.
+  TControl* FocusedControl() const { return focused_; }
+  void FocusMovedTo(TControl* c, bool silent);
+  // A control that goes away no longer holds the focus.
+  void ControlGone(TControl* c);
+
+  void RunCreate();
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void ApplyTitleBar();
+  std::string name_;
+  TFont font_;
+  TControl* focused_ = nullptr;
+  bool closing_ = false;
+  BorderIcons icons_ = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize;
+};
+
+}  // namespace classlib
