@@ -98,14 +98,11 @@ TEST(KestrunFrameRun, AbscissaeAndActivation) {
   EXPECT_EQ(run.xValues()[1000], 12.5);  // the last index written is N itself
   EXPECT_DOUBLE_EQ(run.xValues()[400], 5.0);
 
-  run.SetDtau(0.25);
-  while (run.tau() < 2.0) run.Tick(p);
+  run.Compute(p, 2.0);
   const double approxBefore = run.approxValues()[37];
   ASSERT_NE(run.exactValues()[37], 0.0);
   p.xmax = 20.0;
-  run.Reset(p);  // activation: time and exact values to 0, previous approximation kept
-  EXPECT_EQ(run.tau(), 0.0);
-  EXPECT_EQ(run.dtau(), 0.25);
+  run.Reset(p);  // activation: new abscissae, exact values to 0, previous approximation kept
   EXPECT_EQ(run.xValues()[1000], 20.0);
   EXPECT_EQ(run.exactValues()[37], 0.0);
   EXPECT_EQ(run.approxValues()[37], approxBefore);
@@ -113,73 +110,20 @@ TEST(KestrunFrameRun, AbscissaeAndActivation) {
   EXPECT_THROW(FrameRun(Component::T, 0), std::invalid_argument);
 }
 
-// A run shows the frames tau = 0, dtau, 2 dtau, ... while tau < tmax + dtau/2.
-struct RunCase {
-  double tmax, dtau;
-  int frames;
-};
-
-TEST(KestrunFrameRun, FramesOfARun) {
-  const RunCase cases[] = {{40.0, 0.1, 401}, {1.0, 0.1, 11}, {0.001, 0.1, 1}, {1.0, 0.3, 4}};
-  for (const RunCase& c : cases) {
-    Params p = Refreshed(0.0, 1.0);
-    p.tmax = c.tmax;
-    FrameRun run(Component::S, 10);
-    run.SetDtau(c.dtau);
-    run.Reset(p);
-    int frames = 0;
-    double last = -1.0;
-    while (run.Running(p)) {
-      last = run.tau();
-      ASSERT_TRUE(run.Tick(p));
-      ++frames;
-    }
-    EXPECT_EQ(frames, c.frames) << c.tmax << " " << c.dtau;
-    EXPECT_LE(std::fabs(last - c.tmax), c.dtau / 2 + 1e-12);
-    EXPECT_FALSE(run.Tick(p));  // finished: nothing more
-    EXPECT_EQ(run.tau(), last + c.dtau);
-  }
-}
-
-// Windows running at the same time do not disturb each other: each keeps its
-// own time and arrays.
-TEST(KestrunFrameRun, WindowsKeepTheirOwnFrames) {
-  const Params p = Refreshed(0.25, 10.0);
-  FrameRun szz(Component::Szz), dev(Component::T);
-  szz.Reset(p);
-  dev.Reset(p);
-  dev.SetDtau(0.5);
-  for (int k = 0; k < 7; ++k) {
-    szz.Tick(p);
-    dev.Tick(p);
-  }
-  EXPECT_DOUBLE_EQ(szz.tau(), 0.7);
-  EXPECT_DOUBLE_EQ(dev.tau(), 3.5);
-  const double tSzz = szz.tau() - szz.dtau(), tDev = dev.tau() - dev.dtau();
-  for (int i = 0; i <= 1000; i += 7) {
-    const double x = szz.xValues()[i];
-    EXPECT_EQ(szz.exactValues()[i], Point(Component::Szz, x, tSzz, p).exact);
-    EXPECT_EQ(dev.exactValues()[i], Point(Component::T, x, tDev, p).exact);
-  }
-  // Recompute works at the window's current time, one step after the frame shown.
-  szz.Recompute(p);
-  EXPECT_EQ(szz.exactValues()[100], Point(Component::Szz, szz.xValues()[100], szz.tau(), p).exact);
-  EXPECT_DOUBLE_EQ(szz.tau(), 0.7);
-}
-
 // Never-refreshed Rayleigh constants (0) would make the pulses NaN; the frame
 // then uses those of nu.
 TEST(KestrunFrameRun, UnrefreshedRayleighConstants) {
   Params raw;
   raw.nu = 0.25;
-  const Params p = Refreshed(0.25);
+  raw.xmax = 10.0;
+  const Params p = Refreshed(0.25, 10.0);
   for (Component c : kAll) {
-    FrameRun a(c, 100), b(c, 100);
-    a.Reset(raw);
-    b.Reset(p);
-    a.Compute(raw, 3.0);
-    b.Compute(p, 3.0);
-    EXPECT_EQ(a.approxValues(), b.approxValues());
+    FrameRun run(c, 100);
+    run.Reset(raw);
+    run.Compute(raw, 3.0);
+    for (int i = 0; i <= 100; ++i) {
+      ASSERT_EQ(run.approxValues()[i], Point(c, run.xValues()[i], 3.0, p).approx) << static_cast<int>(c) << " " << i;
+    }
   }
 }
 
@@ -204,11 +148,10 @@ TEST(KestrunFrameRun, ArraysStayFiniteThroughTheArrivals) {
     p.tmax = s.tmax;
     for (Component c : {Component::S, Component::T}) {
       FrameRun run(c);
-      run.SetDtau(s.dtau);
       run.Reset(p);
-      while (run.Running(p)) {
-        const double tau = run.tau();
-        run.Tick(p);
+      // The frames of a run: tau = 0, dtau, 2 dtau, ... while tau < tmax + dtau/2.
+      for (double tau = 0.0; tau < s.tmax + 0.5 * s.dtau; tau += s.dtau) {
+        run.Compute(p, tau);
         for (int i = 0; i <= 1000; ++i) {
           const double e = run.exactValues()[i], a = run.approxValues()[i];
           ASSERT_TRUE(std::isfinite(e) && std::isfinite(a))

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "line_load.h"
 #include "rayleigh.h"
 
 namespace kestrun {
@@ -22,40 +21,16 @@ FrameRun::FrameRun(Component c, int npoints) : component_(c), n_(npoints) {
 }
 
 void FrameRun::Reset(const Params& p) {
-  tau_ = 0.0;
   for (int i = 0; i <= n_; ++i) {
     x_[i] = i * p.xmax / n_;
     exact_[i] = 0.0;
   }
 }
 
-bool FrameRun::Tick(const Params& p) {
-  if (!Running(p)) return false;
-  Compute(p, tau_);
-  tau_ = tau_ + dtau_;
-  return true;
-}
-
 namespace {
 
-using ExactFn = double (*)(double xi, double tau, double nu);
-using ApproxFn = double (*)(double xi, double tau, double nu, double cRcs, double poleFactor);
-
-struct Pair {
-  ExactFn exact;
-  ApproxFn approx;
-};
-
-// The windows that show one function each, indexed by Component.
-constexpr Pair kSingle[] = {
-    {SzzExact, SzzApproximation},
-    {SxxExact, SxxApproximation},
-    {SxzExact, SxzApproximation},
-    {IsoExact, IsoApproximation},
-};
-static_assert(static_cast<int>(Component::Szz) == 0 && static_cast<int>(Component::Sxx) == 1 &&
-              static_cast<int>(Component::Sxz) == 2 && static_cast<int>(Component::S) == 3);
-
+// The Rayleigh velocity lies below the shear velocity and the pole factor is
+// finite and non-zero for every nu in 0 .. 0.5; zeros mean never refreshed.
 bool UsableRayleigh(double cRcs, double poleFactor) {
   return cRcs > 0.0 && cRcs < 1.0 && std::isfinite(poleFactor) && poleFactor != 0.0;
 }
@@ -63,34 +38,13 @@ bool UsableRayleigh(double cRcs, double poleFactor) {
 }  // namespace
 
 void FrameRun::Compute(const Params& p, double tau) {
-  const double nu = p.nu;
   double cR = p.cRcs, c1 = p.poleFactor;
   if (!UsableRayleigh(cR, c1)) {
-    cR = soil::RayleighVelocityRatio(nu);
-    c1 = soil::RayleighPoleFactor(nu);
+    cR = soil::RayleighVelocityRatio(p.nu);
+    c1 = soil::RayleighPoleFactor(p.nu);
   }
-
-  if (component_ != Component::T) {
-    const Pair f = kSingle[static_cast<int>(component_)];
-    for (int i = 0; i <= n_; ++i) {
-      const double x = x_[i];
-      exact_[i] = f.exact(x, tau, nu);
-      approx_[i] = f.approx(x, tau, nu, cR, c1);
-    }
-    return;
-  }
-
-  // Maximum shear stress: the radius of Mohr's circle, exact and from the
-  // Rayleigh pulses, the latter on top of the static value.
-  for (int i = 0; i <= n_; ++i) {
-    const double x = x_[i];
-    const PlaneStress s = PlaneStressExact(x, tau, nu);
-    const double d = (s.sxx - s.szz) * 0.5;
-    exact_[i] = std::sqrt(d * d + s.sxz * s.sxz);
-    const double da = (DevApproxSxx(x, tau, nu, cR, c1) - DevApproxSzz(x, tau, nu, cR, c1)) * 0.5;
-    const double sa = DevApproxShear(x, tau, nu, cR, c1);
-    approx_[i] = std::sqrt(da * da + sa * sa) + DevStatic(x);
-  }
+  ExactRow(component_, x_, tau, p.nu, exact_);
+  ApproximationRow(component_, x_, tau, p.nu, cR, c1, approx_);
 }
 
 }  // namespace kestrun

@@ -2,18 +2,18 @@
 // large-time approximation along the line at depth z, for 0 <= x/z <= xmax
 // (the figures mirror this half), at one dimensionless time tau = cs t/z.
 //
-// Each window owns a FrameRun with its own time state and result arrays; the
-// parameters (Params) are shared by all windows. Nothing is carried from one
-// frame to the next: every frame is evaluated afresh from the closed forms.
+// A FrameRun holds the abscissae and the two result arrays of one window; the
+// window keeps its own time (tau, dtau, whether it runs) and asks for the
+// frame at that time. The parameters (Params) are shared by all windows.
+// Nothing is carried from one frame to the next: every frame is evaluated
+// afresh from the closed forms.
 #pragma once
 
 #include <vector>
 
-namespace kestrun {
+#include "line_load.h"
 
-// The five windows: vertical normal, horizontal normal, shear, isotropic and
-// deviatoric (maximum shear) stress.
-enum class Component { Szz, Sxx, Sxz, S, T };
+namespace kestrun {
 
 // Parameters shared by the windows of the program.
 struct Params {
@@ -29,6 +29,7 @@ void RefreshRayleigh(Params& p);
 
 class FrameRun {
  public:
+  // The time step a window starts with.
   static constexpr double kDefaultDtau = 0.1;
 
   // The arrays hold npoints + 1 values (indices 0 .. npoints); npoints >= 1,
@@ -38,30 +39,23 @@ class FrameRun {
   Component component() const { return component_; }
   int npoints() const { return n_; }
 
-  // Activation: tau = 0, xValues[i] = i xmax/N, exactValues = 0;
-  // approxValues keeps the previous frame. dtau is kept.
+  // Activation: xValues[i] = i xmax/N, exactValues = 0; approxValues keeps
+  // the previous frame.
   void Reset(const Params& p);
 
-  // One frame at time tau: exactValues and approxValues at every abscissa.
+  // One frame at time tau: exactValues and approxValues at every abscissa,
+  // each value the window's single function (line_load.h) at that point.
   // The vertical, horizontal and shear windows store sigma pi z/(2F), the
   // isotropic window sigma pi z/F, the deviatoric window the maximum shear
-  // stress as tau pi z/(2F) (its figure shows tau pi z/F). Does not allocate
-  // and does not change the time state. When p.cRcs and p.poleFactor do not
-  // hold usable Rayleigh constants (never refreshed), those of p.nu are used.
+  // stress as tau pi z/(2F) (its figure shows tau pi z/F). Only the window's
+  // own stress is evaluated; nothing is allocated. When p.cRcs and
+  // p.poleFactor do not hold usable Rayleigh constants (never refreshed),
+  // those of p.nu are used.
   void Compute(const Params& p, double tau);
 
-  // Time state of the window's animation.
-  double tau() const { return tau_; }  // time of the next frame
-  double dtau() const { return dtau_; }
-  void SetDtau(double dtau) { dtau_ = dtau; }
-  // The run goes on while tau < tmax + dtau/2.
-  bool Running(const Params& p) const { return p.tmax + 0.5 * dtau_ > tau_; }
-  // Timer tick: while running, computes the frame at tau, advances tau by
-  // dtau and returns true; afterwards returns false and does nothing.
-  bool Tick(const Params& p);
-  // Recomputes the frame at the current tau (approximation check box,
-  // printing); the time is not advanced.
-  void Recompute(const Params& p) { Compute(p, tau_); }
+  // Does nothing: the window keeps its time step itself. Kept so that callers
+  // that still hand it over compile.
+  void SetDtau(double) {}
 
   const std::vector<double>& xValues() const { return x_; }
   const std::vector<double>& exactValues() const { return exact_; }
@@ -70,8 +64,6 @@ class FrameRun {
  private:
   Component component_;
   int n_;
-  double tau_ = 0.0;
-  double dtau_ = kDefaultDtau;
   std::vector<double> x_, exact_, approx_;
 };
 

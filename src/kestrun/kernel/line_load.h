@@ -14,7 +14,13 @@
 // large (1e6 and more) but finite.
 #pragma once
 
+#include <span>
+
 namespace kestrun {
+
+// The five stresses a window shows: vertical normal, horizontal normal, shear,
+// isotropic and deviatoric (maximum shear) stress.
+enum class Component { Szz, Sxx, Sxz, S, T };
 
 // Exact solution (transforms inverted by De Hoop's method): the sum of a
 // compression-wave, a shear-wave and a head-wave term, each zero before its
@@ -24,6 +30,9 @@ double SxxExact(double xi, double tau, double nu);
 double SxzExact(double xi, double tau, double nu);
 // Isotropic stress; equals SxxExact + SzzExact up to rounding.
 double IsoExact(double xi, double tau, double nu);
+// Maximum shear stress (tau pi z/(2F)), the radius of Mohr's circle:
+// sqrt(d^2 + sxz^2) with d = (sxx - szz)/2.
+double MaxShearExact(double xi, double tau, double nu);
 
 // The three components at once, sharing the work of the wave terms; each
 // member is bit-identical to the corresponding single function.
@@ -52,5 +61,17 @@ double IsoApproximation(double xi, double tau, double nu, double cRcs, double po
 double DevApproxSzz(double xi, double tau, double nu, double cRcs, double poleFactor);
 double DevApproxSxx(double xi, double tau, double nu, double cRcs, double poleFactor);
 double DevApproxShear(double xi, double tau, double nu, double cRcs, double poleFactor);
+// Maximum shear stress of the approximation: the radius of Mohr's circle of
+// the pulses plus DevStatic(xi).
+double MaxShearApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
+
+// One frame's worth: the stress a window shows at every abscissa xi[i], one
+// time tau, into out[i] (for the first min(xi.size(), out.size()) values).
+// Every value is bit-identical to the single function: SzzExact, SxxExact,
+// SxzExact, IsoExact, MaxShearExact, and the approximations in the same order.
+// The constants of nu (and of the Rayleigh wave) are set up once per row.
+void ExactRow(Component c, std::span<const double> xi, double tau, double nu, std::span<double> out);
+void ApproximationRow(Component c, std::span<const double> xi, double tau, double nu, double cRcs, double poleFactor,
+                      std::span<double> out);
 
 }  // namespace kestrun

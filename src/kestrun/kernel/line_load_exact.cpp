@@ -1,0 +1,238 @@
+// Exact stresses of the suddenly applied line load: the compression-wave,
+// shear-wave and head-wave terms of the Cagniard-de Hoop inversion.
+#include <algorithm>
+#include <cmath>
+
+#include "complex_number.h"
+#include "line_load.h"
+#include "rayleigh.h"
+
+namespace kestrun {
+
+namespace {
+
+using soil::Complex;
+
+// What the wave terms need of one Poisson's ratio.
+struct Medium {
+  double eta2;  // (cs/cp)^2
+  double eta;   // cs/cp: the compression slowness in units of 1/cs
+  double etaS;  // sqrt(1 - eta2)
+  // Coefficients of the cubic R(u) = 1 - 8u + c2 u^2 - c3 u^3, which equals
+  // (1 - 2u)^4 - 16 u^2 (eta2 - u)(1 - u): the Rayleigh function times its
+  // partner with the opposite sign of the radical term.
+  double c2, c3;
+  explicit Medium(double nu)
+      : eta2(soil::Eta2(nu)),
+        eta(std::sqrt(eta2)),
+        etaS(std::sqrt(1.0 - eta2)),
+        c2(8.0 * (3.0 - 2.0 * eta2)),
+        c3(16.0 * (1.0 - eta2)) {}
+};
+
+// soil::Sqrt, the principal root in its algebraic form, with selections in
+// place of branches so that the points of a row can share vector lanes: the
+// same value bit for bit.
+[[gnu::always_inline]] inline Complex PrincipalRoot(Complex w) {
+  const double m = std::sqrt(w.re * w.re + w.im * w.im);
+  const double t = std::sqrt(0.5 * (m + std::fabs(w.re)));
+  const double q = w.im / (2.0 * t);
+  const bool right = w.re >= 0.0;
+  const bool zero = m == 0.0;
+  const double re = right ? t : std::fabs(q);
+  const double im = right ? q : std::copysign(t, w.im);
+  return {zero ? 0.0 : re, zero ? 0.0 : im};
+}
+
+[[gnu::always_inline]] inline Complex Choose(bool c, Complex a, Complex b) { return {c ? a.re : b.re, c ? a.im : b.im}; }
+
+enum class Wave { Compression, Shear };
+
+// The point of the Cagniard path at which a wave arriving at (xi, 1) adds to
+// the stress at time tau: horizontal slowness p = (xi tau + i s)/r2, with
+// s = sqrt(tau^2 - c^-2 r2) and c the wave's velocity over cs. On that path
+// tau = p xi + g(p), so the wave's own vertical slowness g is (tau - i xi s)/r2
+// exactly and needs no root; the other one is the principal root. A is
+// 1 - 2 p^2, a and b the compression and shear vertical slownesses.
+//
+// The Rayleigh function D = A^2 + 4 p^2 a b is a difference of two terms of
+// order |p|^4 that leaves a value of order |p|^2 once |p| is large (long after
+// the arrival, and near the load). There D is taken as R(p^2)/(A^2 - 4 p^2 a b),
+// whose denominator adds two terms of one sign; the other zeros of R lie at
+// |p^2| < 1.31 for every nu in 0 .. 0.5, so for |p^2| > 2 the partner cannot
+// vanish. Both forms are evaluated and one is selected, without branches.
+struct Ray {
+  Complex p, u, A, a, b;
+  Complex den;      // D, or R when rational
+  Complex partner;  // A^2 - 4 u a b when rational
+  bool rational;
+
+  [[gnu::always_inline]] Ray(const Medium& m, Wave wave, double xi, double tau, double invR2, double s)
+      : p{xi * tau * invR2, s * invR2}, u(p * p), A(1.0 - 2.0 * u) {
+    const Complex own{tau * invR2, -(xi * s) * invR2};
+    if (wave == Wave::Compression) {
+      a = own;
+      b = PrincipalRoot(1.0 - u);
+    } else {
+      a = PrincipalRoot(m.eta2 - u);
+      b = own;
+    }
+    const Complex x = A * A;
+    const Complex y = 4.0 * u * a * b;
+    rational = soil::Norm(u) > 4.0;
+    partner = x - y;
+    den = Choose(rational, 1.0 + u * (u * (m.c2 - m.c3 * u) - 8.0), x + y);
+  }
+
+  // Re(n/D)/k.
+  [[gnu::always_inline]] double ReOver(Complex n, double k) const {
+    n = Choose(rational, n * partner, n);
+    return (n.re * den.re + n.im * den.im) / (soil::Norm(den) * k);
+  }
+};
+
+// Head wave: beyond the critical angle, from its arrival until the shear wave
+// arrives, with the real horizontal slowness ph running from eta at the
+// arrival upwards. Rounding can put ph^2 a hair below eta2 at the arrival
+// (taken as eta2, where the term starts from zero) and r2 - tau^2 a hair below
+// zero at the shear arrival (no head wave then). The numerators carry no
+// factor eta: with it the head wave disagrees with the transform solution and
+// with the strip-load solution integrated over the strip. Present only in a
+// narrow band of a frame, so it is evaluated point by point.
+struct HeadWave {
+  double normal = 0.0;  // adds to szz, subtracts from sxx
+  double shear = 0.0;   // adds to sxz
+  HeadWave(const Medium& m, double xi, double tau) {
+    const double r2 = xi * xi + 1.0;
+    const double w2 = r2 - tau * tau;
+    if (!(w2 > 0.0 && tau > xi * m.eta + m.etaS && xi * m.etaS >= m.eta && tau < std::sqrt(r2))) return;
+    const double W = std::sqrt(w2);
+    const double ph = (xi * tau - W) / r2;
+    const double P2 = ph * ph;
+    const double beyond = std::max(P2 - m.eta2, 0.0);
+    const double al = std::sqrt(beyond);
+    if (!(al > 0.0)) return;  // at the arrival itself; for nu = 0 B and den vanish there together
+    const double B = (1.0 - 2.0 * P2) * (1.0 - 2.0 * P2);
+    const double den = 16.0 * P2 * P2 * beyond * (1.0 - P2) + B * B;
+    normal = al * (4.0 * P2 * (1.0 - P2) * B) / (W * 2.0 * den);
+    shear = -al * std::sqrt(1.0 - P2) * (1.0 - 2.0 * P2) * ph * B / (W * den);
+  }
+};
+
+// The compression and shear terms at one point, each 0 before its arrival
+// (strict comparisons). Every quantity is evaluated, from a harmless stand-in
+// for s where a wave has not arrived, and the absent terms are then dropped.
+enum class Part { Szz, Sxx, Sxz, Plane, Iso };
+
+struct Body {
+  double szz = 0.0, sxx = 0.0, sxz = 0.0;  // Iso: the isotropic stress in szz
+};
+
+template <Part C>
+[[gnu::always_inline]] inline Body BodyWaves(const Medium& m, double xi, double tau) {
+  const double r2 = xi * xi + 1.0;
+  const double invR2 = 1.0 / r2;
+  const double t2 = tau * tau;
+  const bool hasP = t2 > m.eta2 * r2;
+  const double sP = std::sqrt(hasP ? t2 - m.eta2 * r2 : 1.0);
+  const Ray w(m, Wave::Compression, xi, tau, invR2, sP);
+  Body P, S;
+  if constexpr (C == Part::Iso) {
+    // Only the compression wave changes the volume: the sum of its two
+    // normal stresses, whose numerators add to A (2 - 2 eta2) a.
+    P.szz = -(1.0 - m.eta2) * w.ReOver(w.A * w.a, sP);
+    return {hasP ? P.szz : 0.0};
+  } else {
+    if constexpr (C == Part::Szz || C == Part::Plane) P.szz = -w.ReOver(w.A * w.A * w.a, 2.0 * sP);
+    if constexpr (C == Part::Sxx || C == Part::Plane)
+      P.sxx = -w.ReOver(w.A * ((1.0 + 2.0 * w.u) - 2.0 * m.eta2) * w.a, 2.0 * sP);
+    if constexpr (C == Part::Sxz || C == Part::Plane) P.sxz = -w.ReOver(w.p * (m.eta2 - w.u) * w.A, sP);
+
+    const bool hasS = t2 > r2;
+    const double sS = std::sqrt(hasS ? t2 - r2 : 1.0);
+    const Ray v(m, Wave::Shear, xi, tau, invR2, sS);
+    if constexpr (C != Part::Sxz) {
+      const double normal = v.ReOver(4.0 * v.u * (1.0 - v.u) * v.a, 2.0 * sS);
+      S.szz = -normal;
+      S.sxx = normal;
+    }
+    if constexpr (C == Part::Sxz || C == Part::Plane) S.sxz = v.ReOver(v.p * v.A * v.a * v.b, sS);
+    return {(hasP ? P.szz : 0.0) + (hasS ? S.szz : 0.0), (hasP ? P.sxx : 0.0) + (hasS ? S.sxx : 0.0),
+            (hasP ? P.sxz : 0.0) + (hasS ? S.sxz : 0.0)};
+  }
+}
+
+// The whole stress at one point from the body-wave sum: (P + S) + H.
+template <Part C>
+[[gnu::always_inline]] inline double Finish(const Medium& m, double xi, double tau, const Body& b) {
+  if constexpr (C == Part::Iso) {
+    return b.szz;
+  } else {
+    const HeadWave h(m, xi, tau);
+    if constexpr (C == Part::Szz) return b.szz + h.normal;
+    if constexpr (C == Part::Sxx) return b.sxx + -h.normal;
+    if constexpr (C == Part::Sxz) return b.sxz + h.shear;
+    // Plane: the maximum shear stress, the radius of Mohr's circle.
+    const double szz = b.szz + h.normal, sxx = b.sxx + -h.normal, sxz = b.sxz + h.shear;
+    const double d = (sxx - szz) * 0.5;
+    return std::sqrt(d * d + sxz * sxz);
+  }
+}
+
+template <Part C>
+double ExactAt(const Medium& m, double xi, double tau) {
+  return Finish<C>(m, xi, tau, BodyWaves<C>(m, xi, tau));
+}
+
+// A row in blocks: the body waves of a block in vector lanes, then the head
+// wave and the final combination point by point.
+template <Part C>
+[[gnu::always_inline]] inline void RowOf(const Medium& m, const double* xi, std::size_t n, double tau, double* out) {
+  constexpr std::size_t kBlock = 64;
+  Body body[kBlock];
+  for (std::size_t start = 0; start < n; start += kBlock) {
+    const std::size_t len = std::min(kBlock, n - start);
+    const double* x = xi + start;
+#pragma omp simd
+    for (std::size_t j = 0; j < len; ++j) body[j] = BodyWaves<C>(m, x[j], tau);
+    for (std::size_t j = 0; j < len; ++j) out[start + j] = Finish<C>(m, x[j], tau, body[j]);
+  }
+}
+
+__attribute__((target_clones("avx2", "default"))) void ExactRowAll(Component c, const double* xi, std::size_t n,
+                                                                   double tau, double nu, double* out) {
+  const Medium m(nu);
+  switch (c) {
+    case Component::Szz:
+      return RowOf<Part::Szz>(m, xi, n, tau, out);
+    case Component::Sxx:
+      return RowOf<Part::Sxx>(m, xi, n, tau, out);
+    case Component::Sxz:
+      return RowOf<Part::Sxz>(m, xi, n, tau, out);
+    case Component::S:
+      return RowOf<Part::Iso>(m, xi, n, tau, out);
+    case Component::T:
+      return RowOf<Part::Plane>(m, xi, n, tau, out);
+  }
+}
+
+}  // namespace
+
+double SzzExact(double xi, double tau, double nu) { return ExactAt<Part::Szz>(Medium(nu), xi, tau); }
+double SxxExact(double xi, double tau, double nu) { return ExactAt<Part::Sxx>(Medium(nu), xi, tau); }
+double SxzExact(double xi, double tau, double nu) { return ExactAt<Part::Sxz>(Medium(nu), xi, tau); }
+double IsoExact(double xi, double tau, double nu) { return ExactAt<Part::Iso>(Medium(nu), xi, tau); }
+double MaxShearExact(double xi, double tau, double nu) { return ExactAt<Part::Plane>(Medium(nu), xi, tau); }
+
+PlaneStress PlaneStressExact(double xi, double tau, double nu) {
+  const Medium m(nu);
+  const Body b = BodyWaves<Part::Plane>(m, xi, tau);
+  const HeadWave h(m, xi, tau);
+  return {b.szz + h.normal, b.sxx + -h.normal, b.sxz + h.shear};
+}
+
+void ExactRow(Component c, std::span<const double> xi, double tau, double nu, std::span<double> out) {
+  ExactRowAll(c, xi.data(), std::min(xi.size(), out.size()), tau, nu, out.data());
+}
+
+}  // namespace kestrun
