@@ -23,6 +23,7 @@ void ParamField::Commit() {
   double v = parse_ == Parse::Real ? soil::ParseReal(text) : double(soil::ParseWhole(text));
   if (!(v >= range_.lower)) v = range_.lower;
   if (range_.upper && v > *range_.upper) v = *range_.upper;
+  if (v == 0.0) v = 0.0;  // "-0" is stored, shown and written as 0
   *value_ = v;
   Show();
   if (v != old || actOnEveryCommit) {

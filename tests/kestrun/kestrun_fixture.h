@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <string>
 
 #include "UnitKestrun.h"
@@ -13,6 +12,7 @@
 #include "UnitKestrunSzz.h"
 #include "UnitKestrunT.h"
 #include "gui_support.h"
+#include "stress_window_support.h"
 #include "kestrun_shared_area.h"
 
 class KestrunProgram : public ::testing::Test {
@@ -35,24 +35,9 @@ class KestrunProgram : public ::testing::Test {
     FormKestrun->Options->SetItemIndex(option);
     return Window(option);
   }
-  // Runs timer ticks until the window's run has ended (its buttons show).
-  static int RunToEnd(TFormKestrunStress* w, int limit = 100000) {
-    int ticks = 0;
-    while (!w->SpeedButtonSave->Visible() && ticks < limit) {
-      w->Timer->Tick();
-      ++ticks;
-    }
-    return ticks;
-  }
-  // Types text into a field and commits it by Enter (13), Down (40), Up (38)
-  // or, with key 0, by moving the focus to the check box.
+  static int RunToEnd(TFormKestrunStress* w, int limit = 100000) { return guitest::RunToEnd(w, limit); }
   static void Type(TFormKestrunStress* w, classlib::TEdit* e, const std::string& text, int key = 13) {
-    e->SetFocus();
-    e->SetText(text);
-    if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
-    if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
-    if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
-    if (key == 0) w->CheckBoxApprox->SetFocus();
+    guitest::Type(w, e, text, key);
   }
   // A finished short run (tmax 1, dtau 0.1: 11 frames) of one window.
   static TFormKestrunStress* Finished(int option, bool approx = false) {

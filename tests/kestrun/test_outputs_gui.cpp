@@ -19,14 +19,9 @@ using namespace classlib;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-int CountLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+using guitest::CountLines;
+using guitest::ReadFile;
+using guitest::Count;
 
 class Outputs : public KestrunProgram {
  protected:
@@ -39,27 +34,8 @@ class Outputs : public KestrunProgram {
     Printer().SetLog(nullptr);
     KestrunProgram::TearDown();
   }
-  // Prints to a PDF file on an A4 page at 600 dots per inch; returns the log.
   static std::vector<std::string> PrintLog(TFormKestrunStress* w, const std::string& pdf, int* pageWidth = nullptr) {
-    std::vector<std::string> log;
-    SetPrintHook([pdf](QPrinter& p) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(QString::fromStdString(pdf));
-      p.setResolution(600);
-      p.setFullPage(true);
-      p.setPageSize(QPageSize(QPageSize::A4));
-      return true;
-    });
-    Printer().SetLog(&log);
-    w->SpeedButtonPrint->Click();
-    Printer().SetLog(nullptr);
-    if (pageWidth) *pageWidth = Printer().PageWidth();
-    return log;
-  }
-  static int Count(const std::vector<std::string>& log, const std::string& part) {
-    int n = 0;
-    for (const auto& l : log) n += l.find(part) != std::string::npos;
-    return n;
+    return guitest::PrintLog(w, pdf, pageWidth);
   }
   std::string dir;
 };

@@ -33,51 +33,13 @@ class StressWindows : public KestrunProgram {
   }
 };
 
-// A drawing operation of a canvas log: "line x0 y0 x1 y1 colour width style"
-// or "text x y colour font height [italic] |text|".
-struct Op {
-  std::string kind;
-  int a = 0, b = 0, c = 0, d = 0;
-  std::string colour, text;
-};
-std::vector<Op> Parse(const std::vector<std::string>& log) {
-  std::vector<Op> ops;
-  for (const auto& l : log) {
-    std::istringstream in(l);
-    Op op;
-    in >> op.kind;
-    if (op.kind == "line") in >> op.a >> op.b >> op.c >> op.d >> op.colour;
-    if (op.kind == "text") {
-      in >> op.a >> op.b >> op.colour;
-      const auto bar = l.find('|');
-      op.text = l.substr(bar + 1, l.size() - bar - 2);
-    }
-    ops.push_back(op);
-  }
-  return ops;
-}
-std::vector<Op> Lines(const std::vector<Op>& ops, const std::string& colour) {
-  std::vector<Op> out;
-  for (const auto& o : ops)
-    if (o.kind == "line" && o.colour == colour) out.push_back(o);
-  return out;
-}
-const Op* Text(const std::vector<Op>& ops, const std::string& text) {
-  for (const auto& o : ops)
-    if (o.kind == "text" && o.text == text) return &o;
-  return nullptr;
-}
-// Draws the window's figure once more with the image canvas logged.
-std::vector<Op> Redraw(TFormKestrunStress* w) {
-  std::vector<std::string> log;
-  w->Image->Canvas().SetLog(&log);
-  w->SpeedButtonDrawClick();
-  w->Image->Canvas().SetLog(nullptr);
-  return Parse(log);
-}
-
-const char* kRed = "ff0000";
-const char* kGreen = "008000";
+using guitest::kGreen;
+using guitest::kRed;
+using guitest::Lines;
+using guitest::Op;
+using guitest::ParseLog;
+using guitest::Redraw;
+using guitest::Text;
 
 TEST_F(StressWindows, CreationGeometryAndTexts) {
   const char* captions[] = {"Line Load on Elastic Half Space : Vertical Normal Stress",
@@ -491,7 +453,7 @@ TEST_P(Clipping, ValuesAreHeldWithinOneAndAQuarter) {
   d.npoints = N + 1;  // one value short
   EXPECT_THROW(kestrun_gui::DrawScreenFigure(c, 655, 368, d), std::invalid_argument);
   EXPECT_EQ(*error, 0.0);  // equal arrays; a NaN difference is never the largest
-  const auto ops = Parse(log);
+  const auto ops = ParseLog(log);
   for (const auto& o : ops)
     if (o.kind == "line") {
       for (int v : {o.a, o.c}) EXPECT_TRUE(v >= 0 && v <= 655) << v;

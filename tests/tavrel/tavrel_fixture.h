@@ -10,6 +10,7 @@
 #include "UnitTavrelSzz.h"
 #include "UnitTavrelT.h"
 #include "gui_support.h"
+#include "stress_window_support.h"
 #include "tavrel_shared_area.h"
 
 class TavrelProgram : public ::testing::Test {
@@ -27,13 +28,8 @@ class TavrelProgram : public ::testing::Test {
     TFormTavrelStress* w[] = {FormTavrelSzz, FormTavrelSxx, FormTavrelSxz, FormTavrelS, FormTavrelT};
     return w[option];
   }
-  // Runs timer ticks until the window's run has ended (its buttons show).
-  static int RunToEnd(TFormTavrelStress* w, int limit = 100000) {
-    int ticks = 0;
-    while (!w->SpeedButtonSave->Visible() && ticks < limit) {
-      w->Timer->Tick();
-      ++ticks;
-    }
-    return ticks;
+  static int RunToEnd(TFormTavrelStress* w, int limit = 100000) { return guitest::RunToEnd(w, limit); }
+  static void Type(TFormTavrelStress* w, classlib::TEdit* e, const std::string& text, int key = 13) {
+    guitest::Type(w, e, text, key);
   }
 };

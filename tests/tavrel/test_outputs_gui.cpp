@@ -19,14 +19,8 @@ using namespace classlib;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-int CountLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+using guitest::CountLines;
+using guitest::ReadFile;
 
 class Outputs : public TavrelProgram {
  protected:
@@ -50,22 +44,8 @@ class Outputs : public TavrelProgram {
     RunToEnd(w);
     return w;
   }
-  // Prints to a PDF file on an A4 page at 600 dots per inch; returns the log.
-  std::vector<std::string> PrintLog(TFormTavrelStress* w, const std::string& pdf, int* pageWidth = nullptr) {
-    std::vector<std::string> log;
-    SetPrintHook([pdf](QPrinter& p) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(QString::fromStdString(pdf));
-      p.setResolution(600);
-      p.setFullPage(true);
-      p.setPageSize(QPageSize(QPageSize::A4));
-      return true;
-    });
-    Printer().SetLog(&log);
-    w->SpeedButtonPrint->Click();
-    Printer().SetLog(nullptr);
-    if (pageWidth) *pageWidth = Printer().PageWidth();
-    return log;
+  static std::vector<std::string> PrintLog(TFormTavrelStress* w, const std::string& pdf, int* pageWidth = nullptr) {
+    return guitest::PrintLog(w, pdf, pageWidth);
   }
   std::string dir;
 };

@@ -12,17 +12,6 @@ using namespace classlib;
 
 namespace {
 
-// Types text into a field and commits it by the given key (13, 40, 38) or,
-// with key 0, by moving the focus to the next field with Tab.
-void Type(TFormTavrelStress* w, TEdit* e, const std::string& text, int key) {
-  e->SetFocus();
-  e->SetText(text);
-  if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
-  if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
-  if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
-  if (key == 0) w->CheckBoxApprox->SetFocus();
-}
-
 class StressWindows : public TavrelProgram {
  protected:
   // Counts the restarts of a window: every activation resets tau to 0.

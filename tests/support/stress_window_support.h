@@ -1,0 +1,80 @@
+// Helpers of the tests of the stress windows of both stress programs: typing
+// into fields, running a window to the end of its run, redrawing its figure
+// with a logged canvas, printing it to a PDF file, reading a written file.
+#pragma once
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "canvas_log.h"
+#include "printer.h"
+#include "stress_form.h"
+
+namespace guitest {
+
+// Types text into a field and commits it by Enter (13), Down (40), Up (38)
+// or, with key 0, by moving the focus to the check box.
+inline void Type(stress_windows::TStressForm* w, classlib::TEdit* e, const std::string& text, int key = 13) {
+  e->SetFocus();
+  e->SetText(text);
+  if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
+  if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
+  if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
+  if (key == 0) w->CheckBoxApprox->SetFocus();
+}
+
+// Runs timer ticks until the window's run has ended (its buttons show).
+inline int RunToEnd(stress_windows::TStressForm* w, int limit = 100000) {
+  int ticks = 0;
+  while (!w->SpeedButtonSave->Visible() && ticks < limit) {
+    w->Timer->Tick();
+    ++ticks;
+  }
+  return ticks;
+}
+
+// Draws the window's figure once more with the image canvas logged.
+inline std::vector<Op> Redraw(stress_windows::TStressForm* w) {
+  std::vector<std::string> log;
+  w->Image->Canvas().SetLog(&log);
+  w->SpeedButtonDrawClick();
+  w->Image->Canvas().SetLog(nullptr);
+  return ParseLog(log);
+}
+
+// Prints the window's figure to a PDF file on an A4 page at 600 dots per
+// inch through its print button; returns the log of the printer canvas.
+inline std::vector<std::string> PrintLog(stress_windows::TStressForm* w, const std::string& pdf,
+                                         int* pageWidth = nullptr) {
+  std::vector<std::string> log;
+  classlib::SetPrintHook([pdf](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf));
+    p.setResolution(600);
+    p.setFullPage(true);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    return true;
+  });
+  classlib::Printer().SetLog(&log);
+  w->SpeedButtonPrint->Click();
+  classlib::Printer().SetLog(nullptr);
+  if (pageWidth) *pageWidth = classlib::Printer().PageWidth();
+  return log;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+inline int CountLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+}  // namespace guitest
