@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -277,16 +278,29 @@ TCanvas& TImage::Canvas() {
 void TImage::Repaint() { widget_->update(); }
 
 void TImage::SaveToFile(const std::string& path) {
-  QImage& img = Bitmap();
+  QByteArray bmp;
+  {
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Bitmap().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
+      throw FileError("Cannot write file \"" + path + "\". Not enough memory for the bitmap.");
+  }
   QSaveFile file(Q(path));
-  if (!file.open(QIODevice::WriteOnly))
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw FileError("Cannot create file \"" + path + "\". " + S(file.errorString()));
-  if (!img.convertToFormat(QImage::Format_RGB888).save(&file, "BMP")) {
-    // The reason is the device's until the write is cancelled, which
-    // replaces it by a reason of its own.
-    const std::string why = S(file.errorString());
-    file.cancelWriting();
-    throw FileError("Cannot write file \"" + path + "\". " + why);
+  // The system may take a part of a block; asking again for the rest makes
+  // it say why it takes no more (a full disk, a file size limit).
+  qint64 done = 0;
+  while (done < bmp.size()) {
+    const qint64 n = file.write(bmp.constData() + done, bmp.size() - done);
+    if (n <= 0) {
+      // The reason is the file's until the write is cancelled, which puts a
+      // reason of its own in its place.
+      const std::string why = S(file.errorString());
+      file.cancelWriting();
+      throw FileError("Cannot write file \"" + path + "\". " + why);
+    }
+    done += n;
   }
   if (!file.commit()) throw FileError("Cannot write file \"" + path + "\". " + S(file.errorString()));
 }
