@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <csignal>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <sys/resource.h>
 
 #include "canvas.h"
 #include "draw.h"
@@ -171,6 +177,88 @@ TEST(ImageFile, BmpPixelsEqualTheImageAndFailureLeavesNoFile) {
   EXPECT_EQ(raw.read(2), QByteArray("BM"));
   EXPECT_THROW(image.SaveToFile(dir + "/missing/fig.bmp"), FileError);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + "/missing/fig.bmp")));
+}
+
+std::string SaveError(TImage& image, const std::string& path) {
+  try {
+    image.SaveToFile(path);
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// The message of a failed write names what the system said, and no file
+// or partial file stays behind.
+TEST(ImageFile, AFailedWriteSaysWhy) {
+  TForm form("FormImageFailure");
+  TImage image(&form, &form);
+  image.SetBounds(0, 0, 300, 200);  // 180 kB of bitmap
+  image.Canvas().Rectangle(0, 0, 300, 200);
+  const std::string dir = guitest::TempDir();
+  const std::string plain = dir + "/plain";
+  {
+    QFile f(QString::fromStdString(plain));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  // A path under a regular file cannot be created, also for root.
+  const std::string under = SaveError(image, plain + "/fig.bmp");
+  EXPECT_NE(under.find("Cannot create file \"" + plain + "/fig.bmp\""), std::string::npos) << under;
+  EXPECT_NE(under.find(std::strerror(ENOTDIR)), std::string::npos) << under;
+
+  // A write that fails on the way: files may grow to 4 kB only, so the
+  // bitmap's data are refused by the system after the file was opened.
+  const std::string big = dir + "/big.bmp";
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string during = SaveError(image, big);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_NE(during.find("Cannot write file \"" + big + "\""), std::string::npos) << during;
+  EXPECT_NE(during.find(std::strerror(EFBIG)), std::string::npos) << during;
+  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files), QStringList{"plain"});
+}
+
+// A printer canvas keeps the size of solid lines as it keeps the size of
+// fonts: 4 device pixels per screen pixel (384 dpi) make a 1-pixel pen 4
+// device pixels wide, a 2-pixel pen 8; dotted lines stay one device pixel,
+// one on and one off.
+TEST(PrinterCanvas, SolidPensScaleAndDotsKeepTheirSpacing) {
+  QImage page(200, 120, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter p(&page);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    TCanvas c(&p, 200, 120, 4.0);
+    c.MoveTo(10, 20);
+    c.LineTo(190, 20);
+    c.Pen.Width = 2;
+    c.MoveTo(10, 60);
+    c.LineTo(190, 60);
+    c.Pen.Width = 1;
+    c.Pen.Style = PenStyle::Dot;
+    c.MoveTo(10, 100);
+    c.LineTo(190, 100);
+  }
+  auto thickness = [&](int x, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) n += (page.pixel(x, y) | 0xFF000000u) == clr::Black;
+    return n;
+  };
+  EXPECT_EQ(thickness(100, 0, 40), 4);
+  EXPECT_EQ(thickness(100, 40, 80), 8);
+  EXPECT_EQ(thickness(100, 80, 120), 1);
+  int row = -1;
+  for (int y = 80; y < 120; ++y)
+    if ((page.pixel(100, y) | 0xFF000000u) == clr::Black || (page.pixel(101, y) | 0xFF000000u) == clr::Black) row = y;
+  ASSERT_GE(row, 0);
+  for (int x = 20; x < 180; ++x)
+    EXPECT_NE((page.pixel(x, row) | 0xFF000000u) == clr::Black, (page.pixel(x + 1, row) | 0xFF000000u) == clr::Black)
+        << x;
 }
 
 }  // namespace

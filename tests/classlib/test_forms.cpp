@@ -121,10 +121,25 @@ TEST_F(Forms, ExitRunsOnlyWhenTheFocusMovesInsideTheWindow) {
 }
 
 TEST_F(Forms, KeysReachTheHandlerBeforeTheControl) {
-  main->A->SetFocus();
-  for (auto k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down, Qt::Key_Up})
-    QTest::keyClick(main->A->Widget(), k);
-  EXPECT_EQ(main->keys, (std::vector<int>{13, 13, 40, 38}));
+  struct Case {
+    Qt::Key key;
+    int code;
+  };
+  const Case cases[] = {{Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Down, 40}, {Qt::Key_Up, 38},
+                        {Qt::Key_Escape, 27}, {Qt::Key_Tab, 9},    {Qt::Key_X, Qt::Key_X}};
+  for (const Case& c : cases) {
+    main->A->SetText("");
+    main->A->SetFocus();
+    std::string seen = "-";
+    main->A->OnKeyDown = [&](int k) {
+      EXPECT_EQ(k, c.code) << c.key;
+      seen = main->A->Text();
+    };
+    QTest::keyClick(main->A->Widget(), c.key);
+    EXPECT_EQ(seen, "") << "the handler did not run first for key " << c.key;
+  }
+  // The letter reached the control after the handler.
+  EXPECT_EQ(main->A->Text(), "x");
 }
 
 TEST_F(Forms, CheckBoxClickSeesTheNewState) {
@@ -176,12 +191,101 @@ TEST_F(Forms, ClosingTheMainWindowEndsTheProgramWithOthersOpen) {
   other->Show();
   EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
   bool quit = false;
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
+  QObject listener;  // the connection ends with the test
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &listener, [&] { quit = true; });
   QTimer::singleShot(0, [&] { main->Close(); });
   QTimer::singleShot(2000, [] { QApplication::exit(3); });  // safety net
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(quit);
   EXPECT_FALSE(other->Visible());
+}
+
+// Title-bar buttons as the window asks for them; a window of fixed size
+// never offers maximise.
+TEST(TitleBar, ButtonsFollowTheBorderIconsAndTheFixedSize) {
+  struct Case {
+    BorderIcons icons;
+    bool fixed;
+    bool menuAndClose, minimise, maximise;
+  };
+  const BorderIcons all = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize;
+  const Case cases[] = {
+      {all, false, true, true, true},
+      {all, true, true, true, false},
+      {BorderIcon::SystemMenu, true, true, false, false},
+      {BorderIcon::SystemMenu, false, true, false, false},
+      {BorderIcon::SystemMenu | BorderIcon::Maximize, false, true, false, true},
+      {BorderIcon::Minimize | BorderIcon::Maximize, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    for (bool iconsFirst : {true, false}) {
+      TForm f("TitleBarProbe");
+      if (iconsFirst) f.SetBorderIcons(c.icons);
+      if (c.fixed)
+        f.SetBounds(30, 40, 320, 200);
+      else
+        f.setGeometry(30, 40, 320, 200);
+      if (!iconsFirst) f.SetBorderIcons(c.icons);
+      const Qt::WindowFlags w = f.windowFlags();
+      const std::string what = "icons " + std::to_string(unsigned(c.icons.toInt())) + (c.fixed ? " fixed" : " sizeable") +
+                               (iconsFirst ? ", icons set first" : ", icons set last");
+      EXPECT_TRUE(w.testFlag(Qt::Window)) << what;
+      EXPECT_EQ(f.FixedSize(), c.fixed) << what;
+      EXPECT_EQ(w.testFlag(Qt::WindowSystemMenuHint), c.menuAndClose) << what;
+      EXPECT_EQ(w.testFlag(Qt::WindowCloseButtonHint), c.menuAndClose) << what;
+      EXPECT_EQ(w.testFlag(Qt::WindowMinimizeButtonHint), c.minimise) << what;
+      EXPECT_EQ(w.testFlag(Qt::WindowMaximizeButtonHint), c.maximise) << what;
+      // The window stays where the program put it.
+      EXPECT_EQ(f.geometry(), QRect(30, 40, 320, 200)) << what;
+    }
+  }
+}
+
+TEST(TitleBar, AShownWindowStaysShownWhenItsButtonsChange) {
+  auto* f = Application().CreateForm<TForm>("TitleBarShown");
+  f->SetBounds(50, 60, 300, 150);
+  f->Show();
+  f->SetBorderIcons(BorderIcon::SystemMenu);
+  EXPECT_TRUE(f->Visible());
+  EXPECT_FALSE(f->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_EQ(f->geometry(), QRect(50, 60, 300, 150));
+  Application().DestroyForms();
+}
+
+// A control may go before its widget (the window owns the widgets): the
+// widget then reaches nothing of the control.
+TEST_F(Forms, AWidgetOutlivesItsControlSafely) {
+  main->A->SetFocus();
+  ASSERT_EQ(main->FocusedControl(), main->A.get());
+  QWidget* edit = main->A->Widget();
+  main->A.reset();
+  EXPECT_EQ(main->FocusedControl(), nullptr);
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &in);
+  EXPECT_EQ(main->FocusedControl(), nullptr);
+  QTest::keyClick(edit, Qt::Key_Return);
+  main->B->SetFocus();
+  EXPECT_EQ(main->FocusedControl(), main->B.get());
+
+  QWidget* box = main->Box->Widget();
+  main->Box.reset();
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(110, 8));
+  EXPECT_TRUE(main->clickStates.empty());
+
+  QWidget* group = main->Group->ItemWidget(1);
+  main->Group.reset();
+  QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(main->groupClicks.empty());
+
+  auto image = std::make_unique<TImage>(main, main);
+  image->SetBounds(0, 0, 30, 20);
+  image->Canvas().Rectangle(0, 0, 30, 20);
+  QWidget* picture = image->Widget();
+  image.reset();
+  QImage shot(30, 20, QImage::Format_RGB32);
+  shot.fill(Qt::white);
+  picture->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);  // paints nothing, reads nothing freed
+  EXPECT_EQ(shot.pixel(0, 0) | 0xFF000000u, 0xFFFFFFFFu);
 }
 
 TEST(Numbers, FieldsPrintFullStopsUnderACommaLocale) {
