@@ -115,6 +115,17 @@ TEST_F(StressWindows, HelpTexts) {
   }
 }
 
+// Tab visits nu, the time step, the maximum time, the range and the check
+// box in every window; the arrow keys follow the ring instead.
+TEST_F(StressWindows, TabOrderOfEveryWindow) {
+  for (int option = 0; option < 5; ++option) {
+    TFormKestrunStress* w = Window(option);
+    const std::vector<QWidget*> expected = {w->EditNU->Widget(), w->EditDTAU->Widget(), w->EditTMAX->Widget(),
+                                            w->EditXMAX->Widget(), w->CheckBoxApprox->Widget()};
+    EXPECT_EQ(guitest::TabOrder(expected), expected) << w->Name();
+  }
+}
+
 TEST_F(StressWindows, OpeningRunsActivationTwiceAndStartsTheRun) {
   int activations = 0;
   auto* w = FormKestrunSzz;

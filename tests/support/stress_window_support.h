@@ -68,6 +68,18 @@ inline std::vector<std::string> PrintLog(stress_windows::TStressForm* w, const s
   return log;
 }
 
+// The order in which the Tab key visits the given widgets, from the first.
+inline std::vector<QWidget*> TabOrder(const std::vector<QWidget*>& among) {
+  std::vector<QWidget*> order;
+  if (among.empty()) return order;
+  QWidget* w = among.front();
+  do {
+    if (std::find(among.begin(), among.end(), w) != among.end()) order.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != nullptr && w != among.front() && order.size() <= among.size());
+  return order;
+}
+
 inline std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream s;

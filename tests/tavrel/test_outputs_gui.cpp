@@ -3,17 +3,18 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QImage>
 #include <clocale>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <sstream>
 
 #include "print_page.h"
 #include "printer.h"
-#include "tavrel_fixture.h"
 #include "tavrel_figure.h"
+#include "tavrel_fixture.h"
 
 using namespace classlib;
 
@@ -173,6 +174,99 @@ TEST_F(Outputs, CancelledPrintPrintsNothing) {
   w->SpeedButtonPrint->Click();
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(guitest::Script().errors.empty());
+}
+
+// The first point of each printed half: the shear stress starts both halves
+// on the middle line, the vertical normal stress starts its right half from
+// the exact value also when the approximation is shown; every other point
+// is 0.5 + 0.5 v, the shear stress negated on the left.
+struct PageCase {
+  tavrel::Component component;
+  double leftFirstY, rightFirstY;  // with exact[0] = 0.4, approx[0] = -0.6
+  double leftY, rightY;            // with exact = 0.2, approx = -0.3 elsewhere
+};
+
+class PageFirstPoints : public Outputs, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PageFirstPoints, FollowTheWindowsRules) {
+  const PageCase& k = GetParam();
+  const int N = 10, pw = 1000;
+  std::vector<double> x(N + 1), exact(N + 1, 0.2), approx(N + 1, -0.3);
+  for (int i = 0; i <= N; ++i) x[i] = i * 5.0 / N;
+  exact[0] = 0.4;
+  approx[0] = -0.6;
+  tavrel::StripOutputData d;
+  d.component = k.component;
+  d.npoints = N;
+  d.xmax = 5;
+  d.showApprox = true;
+  d.xValues = x;
+  d.exactValues = exact;
+  d.approxValues = approx;
+  QImage img(pw, 1414, QImage::Format_RGB32);
+  TCanvas c(&img);
+  std::vector<std::string> log;
+  c.SetLog(&log);
+  tavrel_gui::DrawPrintedFigure(c, pw, d);
+  const auto b = stress_windows::PrintBoxFor(pw);
+  auto row = [&](double Y) { return classlib::TruncPixel(b.m + b.H * Y); };
+  const auto ops = guitest::ParseLog(log);
+  std::vector<guitest::Op> left, right;
+  for (const auto& o : guitest::Lines(ops, guitest::kRed))
+    if (o.a != o.c) left.push_back(o);  // the legend's samples are drawn apart
+  for (const auto& o : guitest::Lines(ops, guitest::kGreen))
+    if (o.a != o.c) right.push_back(o);
+  ASSERT_GE(left.size(), size_t(N));
+  ASSERT_GE(right.size(), size_t(N));
+  EXPECT_EQ(left[0].b, row(k.leftFirstY));
+  EXPECT_EQ(right[0].b, row(k.rightFirstY));
+  for (int j = 0; j < N; ++j) {
+    EXPECT_EQ(left[j].d, row(k.leftY)) << j;
+    EXPECT_EQ(right[j].d, row(k.rightY)) << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PageFirstPoints,
+                         ::testing::Values(PageCase{tavrel::Component::S, 0.7, 0.2, 0.6, 0.35},
+                                           PageCase{tavrel::Component::Sxx, 0.7, 0.2, 0.6, 0.35},
+                                           PageCase{tavrel::Component::Sxz, 0.5, 0.5, 0.4, 0.35},
+                                           PageCase{tavrel::Component::Szz, 0.7, 0.7, 0.6, 0.35},
+                                           PageCase{tavrel::Component::T, 0.7, 0.2, 0.6, 0.35}));
+
+// The tick labels of the screen figure: the values 1.0, 0, -1.0 (a positive
+// stress lies below the centre line) and the whole-number x/a range.
+TEST_F(Outputs, ScreenTickLabels) {
+  const int N = 10;
+  std::vector<double> v(N + 1, 0.0);
+  tavrel::StripOutputData d;
+  d.component = tavrel::Component::Sxx;
+  d.npoints = N;
+  d.xmax = 7;
+  d.exactValues = v;
+  QImage img(737, 368, QImage::Format_RGB32);
+  TCanvas c(&img);
+  std::vector<std::string> log;
+  c.SetLog(&log);
+  EXPECT_FALSE(tavrel_gui::DrawScreenFigure(c, 737, 368, d, 0.0, 0.01).has_value());
+  const auto ops = guitest::ParseLog(log);
+  for (const char* t : {"1.0", "0", "-1.0", "-7", "7", "x/a", "s", "xx", "/q"})
+    EXPECT_NE(guitest::Text(ops, t), nullptr) << t;
+  const guitest::Op* one = guitest::Text(ops, "1.0");
+  const guitest::Op* minusOne = guitest::Text(ops, "-1.0");
+  ASSERT_TRUE(one && minusOne);
+  EXPECT_GT(one->b, minusOne->b);
+  EXPECT_LT(guitest::Text(ops, "-7")->a, guitest::Text(ops, "7")->a);
+}
+
+// A printer file that cannot be created is reported, and nothing is left
+// behind or left printing.
+TEST_F(Outputs, UnwritablePrinterFileIsReported) {
+  auto* w = Finished(2);
+  const std::string bad = dir + "/missing/page.pdf";
+  PrintLog(w, bad);
+  ASSERT_EQ(guitest::Script().errors.size(), 1u);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad)));
+  EXPECT_FALSE(Printer().Printing());
 }
 
 }  // namespace

@@ -54,23 +54,75 @@ TEST_F(StressWindows, CreationGeometryAndTexts) {
   EXPECT_EQ(FormTavrelSxz->LabelNu->Caption(), "nu = ");
 }
 
+// The help box of each window: the isotropic window's lines, and the lines
+// in which the others differ.
 TEST_F(StressWindows, HelpTexts) {
-  const std::string s = FormTavrelS->HelpText();
-  EXPECT_EQ(s.rfind("TavrelS\n\nThis window shows the isotropic stress as a function of x/a, for\nincreasing values of "
-                    "t.\n\nOption :\n  Show approximate solution in the right half of the figure.\n\n",
-                    0),
-            0u);
-  EXPECT_NE(s.find("  cs*tmax/a) : Maximum value of dimensionless time.\n\nThe results after the last time step"),
-            std::string::npos);
-  EXPECT_EQ(s.substr(s.size() - 31), "sent directly to the printer.\n\n");
-  EXPECT_EQ(FormTavrelSxz->HelpText().rfind(
-                "Tavrel : Sxz\n\nThis window shows the shear stress as a function of x/a, for increasing\nvalues of t.\n\n",
-                0),
-            0u);
-  EXPECT_NE(FormTavrelSxx->HelpText().find("horiontal normal stress"), std::string::npos);
-  const std::string t = FormTavrelT->HelpText();
-  EXPECT_NE(t.find("  z/a : DimeNTionless z-coordinate,\n"), std::string::npos);
-  EXPECT_NE(t.find("  cs*tmax/a) : Maximum value of dimeNTionless time.\n\n"), std::string::npos);
+  const std::string tail =
+      "Option :\n"
+      "  Show approximate solution in the right half of the figure.\n\n"
+      "The variable parameters of the problem are :\n"
+      "  nu : Poisson's ratio,\n";
+  const std::string params =
+      "  z/a : Dimensionless z-coordinate,\n"
+      "  xmax/a : Maximum value of dimensionless x-coordinate,\n"
+      "  D(cs*t/a) : Increment of dimensionless time in each step,\n"
+      "  cs*tmax/a) : Maximum value of dimensionless time.\n\n";
+  const std::string devParams =
+      "  z/a : DimeNTionless z-coordinate,\n"
+      "  xmax/a : Maximum value of dimeNTionless x-coordinate,\n"
+      "  D(cs*t/a) : Increment of dimeNTionless time in each step,\n"
+      "  cs*tmax/a) : Maximum value of dimeNTionless time.\n\n";
+  const std::string results =
+      "The results after the last time step can be saved to a Bitmap file (*.bmp),\n"
+      "to a PiCTeX file (*.tex), or to a Text file (*.txt).  A figure can also be\n"
+      "sent directly to the printer.\n\n";
+  const std::string later = "increasing values of t.\n\n";
+  const struct {
+    TFormTavrelStress* w;
+    std::string text;
+  } cases[] = {
+      {FormTavrelS,
+       "TavrelS\n\nThis window shows the isotropic stress as a function of x/a, for\n" + later + tail + params + results},
+      {FormTavrelSxx, "TavrelSxx\n\nThis window shows the horiontal normal stress as a function of x/a, for\n" + later +
+                          tail + params + results},
+      {FormTavrelSxz,
+       "Tavrel : Sxz\n\nThis window shows the shear stress as a function of x/a, for increasing\nvalues of t.\n\n" +
+           tail + params + results},
+      {FormTavrelSzz, "TavrelSzz\n\nThis window shows the vertical normal stress as a function of x/a, for\n" + later +
+                          tail + params + results},
+      {FormTavrelT, "TavrelT\n\nThis window shows the deviatoric stress as a function of x/a, for\n" + later + tail +
+                        devParams + results},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.w->HelpText(), c.text) << c.w->Name();
+    c.w->Show();
+    guitest::Script().messages.clear();
+    c.w->SpeedButtonHelp->Click();
+    ASSERT_EQ(guitest::Script().messages.size(), 1u);
+    EXPECT_EQ(guitest::Script().messages[0], c.text);
+    c.w->Close();
+  }
+}
+
+// Tab visits the fields in each window's own order; the arrow keys follow
+// the ring instead.
+TEST_F(StressWindows, TabOrderOfEachWindow) {
+  const struct {
+    TFormTavrelStress* w;
+    std::vector<int> order;  // 0 NU, 1 Z, 2 XMAX, 3 DTAU, 4 TMAX, 5 the check box
+  } cases[] = {{FormTavrelS, {0, 1, 2, 5, 3, 4}},
+               {FormTavrelSxx, {0, 1, 3, 2, 4, 5}},
+               {FormTavrelSxz, {0, 1, 3, 2, 4, 5}},
+               {FormTavrelSzz, {0, 1, 3, 2, 4, 5}},
+               {FormTavrelT, {0, 1, 2, 3, 4, 5}}};
+  for (const auto& c : cases) {
+    TFormTavrelStress* w = c.w;
+    QWidget* byIndex[] = {w->EditNU->Widget(),   w->EditZ->Widget(),    w->EditXMAX->Widget(),
+                          w->EditDTAU->Widget(), w->EditTMAX->Widget(), w->CheckBoxApprox->Widget()};
+    std::vector<QWidget*> expected;
+    for (int i : c.order) expected.push_back(byIndex[i]);
+    EXPECT_EQ(guitest::TabOrder(expected), expected) << w->Name();
+  }
 }
 
 TEST_F(StressWindows, OpeningRunsActivationTwiceAndResets) {
@@ -221,6 +273,55 @@ TEST_F(StressWindows, TwoWindowsRunningAtOnceDoNotDisturbEachOther) {
     FormTavrelSxx->Timer->Tick();
   }
   EXPECT_EQ(FormTavrelSxx->run.exactValues(), alone);
+}
+
+// A run keeps the parameters it started with: another window that commits
+// za while this one runs changes the shared value (its fields show it) but
+// neither this run's values nor the texts of its figure and outputs.
+TEST_F(StressWindows, ARunKeepsItsParametersWhileAnotherWindowCommits) {
+  auto shortRun = [&](TFormTavrelStress* w) {
+    Type(w, w->EditTMAX, "2");
+    Type(w, w->EditDTAU, "0.1");
+  };
+  FormTavrel->Options->SetItemIndex(1);
+  shortRun(FormTavrelSxx);
+  RunToEnd(FormTavrelSxx);
+  const std::vector<double> clean = FormTavrelSxx->run.exactValues();
+  FormTavrelSxx->Close();
+
+  FormTavrel->Options->SetItemIndex(1);
+  auto* w = FormTavrelSxx;
+  for (int i = 0; i < 8; ++i) w->Timer->Tick();
+  FormTavrel->Options->SetItemIndex(3);
+  Type(FormTavrelS, FormTavrelS->EditZ, "2");
+  EXPECT_EQ(tavrel::Shared().za, 2.0);
+  RunToEnd(w);
+  EXPECT_EQ(w->run.exactValues(), clean);
+  EXPECT_EQ(w->RunParams().za, 1.0);
+  EXPECT_EQ(w->OutputData().za, 1.0);
+  EXPECT_EQ(w->OutputData().tmax, 2.0);
+  // Its next run takes the shared values.
+  w->FormActivate();
+  EXPECT_EQ(w->RunParams().za, 2.0);
+  EXPECT_EQ(w->EditZ->Text(), "       2.000");
+}
+
+// The approximation flag is shared: a window's box shows it whenever the
+// window is activated or redrawn, so box and figure never disagree.
+TEST_F(StressWindows, TheCheckBoxShowsTheSharedApproximationFlag) {
+  FormTavrel->Options->SetItemIndex(1);
+  FormTavrel->Options->SetItemIndex(3);
+  FormTavrelS->CheckBoxApprox->SetChecked(true);
+  FormTavrelS->CheckBoxApproxClick();
+  EXPECT_TRUE(tavrel::Shared().showApprox);
+  EXPECT_FALSE(FormTavrelSxx->CheckBoxApprox->Checked());
+  FormTavrelSxx->Timer->Tick();  // a step redraws
+  EXPECT_TRUE(FormTavrelSxx->CheckBoxApprox->Checked());
+  FormTavrelS->CheckBoxApprox->SetChecked(false);
+  FormTavrelS->CheckBoxApproxClick();
+  FormTavrelSxx->FormActivate();
+  EXPECT_FALSE(FormTavrelSxx->CheckBoxApprox->Checked());
+  EXPECT_FALSE(tavrel::Shared().showApprox);
 }
 
 TEST_F(StressWindows, ClosingAndReopeningRestartsFromZero) {
