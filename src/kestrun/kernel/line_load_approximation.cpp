@@ -8,89 +8,88 @@
 
 namespace kestrun {
 
-double SzzStatic(double xi) {
+namespace {
+
+// Flamant's stresses in the scales of the exact solution, r2 = xi^2 + 1.
+[[gnu::always_inline]] inline double FlamantSzz(double xi) {
   const double r2 = xi * xi + 1.0;
   return -1.0 / (r2 * r2);
 }
-double SxxStatic(double xi) {
+[[gnu::always_inline]] inline double FlamantSxx(double xi) {
   const double r2 = xi * xi + 1.0;
   return -xi * xi / (r2 * r2);
 }
-double SxzStatic(double xi) {
+[[gnu::always_inline]] inline double FlamantSxz(double xi) {
   const double r2 = xi * xi + 1.0;
   return -xi / (r2 * r2);
 }
-double IsoStatic(double xi) { return -1.0 / (xi * xi + 1.0); }
-double DevStatic(double xi) { return 1.0 / ((xi * xi + 1.0) * 2.0); }
+[[gnu::always_inline]] inline double FlamantIso(double xi) { return -1.0 / (xi * xi + 1.0); }
+[[gnu::always_inline]] inline double FlamantMaxShear(double xi) { return 1.0 / ((xi * xi + 1.0) * 2.0); }
+
+}  // namespace
+
+double SzzStatic(double xi) { return FlamantSzz(xi); }
+double SxxStatic(double xi) { return FlamantSxx(xi); }
+double SxzStatic(double xi) { return FlamantSxz(xi); }
+double IsoStatic(double xi) { return FlamantIso(xi); }
+double DevStatic(double xi) { return FlamantMaxShear(xi); }
 
 namespace {
 
 // The Rayleigh pulses: a compression-type pulse of width sqrt(l) and a
 // shear-type pulse of width sqrt(m), both centred on u = xi - tau/k = 0, with
 // k = cs/cR, h = k^2, l = 1 - (cR/cp)^2 and m = 1 - (cR/cs)^2. Their heights do
-// not depend on tau. The normal stresses have the bell shape
-// 1/(u^2/w + 1) = w/(u^2 + w) of width sqrt(w), the shear stress the odd shape
-// v/(v^2 + 1) of the stretched distance v = u/sqrt(w), which is
-// sqrt(w) u/(u^2 + w). Everything but u is fixed by nu and the two Rayleigh
-// constants, so a frame sets it up once.
+// not depend on tau. The normal stresses have the bell shapes 1/(u^2/l + 1) and
+// 1/(u^2/m + 1), the shear stress the odd shape v/(v^2 + 1) of the stretched
+// distances u/sqrt(l) and u/sqrt(m). Everything but u is fixed by nu and the
+// two Rayleigh constants, so a row sets it up once.
 struct Pulses {
-  double k, l, m;
-  double szzL, szzM;  // heights of the bells, times their widths^2
-  double sxxL, sxxM;
-  double sxzL, sxzM;  // heights of the odd shapes, times their widths
-  double isoL;
+  double eta2, k, h, l, m, sl, sm, c1;
+  double q1, q2, q3, q4, q5, q6;
 
-  Pulses(double nu, double cRcs, double poleFactor) {
-    const double eta2 = soil::Eta2(nu);
-    const double c1 = poleFactor;
-    k = 1.0 / cRcs;
-    const double h = k * k;
-    l = 1.0 - eta2 / h;
-    m = 1.0 - 1.0 / h;
-    const double sl = std::sqrt(l), sm = std::sqrt(m);
-    const double q1 = (2.0 * h - 1.0) * (2.0 * h - 1.0) / (sl * (4.0 * c1 * h));
-    const double q2 = sl * h / c1;
-    const double q3 = ((2.0 * h + 1.0 - 2.0 * eta2) * (2.0 * h - 1.0)) / (sl * (4.0 * c1 * h));
-    const double q4 = (2.0 * h - 1.0) / (2.0 * c1);
-    const double q5 = sl * (2.0 * h - 1.0) / (sm * 2.0 * c1);
-    const double q6 = (1.0 - eta2) * (2.0 * h - 1.0) / (sl * (2.0 * c1 * h));
-    szzL = -q1 * l;
-    szzM = q2 * m;
-    sxxL = q3 * l;
-    sxxM = -q2 * m;
-    sxzL = -q4 * sl;
-    sxzM = q5 * sm;
-    isoL = q6 * l;
-  }
+  Pulses(double nu, double cRcs, double poleFactor)
+      : eta2(soil::Eta2(nu)),
+        k(1.0 / cRcs),
+        h(k * k),
+        l(1.0 - eta2 / h),
+        m(1.0 - 1.0 / h),
+        sl(std::sqrt(l)),
+        sm(std::sqrt(m)),
+        c1(poleFactor),
+        q1((2.0 * h - 1.0) * (2.0 * h - 1.0) / (sl * (4.0 * c1 * h))),
+        q2(sl * h / c1),
+        q3(((2.0 * h + 1.0 - 2.0 * eta2) * (2.0 * h - 1.0)) / (sl * (4.0 * c1 * h))),
+        q4((2.0 * h - 1.0) / (2.0 * c1)),
+        q5(sl * (2.0 * h - 1.0) / (sm * 2.0 * c1)),
+        q6((1.0 - eta2) * (2.0 * h - 1.0) / (sl * (2.0 * c1 * h))) {}
 
-  double U(double xi, double tau) const { return xi - tau / k; }
-  // Two bells (or two odd shapes when the numerators carry u): one division.
-  double Pair(double nl, double nm, double uu) const {
-    const double dl = uu + l, dm = uu + m;
-    return (nl * dm + nm * dl) / (dl * dm);
+  [[gnu::always_inline]] double U(double xi, double tau) const { return xi - tau / k; }
+  // The compression-type pulse is added first, then the shear-type one.
+  [[gnu::always_inline]] double Szz(double base, double u) const { return base - q1 / (u * u / l + 1.0) + q2 / (u * u / m + 1.0); }
+  [[gnu::always_inline]] double Sxx(double base, double u) const { return base + q3 / (u * u / l + 1.0) - q2 / (u * u / m + 1.0); }
+  [[gnu::always_inline]] double Sxz(double base, double u) const {
+    const double u1 = u / sl, u2 = u / sm;
+    return base - q4 * u1 / (u1 * u1 + 1.0) + q5 * u2 / (u2 * u2 + 1.0);
   }
-  double Szz(double u) const { return Pair(szzL, szzM, u * u); }
-  double Sxx(double u) const { return Pair(sxxL, sxxM, u * u); }
-  double Sxz(double u) const { return Pair(sxzL * u, sxzM * u, u * u); }
-  double Iso(double u) const { return isoL / (u * u + l); }
+  [[gnu::always_inline]] double Iso(double base, double u) const { return base + q6 / (u * u / l + 1.0); }
   // The deviatoric window combines the pulses alone, as the radius of Mohr's
   // circle, and adds the static maximum shear stress.
-  double MaxShear(double xi, double u) const {
-    const double d = (Sxx(u) - Szz(u)) * 0.5, s = Sxz(u);
-    return std::sqrt(d * d + s * s) + DevStatic(xi);
+  [[gnu::always_inline]] double MaxShear(double xi, double u) const {
+    const double d = (Sxx(0.0, u) - Szz(0.0, u)) * 0.5, s = Sxz(0.0, u);
+    return std::sqrt(d * d + s * s) + FlamantMaxShear(xi);
   }
 
-  double At(Component c, double xi, double tau) const {
+  [[gnu::always_inline]] double At(Component c, double xi, double tau) const {
     const double u = U(xi, tau);
     switch (c) {
       case Component::Szz:
-        return SzzStatic(xi) + Szz(u);
+        return Szz(FlamantSzz(xi), u);
       case Component::Sxx:
-        return SxxStatic(xi) + Sxx(u);
+        return Sxx(FlamantSxx(xi), u);
       case Component::Sxz:
-        return SxzStatic(xi) + Sxz(u);
+        return Sxz(FlamantSxz(xi), u);
       case Component::S:
-        return IsoStatic(xi) + Iso(u);
+        return Iso(FlamantIso(xi), u);
       case Component::T:
         return MaxShear(xi, u);
     }
@@ -117,38 +116,47 @@ double MaxShearApproximation(double xi, double tau, double nu, double cRcs, doub
 }
 double DevApproxSzz(double xi, double tau, double nu, double cRcs, double poleFactor) {
   const Pulses q(nu, cRcs, poleFactor);
-  return q.Szz(q.U(xi, tau));
+  return q.Szz(0.0, q.U(xi, tau));
 }
 double DevApproxSxx(double xi, double tau, double nu, double cRcs, double poleFactor) {
   const Pulses q(nu, cRcs, poleFactor);
-  return q.Sxx(q.U(xi, tau));
+  return q.Sxx(0.0, q.U(xi, tau));
 }
 double DevApproxShear(double xi, double tau, double nu, double cRcs, double poleFactor) {
   const Pulses q(nu, cRcs, poleFactor);
-  return q.Sxz(q.U(xi, tau));
+  return q.Sxz(0.0, q.U(xi, tau));
 }
+
+namespace {
+
+template <Component C>
+[[gnu::always_inline]] inline void RowOf(const Pulses& q, const double* xi, std::size_t n, double tau, double* out) {
+#pragma omp simd
+  for (std::size_t i = 0; i < n; ++i) out[i] = q.At(C, xi[i], tau);
+}
+
+__attribute__((target_clones("avx2", "default"))) void ApproximationRowAll(Component c, const double* xi,
+                                                                           std::size_t n, double tau, const Pulses& q,
+                                                                           double* out) {
+  switch (c) {
+    case Component::Szz:
+      return RowOf<Component::Szz>(q, xi, n, tau, out);
+    case Component::Sxx:
+      return RowOf<Component::Sxx>(q, xi, n, tau, out);
+    case Component::Sxz:
+      return RowOf<Component::Sxz>(q, xi, n, tau, out);
+    case Component::S:
+      return RowOf<Component::S>(q, xi, n, tau, out);
+    case Component::T:
+      return RowOf<Component::T>(q, xi, n, tau, out);
+  }
+}
+
+}  // namespace
 
 void ApproximationRow(Component c, std::span<const double> xi, double tau, double nu, double cRcs, double poleFactor,
                       std::span<double> out) {
-  const Pulses q(nu, cRcs, poleFactor);
-  const std::size_t n = std::min(xi.size(), out.size());
-  switch (c) {
-    case Component::Szz:
-      for (std::size_t i = 0; i < n; ++i) out[i] = q.At(Component::Szz, xi[i], tau);
-      return;
-    case Component::Sxx:
-      for (std::size_t i = 0; i < n; ++i) out[i] = q.At(Component::Sxx, xi[i], tau);
-      return;
-    case Component::Sxz:
-      for (std::size_t i = 0; i < n; ++i) out[i] = q.At(Component::Sxz, xi[i], tau);
-      return;
-    case Component::S:
-      for (std::size_t i = 0; i < n; ++i) out[i] = q.At(Component::S, xi[i], tau);
-      return;
-    case Component::T:
-      for (std::size_t i = 0; i < n; ++i) out[i] = q.At(Component::T, xi[i], tau);
-      return;
-  }
+  ApproximationRowAll(c, xi.data(), std::min(xi.size(), out.size()), tau, Pulses(nu, cRcs, poleFactor), out.data());
 }
 
 }  // namespace kestrun

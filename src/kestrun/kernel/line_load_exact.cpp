@@ -128,8 +128,14 @@ struct Body {
   double szz = 0.0, sxx = 0.0, sxz = 0.0;  // Iso: the isotropic stress in szz
 };
 
-template <Part C>
+// Reach of the waves over a set of points: none has been reached, only the
+// compression wave has reached some, or the shear wave too. Since cs < cp, a
+// point that the shear wave has reached has seen the compression wave.
+enum class Reach { None, Compression, Both };
+
+template <Part C, Reach R = Reach::Both>
 [[gnu::always_inline]] inline Body BodyWaves(const Medium& m, double xi, double tau) {
+  if constexpr (R == Reach::None) return {};
   const double r2 = xi * xi + 1.0;
   const double invR2 = 1.0 / r2;
   const double t2 = tau * tau;
@@ -148,15 +154,18 @@ template <Part C>
       P.sxx = -w.ReOver(w.A * ((1.0 + 2.0 * w.u) - 2.0 * m.eta2) * w.a, 2.0 * sP);
     if constexpr (C == Part::Sxz || C == Part::Plane) P.sxz = -w.ReOver(w.p * (m.eta2 - w.u) * w.A, sP);
 
-    const bool hasS = t2 > r2;
-    const double sS = std::sqrt(hasS ? t2 - r2 : 1.0);
-    const Ray v(m, Wave::Shear, xi, tau, invR2, sS);
-    if constexpr (C != Part::Sxz) {
-      const double normal = v.ReOver(4.0 * v.u * (1.0 - v.u) * v.a, 2.0 * sS);
-      S.szz = -normal;
-      S.sxx = normal;
+    bool hasS = false;
+    if constexpr (R == Reach::Both) {
+      hasS = t2 > r2;
+      const double sS = std::sqrt(hasS ? t2 - r2 : 1.0);
+      const Ray v(m, Wave::Shear, xi, tau, invR2, sS);
+      if constexpr (C != Part::Sxz) {
+        const double normal = v.ReOver(4.0 * v.u * (1.0 - v.u) * v.a, 2.0 * sS);
+        S.szz = -normal;
+        S.sxx = normal;
+      }
+      if constexpr (C == Part::Sxz || C == Part::Plane) S.sxz = v.ReOver(v.p * v.A * v.a * v.b, sS);
     }
-    if constexpr (C == Part::Sxz || C == Part::Plane) S.sxz = v.ReOver(v.p * v.A * v.a * v.b, sS);
     return {(hasP ? P.szz : 0.0) + (hasS ? S.szz : 0.0), (hasP ? P.sxx : 0.0) + (hasS ? S.sxx : 0.0),
             (hasP ? P.sxz : 0.0) + (hasS ? S.sxz : 0.0)};
   }
@@ -184,17 +193,36 @@ double ExactAt(const Medium& m, double xi, double tau) {
   return Finish<C>(m, xi, tau, BodyWaves<C>(m, xi, tau));
 }
 
-// A row in blocks: the body waves of a block in vector lanes, then the head
-// wave and the final combination point by point.
+template <Part C, Reach R>
+[[gnu::always_inline]] inline void BlockOf(const Medium& m, const double* x, std::size_t len, double tau, Body* body) {
+#pragma omp simd
+  for (std::size_t j = 0; j < len; ++j) body[j] = BodyWaves<C, R>(m, x[j], tau);
+}
+
+// A row in blocks: the body waves of a block in vector lanes, evaluating a
+// wave only where it has reached some point of the block, then the head wave
+// and the final combination point by point. Where a wave is absent its term is
+// 0 either way, so the bits are those of the single functions.
 template <Part C>
 [[gnu::always_inline]] inline void RowOf(const Medium& m, const double* xi, std::size_t n, double tau, double* out) {
   constexpr std::size_t kBlock = 64;
   Body body[kBlock];
+  const double t2 = tau * tau;
   for (std::size_t start = 0; start < n; start += kBlock) {
     const std::size_t len = std::min(kBlock, n - start);
     const double* x = xi + start;
-#pragma omp simd
-    for (std::size_t j = 0; j < len; ++j) body[j] = BodyWaves<C>(m, x[j], tau);
+    bool anyP = false, anyS = false;
+    for (std::size_t j = 0; j < len; ++j) {
+      const double r2 = x[j] * x[j] + 1.0;
+      anyP = anyP || t2 > m.eta2 * r2;
+      anyS = anyS || t2 > r2;
+    }
+    if (anyS && C != Part::Iso)
+      BlockOf<C, Reach::Both>(m, x, len, tau, body);
+    else if (anyP)
+      BlockOf<C, Reach::Compression>(m, x, len, tau, body);
+    else
+      BlockOf<C, Reach::None>(m, x, len, tau, body);
     for (std::size_t j = 0; j < len; ++j) out[start + j] = Finish<C>(m, x[j], tau, body[j]);
   }
 }
