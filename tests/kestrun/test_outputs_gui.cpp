@@ -247,21 +247,31 @@ TEST_F(Outputs, PageTicksAndTitleTimes) {
   EXPECT_NE(PrintLog(s, dir + "/s.pdf").back().find("|= 0.5.|"), std::string::npos);  // tmax
 }
 
-// With SOIL_SNAPSHOT_DIR set, renders the main window and the five stress
-// windows in the middle and at the end of a run into that folder.
+// Every window rendered as the user sees it (into SOIL_SNAPSHOT_DIR when it
+// is set): the main window, and each stress window in the middle and at the
+// end of a run with the approximation, with its lime bar, red exact curve
+// and green approximation.
 TEST_F(Outputs, SnapshotsOfTheWindows) {
   const char* where = std::getenv("SOIL_SNAPSHOT_DIR");
-  if (where == nullptr) GTEST_SKIP() << "set SOIL_SNAPSHOT_DIR to render the windows";
-  const std::string d = where;
-  ASSERT_TRUE(RenderToPng(FormKestrun, d + "/FormKestrun.png"));
+  const std::string d = where ? where : dir;
+  QSize size;
+  const auto main = guitest::Snapshot(FormKestrun, d, "FormKestrun", {0x00ff00, 0xff0000}, &size);
+  EXPECT_EQ(size, QSize(FormKestrun->Width(), FormKestrun->Height()));
+  EXPECT_GT(main[0], 1000);  // the title bar
   for (int option = 0; option < 5; ++option) {
     auto* w = Open(option);
     w->CheckBoxApprox->SetChecked(true);
     w->CheckBoxApproxClick();
     for (int i = 0; i < 30; ++i) w->Timer->Tick();
-    ASSERT_TRUE(RenderToPng(w, d + "/" + w->Name() + "-mid.png"));
+    const auto mid = guitest::Snapshot(w, d, w->Name() + "-mid", {0x00ff00, 0xff0000, 0x008000}, &size);
+    EXPECT_EQ(size, QSize(w->Width(), w->Height())) << w->Name();
     RunToEnd(w);
-    ASSERT_TRUE(RenderToPng(w, d + "/" + w->Name() + "-end.png"));
+    const auto end = guitest::Snapshot(w, d, w->Name() + "-end", {0x00ff00, 0xff0000, 0x008000});
+    for (const auto& counts : {mid, end}) {
+      EXPECT_GT(counts[0], 1000) << w->Name();  // the bar
+      EXPECT_GT(counts[1], 100) << w->Name();   // the exact curve and legend
+      EXPECT_GT(counts[2], 100) << w->Name();   // the approximation and legend
+    }
     w->Close();
   }
 }

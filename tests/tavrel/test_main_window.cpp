@@ -131,21 +131,33 @@ TEST_F(TavrelProgram, ColourFlagFollowsTheCheckBox) {
 
 namespace {
 
-// With SOIL_SNAPSHOT_DIR set, renders the main window and the five stress
-// windows at the end of a default run into that folder, to be looked at.
+// Every window rendered as the user sees it (into SOIL_SNAPSHOT_DIR when it
+// is set): the main window, and each stress window at the end of a short run
+// with the approximation, with its lime bar, red exact curve and green
+// approximation.
 TEST_F(TavrelProgram, SnapshotsOfTheWindows) {
-  const char* dir = std::getenv("SOIL_SNAPSHOT_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "set SOIL_SNAPSHOT_DIR to render the windows";
-  const std::string d = dir;
-  ASSERT_TRUE(classlib::RenderToPng(FormTavrel, d + "/FormTavrel.png"));
+  const char* where = std::getenv("SOIL_SNAPSHOT_DIR");
+  const std::string d = where ? where : guitest::TempDir();
+  QSize size;
+  const auto main = guitest::Snapshot(FormTavrel, d, "FormTavrel", {0x00ff00}, &size);
+  EXPECT_EQ(size, QSize(FormTavrel->Width(), FormTavrel->Height()));
+  EXPECT_GT(main[0], 1000);
   const int options[] = {3, 1, 2, 0, 4};
   for (int option : options) {
     FormTavrel->Options->SetItemIndex(option);
     auto* w = Window(option);
+    if (where == nullptr) {  // a short run in the test; the whole default run for a look
+      Type(w, w->EditTMAX, "3");
+      Type(w, w->EditDTAU, "0.1");
+    }
     w->CheckBoxApprox->SetChecked(true);
     w->CheckBoxApproxClick();
     RunToEnd(w);
-    ASSERT_TRUE(classlib::RenderToPng(w, d + "/" + w->Name() + ".png"));
+    const auto counts = guitest::Snapshot(w, d, w->Name(), {0x00ff00, 0xff0000, 0x008000}, &size);
+    EXPECT_EQ(size, QSize(w->Width(), w->Height())) << w->Name();
+    EXPECT_GT(counts[0], 1000) << w->Name();
+    EXPECT_GT(counts[1], 100) << w->Name();
+    EXPECT_GT(counts[2], 100) << w->Name();
     w->Close();
   }
 }
