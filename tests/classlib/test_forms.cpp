@@ -194,7 +194,7 @@ TEST_F(Forms, ClosingTheMainWindowEndsTheProgramWithOthersOpen) {
   QObject listener;  // the connection ends with the test
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &listener, [&] { quit = true; });
   QTimer::singleShot(0, [&] { main->Close(); });
-  QTimer::singleShot(2000, [] { QApplication::exit(3); });  // safety net
+  QTimer::singleShot(2000, &listener, [] { QApplication::exit(3); });  // safety net
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(quit);
   EXPECT_FALSE(other->Visible());
