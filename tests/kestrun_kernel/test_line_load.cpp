@@ -2,15 +2,19 @@
 
 #include <cmath>
 #include <ostream>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "line_load.h"
+#include "line_load_reference.h"
+#include "pi.h"
 #include "rayleigh.h"
 
 namespace {
 
 using namespace kestrun;
-
-constexpr double kPi = 3.14159265358979323846;
+using soil::kPi;
 
 // ---------------------------------------------------------------- exact values
 
@@ -67,17 +71,53 @@ TEST(KestrunIsoExact, IsSumOfNormalStresses) {
   }
 }
 
+// The combined evaluation and the maximum shear stress reuse the wave terms of
+// the single functions; each member must come out bit for bit the same, also
+// at large times where the Rayleigh function is taken in its rational form.
 TEST(KestrunPlaneStress, MembersAreTheSingleFunctionsBitForBit) {
   for (double nu : {0.0, 0.25, 0.5}) {
     for (double xi = 0.0; xi <= 5.0; xi += 0.25) {
-      for (double tau = 0.0; tau <= 7.0; tau += 0.07) {
+      for (double tau : {0.0, 0.3, 0.77, 1.2, 2.1, 3.3, 4.9, 7.0, 12.5, 60.0, 999.0}) {
         const PlaneStress s = PlaneStressExact(xi, tau, nu);
-        ASSERT_EQ(s.szz, SzzExact(xi, tau, nu));
-        ASSERT_EQ(s.sxx, SxxExact(xi, tau, nu));
-        ASSERT_EQ(s.sxz, SxzExact(xi, tau, nu));
+        ASSERT_EQ(s.szz, SzzExact(xi, tau, nu)) << nu << " " << xi << " " << tau;
+        ASSERT_EQ(s.sxx, SxxExact(xi, tau, nu)) << nu << " " << xi << " " << tau;
+        ASSERT_EQ(s.sxz, SxzExact(xi, tau, nu)) << nu << " " << xi << " " << tau;
+        const double d = (s.sxx - s.szz) * 0.5;
+        ASSERT_EQ(MaxShearExact(xi, tau, nu), std::sqrt(d * d + s.sxz * s.sxz)) << nu << " " << xi << " " << tau;
       }
     }
   }
+}
+
+// A row evaluates a wave only in the blocks of points it has reached; with
+// the abscissae in no particular order and a length that fills neither a
+// block nor a vector, every value is still the single function's.
+TEST(KestrunRows, AnyOrderAnyLengthGivesTheSingleFunctions) {
+  std::vector<double> xi;
+  for (int i = 0; i < 131; ++i) xi.push_back(std::fmod(i * 37.0, 131.0) * 0.4);  // 0 .. 52 scrambled
+  std::vector<double> out(xi.size());
+  const Component all[] = {Component::Szz, Component::Sxx, Component::Sxz, Component::S, Component::T};
+  double (*const exact[])(double, double, double) = {SzzExact, SxxExact, SxzExact, IsoExact, MaxShearExact};
+  double (*const approx[])(double, double, double, double, double) = {
+      SzzApproximation, SxxApproximation, SxzApproximation, IsoApproximation, MaxShearApproximation};
+  for (double nu : {0.0, 0.25, 0.5}) {
+    const double cR = soil::RayleighVelocityRatio(nu), c1 = soil::RayleighPoleFactor(nu);
+    for (double tau : {0.4, 3.0, 9.7, 25.0, 700.0}) {
+      for (int k = 0; k < 5; ++k) {
+        ExactRow(all[k], xi, tau, nu, out);
+        for (std::size_t i = 0; i < xi.size(); ++i)
+          ASSERT_EQ(out[i], exact[k](xi[i], tau, nu)) << k << " nu " << nu << " tau " << tau << " xi " << xi[i];
+        ApproximationRow(all[k], xi, tau, nu, cR, c1, out);
+        for (std::size_t i = 0; i < xi.size(); ++i)
+          ASSERT_EQ(out[i], approx[k](xi[i], tau, nu, cR, c1)) << k << " nu " << nu << " tau " << tau << " xi " << xi[i];
+      }
+    }
+  }
+  // A shorter output span bounds the row.
+  std::vector<double> three(3, -7.0);
+  ExactRow(Component::Szz, xi, 3.0, 0.25, std::span<double>(three).first(2));
+  EXPECT_EQ(three[1], SzzExact(xi[1], 3.0, 0.25));
+  EXPECT_EQ(three[2], -7.0);
 }
 
 // ------------------------------------------------------------------ arrivals
@@ -126,7 +166,6 @@ TEST(KestrunArrival, HeadWaveStartsContinuously) {
 // tiny negative number, and r2 - tau^2 can vanish at the shear arrival. A sweep
 // of a few ulps around every front of every abscissa of a frame stays finite.
 TEST(KestrunArrival, FiniteAroundEveryFront) {
-  int checked = 0;
   for (double nu : {0.0, 0.1, 0.25, 0.4, 0.5}) {
     const double eta2 = soil::Eta2(nu);
     for (int i = 0; i <= 1000; ++i) {
@@ -141,13 +180,12 @@ TEST(KestrunArrival, FiniteAroundEveryFront) {
           const double iso = IsoExact(xi, tau, nu);
           ASSERT_TRUE(std::isfinite(s.szz) && std::isfinite(s.sxx) && std::isfinite(s.sxz) && std::isfinite(iso))
               << "nu " << nu << " xi " << xi << " tau " << tau;
-          ++checked;
         }
       }
     }
   }
-  EXPECT_EQ(checked, 5 * 1001 * 3 * 40);
-  // A point where the unclamped root of P2 - eta2 was NaN.
+  // A point where rounding puts ph^2 below eta2 just after the head-wave
+  // arrival.
   const double eta2 = soil::Eta2(0.25);
   const double arrival = 3.65 * std::sqrt(eta2) + std::sqrt(1.0 - eta2);
   double tau = arrival;
@@ -198,19 +236,73 @@ TEST(KestrunStatic, AgreesWithFlamant) {
   EXPECT_EQ(DevStatic(1.0), 0.25);
 }
 
-// Long after all waves passed the exact solution settles to the static one.
-// (The compression and shear terms grow like tau^2 and cancel, so rounding
-// limits the agreement: about 1e-4 at tau = 400, 3e-3 at tau = 1000.)
+// Long after all waves passed the exact solution settles to the static one,
+// the difference falling off as 1/tau^2 (5e-7 under the load at tau = 1000,
+// 3e-6 at tau = 400). Under and near the load the compression and shear terms
+// are each of order tau^2 there (about 1.5e6 at tau = 1000) and cancel to the
+// static value; the rounding left in their sum is about 1e-9.
+struct StaticCase {
+  double nu, xi, tau;
+};
+
 TEST(KestrunStatic, LimitOfTheExactSolution) {
+  std::vector<StaticCase> cases;
+  for (double nu : {0.0, 0.25}) {
+    for (double xi : {0.0, 0.5, 1.0}) cases.push_back({nu, xi, 1000.0});
+  }
   for (double nu : {0.0, 0.25, 0.5}) {
-    for (double xi : {0.0, 0.5, 2.0}) {
-      const double tau = 400.0;
-      EXPECT_NEAR(SzzExact(xi, tau, nu), SzzStatic(xi), 1e-4) << nu << " " << xi;
-      EXPECT_NEAR(SxxExact(xi, tau, nu), SxxStatic(xi), 1e-4) << nu << " " << xi;
-      EXPECT_NEAR(SxzExact(xi, tau, nu), SxzStatic(xi), 1e-4) << nu << " " << xi;
-      EXPECT_NEAR(IsoExact(xi, tau, nu), IsoStatic(xi), 1e-5) << nu << " " << xi;
+    for (double xi : {0.0, 0.5, 2.0}) cases.push_back({nu, xi, 400.0});
+  }
+  for (const StaticCase& c : cases) {
+    const double tol = 1e-5;
+    const double xi = c.xi, tau = c.tau, nu = c.nu;
+    EXPECT_NEAR(SzzExact(xi, tau, nu), SzzStatic(xi), tol) << nu << " " << xi << " " << tau;
+    EXPECT_NEAR(SxxExact(xi, tau, nu), SxxStatic(xi), tol) << nu << " " << xi << " " << tau;
+    EXPECT_NEAR(SxzExact(xi, tau, nu), SxzStatic(xi), tol) << nu << " " << xi << " " << tau;
+    EXPECT_NEAR(IsoExact(xi, tau, nu), IsoStatic(xi), tol) << nu << " " << xi << " " << tau;
+    EXPECT_NEAR(MaxShearExact(xi, tau, nu), DevStatic(xi), tol) << nu << " " << xi << " " << tau;
+  }
+}
+
+// ------------------------------------------------------ quadruple precision
+
+// Against the same wave terms evaluated in quadruple precision from the same
+// double arguments, over the whole range of times and Poisson's ratios. What
+// remains is the rounding of double arithmetic: at most a few tens of units of
+// 1e-16 of the largest single wave term (the most where the slowness path runs
+// close to the real axis), enlarged near a wave front by the conditioning of
+// s = sqrt(tau^2 - c^-2 r2), whose argument carries the rounding of tau^2.
+// The plain sum A^2 + 4 p^2 a b for the Rayleigh function would miss this by
+// a factor of about tau^2 at large times.
+TEST(KestrunExactPrecision, AgreesWithQuadruplePrecision) {
+  std::vector<double> taus;
+  for (double t = 0.05; t <= 1000.0; t *= 1.09) taus.push_back(t);
+  taus.push_back(1000.0);
+  double worst = 0.0, worstLarge = 0.0;
+  for (double nu : {0.0, 0.1, 0.25, 0.33, 0.4, 0.5}) {
+    const double eta2 = soil::Eta2(nu);
+    for (double xi : {0.0, 0.3, 0.75, 1.0, 2.2, 3.0, 7.5, 20.0, 50.0}) {
+      const double r2 = xi * xi + 1.0;
+      for (double tau : taus) {
+        const kestrun_test::QuadStress q = kestrun_test::QuadExact(xi, tau, eta2);
+        const double t2 = tau * tau;
+        const double cond = 1.0 + t2 / std::fabs(t2 - eta2 * r2) + t2 / std::fabs(t2 - r2);
+        const double floor = 1e-16 * static_cast<double>(q.largestTerm) * cond;
+        const double got[] = {SzzExact(xi, tau, nu), SxxExact(xi, tau, nu), SxzExact(xi, tau, nu),
+                              IsoExact(xi, tau, nu)};
+        const double want[] = {static_cast<double>(q.szz), static_cast<double>(q.sxx), static_cast<double>(q.sxz),
+                               static_cast<double>(q.szz + q.sxx)};
+        for (int k = 0; k < 4; ++k) {
+          const double err = std::fabs(got[k] - want[k]);
+          ASSERT_LE(err, 64.0 * floor + 1e-300) << "component " << k << " nu " << nu << " xi " << xi << " tau " << tau;
+          if (floor > 0.0) worst = std::fmax(worst, err / floor);
+          if (tau > 100.0) worstLarge = std::fmax(worstLarge, err);
+        }
+      }
     }
   }
+  RecordProperty("worst_error_in_rounding_units", std::to_string(worst));
+  EXPECT_LT(worstLarge, 1e-8);  // absolute, for tau > 100 (the terms reach 1.5e6)
 }
 
 // ------------------------------------------------------------ approximations
