@@ -9,7 +9,7 @@
 #include "draw.h"
 #include "plot_area.h"
 #include "print_page.h"
-#include "tavrel_windows.h"
+#include "strip_windows.h"
 
 using namespace classlib;
 using tavrel::Component;

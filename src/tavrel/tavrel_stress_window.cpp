@@ -12,7 +12,7 @@
 #include "rayleigh.h"
 #include "tavrel_figure.h"
 #include "tavrel_shared_area.h"
-#include "tavrel_windows.h"
+#include "strip_windows.h"
 
 using namespace classlib;
 using tavrel::Component;

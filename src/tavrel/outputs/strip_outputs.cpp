@@ -1,56 +1,15 @@
 #include "strip_outputs.h"
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "c_format.h"
 #include "stress_picture.h"
+#include "strip_windows.h"
 
 namespace tavrel {
 
 namespace {
-
-// What differs between the five stress windows' outputs.
-struct WindowTexts {
-  soil::StressPictureLayout picture;
-  const char* stressWords;  // in captions and table titles
-  const char* tableHeaderApprox;
-  const char* tableHeader;
-};
-
-// Picture y = 125 - 125 v: a stress of +q on the bottom edge, -q on the top.
-// The shear stress is odd in x: the left half shows it negated.
-constexpr double kDown = -125.0;
-constexpr double kUp = 125.0;
-
-const WindowTexts& Texts(Component c) {
-  static const WindowTexts table[] = {
-      // Component::S
-      {{"x from -150 to 500, y from  -30 to 260", false, {"$1.0$", "$0$", "$-1.0$"}, kDown, kDown,
-        std::numeric_limits<double>::infinity(), -11.0, "$x/a$", -30.0, "$\\sigma/q$", -25.0},
-       "Isotropic", "     x/a           S/q        Approximation", "     x/a           S/q"},
-      // Component::Sxx
-      {{"x from -150 to 500, y from  -30 to 275", false, {"$1$", "$0$", "$-1$"}, kDown, kDown,
-        std::numeric_limits<double>::infinity(), -10.0, "$x/a$", -30.0, "$\\sigma_{xx}/q$", -35.0},
-       "Horizontal Normal", "     x/a           Sxx/q      Approximation", "     x/a           Sxx/q"},
-      // Component::Sxz
-      {{"x from -150 to 500, y from  -30 to 275", false, {"$1$", "$0$", "$-1$"}, kUp, kDown,
-        std::numeric_limits<double>::infinity(), -10.0, "$x/a$", -30.0, "$\\sigma_{xz}/q$", -35.0},
-       "Shear", "     x/a           Sxz/q      Approximation", "     x/a           Sxz/q"},
-      // Component::Szz
-      {{"x from -150 to 500, y from  -30 to 275", false, {"$1$", "$0$", "$-1$"}, kDown, kDown,
-        std::numeric_limits<double>::infinity(), -10.0, "$x/a$", -30.0, "$\\sigma_{zz}/q$", -35.0},
-       "Vertical Normal", "     x/a           Szz/q      Approximation", "     x/a           Szz/q"},
-      // Component::T
-      {{"x from -150 to 500, y from  -30 to 260", false, {"$1.0$", "$0$", "$-1.0$"}, kDown, kDown,
-        std::numeric_limits<double>::infinity(), -11.0, "$x/a$", -30.0, "$\\tau/q$", -25.0},
-       "Deviatoric", "     x/a           T/q         Approximation", "     x/a           T/q"},
-  };
-  const auto i = static_cast<std::size_t>(c);
-  if (i >= std::size(table)) throw std::invalid_argument("unknown stress component");
-  return table[i];
-}
 
 void Require(std::span<const double> values, int n, const char* name) {
   if (values.size() < static_cast<std::size_t>(n) + 1)
@@ -71,7 +30,7 @@ std::string Truncated(double v) {
 }  // namespace
 
 std::string StripPictex(const StripOutputData& d, std::string_view chosenPath) {
-  const WindowTexts& t = Texts(d.component);
+  const WindowTraits& t = TraitsOf(d.component);
   const std::string left = Truncated(-d.xmax), right = Truncated(d.xmax);
   const std::string caption = soil::CFormat("Strip Load - %s Stress, $\\nu=%g,~z/a=%g,~c_{s}t/a=%g$.",
                                             t.stressWords, d.nu, d.za, d.tmax);
@@ -89,7 +48,7 @@ std::string StripPictex(const StripOutputData& d, std::string_view chosenPath) {
 }
 
 std::string StripTable(const StripOutputData& d, bool approxColumn) {
-  const WindowTexts& t = Texts(d.component);
+  const WindowTraits& t = TraitsOf(d.component);
   const int n = d.npoints;
   RequireCount(n);
   Require(d.xValues, n, "xValues");

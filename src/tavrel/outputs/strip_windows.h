@@ -1,8 +1,9 @@
 // What differs between the five stress windows of the strip-load program:
-// their names and captions, fields, help lines and figure texts, in one table
-// indexed by the stress component.
+// their names and captions, fields, help lines, figure texts, picture and
+// table, in one table indexed by the stress component.
 #pragma once
 
+#include "stress_picture.h"
 #include "strip_component.h"
 
 namespace tavrel {
@@ -32,10 +33,15 @@ struct WindowTraits {
   int subscriptHeight;
   double leftSign;
   bool held;
-  // The stress in the title of the printed page.
+  // The stress in the captions and titles of the picture, table and page.
   const char* stressWords;
+  // The PiCTeX picture and the headers of the text table.
+  soil::StressPictureLayout picture;
+  const char* tableHeaderApprox;
+  const char* tableHeader;
 };
 
+// Throws std::invalid_argument for a value outside the enumeration.
 const WindowTraits& TraitsOf(Component c);
 
 }  // namespace tavrel
