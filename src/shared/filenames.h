@@ -22,7 +22,8 @@ std::string FileNameWithoutPath(std::string_view source);
 
 // Copies source up to its first full stop, at most 24 characters, and
 // terminates it; dest must hold 25 bytes. A multi-byte UTF-8 character is
-// never cut in half: the copy stops before a character that would not fit.
+// never cut in half: the copy stops before a character that would not fit
+// (bytes that are no UTF-8 are cut at 24).
 void FileNameWithoutExtension(char* dest, const char* source);
 
 std::string FileNameWithoutExtension(std::string_view source);
