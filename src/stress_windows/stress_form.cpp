@@ -1,6 +1,6 @@
-#include "c_format.h"
 #include "stress_form.h"
 
+#include "c_format.h"
 #include "filenames.h"
 
 using namespace classlib;
@@ -16,6 +16,7 @@ TStressForm::TStressForm(const std::string& name, const std::string& caption) : 
   SetCaption(caption);
   SetColor(clr::Aqua);
   SetFont(kFormFont);
+  SetBorderIcons(BorderIcon::SystemMenu);  // a close box, nothing to minimise or maximise
   OnShow = [this] { FormActivate(); };
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };

@@ -86,6 +86,10 @@ TEST_F(StressWindows, CreationGeometryAndTexts) {
     EXPECT_EQ(w->SpeedButtonPrint->Hint(), "Print Figure");
     for (auto* d : {&w->SaveDialog1, &w->SaveDialog2, &w->SaveDialog3}) EXPECT_EQ(d->FileName, names[i]);
     EXPECT_EQ(w->SaveDialog3.Filter, "Text file (*.txt)|*.txt");
+    // The title bar has the close box only.
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
   }
   // From the first draw on, the image is placed by the figure.
   auto* w = Open(4);

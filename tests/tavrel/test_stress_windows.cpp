@@ -45,6 +45,11 @@ TEST_F(StressWindows, CreationGeometryAndTexts) {
     EXPECT_FALSE(w->EditTAU->Enabled());
     EXPECT_FALSE(w->Image->Visible());
     EXPECT_EQ(w->SaveDialog1.FileName, w->SaveDialog3.FileName);
+    // The title bar has the close box only.
+    const Qt::WindowFlags f = w->windowFlags();
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
   }
   EXPECT_EQ(FormTavrelS->SaveDialog2.FileName, "TVS");
   EXPECT_EQ(FormTavrelSzz->SaveDialog1.FileName, "TVSzz");
