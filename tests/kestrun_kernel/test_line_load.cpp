@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "line_load.h"
+#ifdef KESTRUN_HAVE_QUADMATH
 #include "line_load_reference.h"
+#endif
 #include "pi.h"
 #include "rayleigh.h"
 
@@ -275,6 +277,9 @@ TEST(KestrunStatic, LimitOfTheExactSolution) {
 // The plain sum A^2 + 4 p^2 a b for the Rayleigh function would miss this by
 // a factor of about tau^2 at large times.
 TEST(KestrunExactPrecision, AgreesWithQuadruplePrecision) {
+#ifndef KESTRUN_HAVE_QUADMATH
+  GTEST_SKIP() << "no quadruple precision (libquadmath) with this compiler";
+#else
   std::vector<double> taus;
   for (double t = 0.05; t <= 1000.0; t *= 1.09) taus.push_back(t);
   taus.push_back(1000.0);
@@ -303,6 +308,7 @@ TEST(KestrunExactPrecision, AgreesWithQuadruplePrecision) {
   }
   RecordProperty("worst_error_in_rounding_units", std::to_string(worst));
   EXPECT_LT(worstLarge, 1e-8);  // absolute, for tau > 100 (the terms reach 1.5e6)
+#endif
 }
 
 // ------------------------------------------------------------ approximations
