@@ -5,6 +5,7 @@
 
 #include "complex_number.h"
 #include "line_load.h"
+#include "principal_root.h"
 #include "rayleigh.h"
 
 namespace kestrun {
@@ -29,20 +30,6 @@ struct Medium {
         c2(8.0 * (3.0 - 2.0 * eta2)),
         c3(16.0 * (1.0 - eta2)) {}
 };
-
-// soil::Sqrt, the principal root in its algebraic form, with selections in
-// place of branches so that the points of a row can share vector lanes: the
-// same value bit for bit.
-[[gnu::always_inline]] inline Complex PrincipalRoot(Complex w) {
-  const double m = std::sqrt(w.re * w.re + w.im * w.im);
-  const double t = std::sqrt(0.5 * (m + std::fabs(w.re)));
-  const double q = w.im / (2.0 * t);
-  const bool right = w.re >= 0.0;
-  const bool zero = m == 0.0;
-  const double re = right ? t : std::fabs(q);
-  const double im = right ? q : std::copysign(t, w.im);
-  return {zero ? 0.0 : re, zero ? 0.0 : im};
-}
 
 [[gnu::always_inline]] inline Complex Choose(bool c, Complex a, Complex b) { return {c ? a.re : b.re, c ? a.im : b.im}; }
 
