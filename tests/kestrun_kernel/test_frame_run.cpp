@@ -57,7 +57,7 @@ TEST_P(KestrunFrameOfEachWindow, MatchesTheFreeFunctions) {
   const Params p = Refreshed(0.25, 10.0);
   FrameRun run(GetParam());
   run.Reset(p);
-  for (double tau : {0.0, 1.3, 4.4, 40.0}) {
+  for (double tau : {0.0, 1.3, 4.4, 40.0, 700.0}) {
     run.Compute(p, tau);
     ASSERT_EQ(run.exactValues().size(), 1001u);
     for (int i = 0; i <= 1000; ++i) {
