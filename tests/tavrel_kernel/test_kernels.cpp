@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "rayleigh.h"
+#include "impulse_quadrature.h"
 #include "strip_kernels.h"
 
 namespace {
@@ -54,8 +56,6 @@ const KernelCase kKernelCases[] = {
     KC(SxxImpulseS, -0.5, 1, 2, 2.025987727069295),
     KC(SxxIntegrandP, 0.5, 1, 2, 1.180169381880405),
     KC(SxxIntegrandS, 0.5, 1, 2, -1.0602674873874172),
-    KC(SxxEndTermP, 0.5, 1, 2, 0.157953536975331),
-    KC(SxxEndTermS, 0.5, 1, 2, -0.3173758229135565),
     KC(SxxJumpTerm, -0.5, 1, 2, 0.33333333333333337),
     KC(SxxHeadWaveKernel, 3, 0.5, 2.5, 0.00024133275208659667),
     KC(SxxHeadWaveKernel, -3, 0.5, 2.5, -0.00024133275208659667),
@@ -66,8 +66,6 @@ const KernelCase kKernelCases[] = {
     KC(SzzImpulseS, 0.5, 1, 2, 2.025987727069295),
     KC(SzzIntegrandP, 0.5, 1, 2, -1.2013226184137638),
     KC(SzzIntegrandS, 0.5, 1, 2, 1.0602674873874172),
-    KC(SzzEndTermP, 0.5, 1, 2, 0.2933422829512697),
-    KC(SzzEndTermS, 0.5, 1, 2, 0.3173758229135565),
     KC(SzzJumpTerm, -0.5, 1, 2, 1.0),
     KC(SzzHeadWaveKernel, 3, 0.5, 2.5, -0.00024133275208659667),
 
@@ -77,8 +75,6 @@ const KernelCase kKernelCases[] = {
     KC(SxzImpulseS, -0.5, 1, 2, -1.3440742621139377),
     KC(SxzIntegrandP, 0.5, 1, 2, 0.7405336802720494),
     KC(SxzIntegrandS, 0.5, 1, 2, -0.6894210254083792),
-    KC(SxzEndTermP, 0.5, 1, 2, 0.2990209178569615),
-    KC(SxzEndTermS, 0.5, 1, 2, -0.23803186718406746),
     KC(SxzHeadWaveKernel, 3, 0.5, 2.5, -6.932194167780213e-06),
     KC(SxzHeadWaveKernel, -3, 0.5, 2.5, -6.932194167780213e-06),
 };
@@ -102,19 +98,108 @@ const StepCase kStepCases[] = {
     SC(SzzSimpsonStepS, 0.5, 1, 2, 2.01, 0.010638845178601638),
     SC(SxzSimpsonStepP, 0.5, 1, 2, 2.01, 0.0074312713088460465),
     SC(SxzSimpsonStepS, 0.5, 1, 2, 2.01, -0.006923107769355976),
-    // Head wave at z = 0.5: sub-step 0.001, ten midpoints 2.5005 .. 2.5095.
-    SC(SxxHeadWaveStep, 3, 0.5, 2.5, 2.51, 3.469613581294168e-06),
-    SC(SzzHeadWaveStep, 3, 0.5, 2.5, 2.51, -3.469613581294168e-06),
-    SC(SxzHeadWaveStep, 3, 0.5, 2.5, 2.51, -1.2190689949751582e-07),
-    // First midpoint 0.0001 after the head-wave front th = 2.1402990980327403:
-    // every rule counts it (an entry test with a margin of h/4 used to drop
-    // the horizontal stress here).
-    SC(SzzHeadWaveStep, 3, 0.5, 2.1398990980327404, 2.1398990980327404 + 0.01, -0.0006993153707597527),
-    SC(SxxHeadWaveStep, 3, 0.5, 2.1398990980327404, 2.1398990980327404 + 0.01, 0.0006993153707597527),
 };
 
 TEST(StripKernels, StepReferenceValues) {
   for (const StepCase& c : kStepCases) ExpectRelative(c.f(c.x, c.z, c.t0, c.t1, kNu), c.want, 1e-12, c.name);
+}
+
+// ---- the time integrals against the converged quadrature ----
+
+struct WaveRules {
+  const char* name;
+  tavrel_test::Stress stress;
+  double (*simpsonP)(double, double, double, double, double);
+  double (*endP)(double, double, double, double);
+  double (*simpsonS)(double, double, double, double, double);
+  double (*endS)(double, double, double, double);
+};
+const WaveRules kWaveRules[] = {
+    {"Sxx", tavrel_test::Stress::Sxx, SxxSimpsonStepP, SxxEndTermP, SxxSimpsonStepS, SxxEndTermS},
+    {"Szz", tavrel_test::Stress::Szz, SzzSimpsonStepP, SzzEndTermP, SzzSimpsonStepS, SzzEndTermS},
+    {"Sxz", tavrel_test::Stress::Sxz, SxzSimpsonStepP, SxzEndTermP, SxzSimpsonStepS, SxzEndTermS},
+};
+
+TEST(StripKernels, EndTermsAddBackWhatTheIntegrandsSubtract) {
+  // Steps of 0.01 from 0 plus the end term give the whole time integral of
+  // the impulse response.  The Simpson error of the arrival steps stays (it
+  // is largest near the critical distance |u| = z sqrt(eta2 / (1 - eta2)) =
+  // 0.707); an end term whose frozen value is not the integrand's adds a
+  // mismatch times its logarithm, which keeps growing with t.
+  struct Case {
+    double u, tol;
+  };
+  const Case cases[] = {{0.75, 2e-3}, {-0.75, 2e-3}, {-0.4, 1e-4}, {1.5, 3e-4}, {2.0, 1e-4}, {3.65, 1e-4}};
+  for (const WaveRules& w : kWaveRules)
+    for (const Case& c : cases) {
+      double p = 0.0, s = 0.0, tau = 0.0;
+      double errP5 = 0.0, errS5 = 0.0;
+      for (int k = 1; k <= 4000; ++k) {
+        p += w.simpsonP(c.u, 1.0, tau, tau + 0.01, kNu);
+        s += w.simpsonS(c.u, 1.0, tau, tau + 0.01, kNu);
+        tau += 0.01;
+        if (k != 500 && k != 4000) continue;
+        const tavrel_test::EdgeIntegrals want = tavrel_test::QuadratureEdge(w.stress, c.u, 1.0, tau, kNu);
+        const double errP = p + w.endP(c.u, 1.0, tau, kNu) - want.p;
+        const double errS = s + w.endS(c.u, 1.0, tau, kNu) - want.s;
+        EXPECT_LT(std::fabs(errP), c.tol) << w.name << " P u " << c.u << " t " << tau;
+        EXPECT_LT(std::fabs(errS), c.tol) << w.name << " S u " << c.u << " t " << tau;
+        if (k == 500) {
+          errP5 = errP;
+          errS5 = errS;
+        } else {
+          EXPECT_NEAR(errP, errP5, 1e-7) << w.name << " P error grows, u " << c.u;
+          EXPECT_NEAR(errS, errS5, 1e-7) << w.name << " S error grows, u " << c.u;
+        }
+      }
+    }
+}
+
+TEST(StripKernels, HeadWaveStepsAgainstTheQuadrature) {
+  // Single steps of 0.01 at nu = 0.25, z = 0.5 (sub-step 0.001): inside the
+  // head-wave interval, where the kernel changes sign near 2.49, and over the
+  // head-wave front th = 2.1403.
+  using tavrel_test::Stress;
+  struct Case {
+    const char* name;
+    double (*step)(double, double, double, double, double);
+    Stress stress;
+    double x, t0, rel;
+  };
+  const double arrival = 2.1398990980327404;
+  const Case cases[] = {
+      {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, 2.5, 2e-4},       {"Szz", SzzHeadWaveStep, Stress::Szz, 3, 2.5, 2e-4},
+      {"Sxz", SxzHeadWaveStep, Stress::Sxz, 3, 2.5, 3e-4},       {"Sxx", SxxHeadWaveStep, Stress::Sxx, -3, 2.5, 2e-4},
+      {"Szz", SzzHeadWaveStep, Stress::Szz, 3, arrival, 2e-3},   {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, arrival, 2e-3},
+      {"Sxz", SxzHeadWaveStep, Stress::Sxz, -3, arrival, 2e-3},
+  };
+  for (const Case& c : cases) {
+    const double t1 = c.t0 + 0.01;
+    const double want = tavrel_test::QuadratureEdge(c.stress, c.x, 0.5, t1, kNu).head -
+                        tavrel_test::QuadratureEdge(c.stress, c.x, 0.5, c.t0, kNu).head;
+    EXPECT_NEAR(c.step(c.x, 0.5, c.t0, t1, kNu), want, c.rel * std::fabs(want)) << c.name << " " << c.x << " " << c.t0;
+  }
+}
+
+TEST(StripKernels, HeadWaveAcrossTheShearFront) {
+  // The head wave ends like 1 / sqrt(r^2 - t^2) at the S front r; whatever
+  // the step and wherever r falls among the sub-steps, the steps add up to
+  // the whole head-wave integral (a midpoint just before r would add a
+  // spike of up to some 5 % of it, one just after would drop the last part).
+  using tavrel_test::Stress;
+  for (double x : {3.0, 2.2, 1.5, -1.8})
+    for (double z : {0.5, 1.0})
+      for (double dt : {0.01, 0.013, 0.0071}) {
+        double sxx = 0.0, sxz = 0.0, t = 0.0;
+        for (int k = 0; k < 1000; ++k, t += dt) {
+          sxx += SxxHeadWaveStep(x, z, t, t + dt, kNu);
+          sxz += SxzHeadWaveStep(x, z, t, t + dt, kNu);
+        }
+        const double wxx = tavrel_test::QuadratureEdge(Stress::Sxx, x, z, t, kNu).head;
+        const double wxz = tavrel_test::QuadratureEdge(Stress::Sxz, x, z, t, kNu).head;
+        EXPECT_NEAR(sxx, wxx, 1e-3 * std::fabs(wxx)) << x << " " << z << " " << dt;
+        EXPECT_NEAR(sxz, wxz, 1e-3 * std::fabs(wxz)) << x << " " << z << " " << dt;
+      }
 }
 
 }  // namespace

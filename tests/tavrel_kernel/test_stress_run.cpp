@@ -11,6 +11,7 @@
 #include "rayleigh.h"
 #include "stress_run.h"
 #include "strip_approx.h"
+#include "impulse_quadrature.h"
 #include "strip_kernels.h"
 
 // Counts the allocations of the whole test program, to show that a step
@@ -133,61 +134,170 @@ TEST(StressRunComponents, ArrivalUnderTheCentre) {
       EXPECT_DOUBLE_EQ(zz.at(0), -1.0);
       EXPECT_DOUBLE_EQ(t.at(0), 1.0 / 3.0);
     }
-    if (step == 82) {
-      EXPECT_NEAR(xx.at(0), -0.295532164668517, 1e-12);
-      EXPECT_NEAR(zz.at(0), -0.9626826390545618, 1e-12);
-    }
-    if (step == 90) {
-      EXPECT_NEAR(xx.at(0), -0.1515185440834897, 1e-12);
-      EXPECT_NEAR(zz.at(0), -0.8646564557261462, 1e-12);
+    if (step == 82 || step == 90) {
+      // Just after the edge waves: the Simpson error of their arrival steps.
+      const double c = 0.01 * step;
+      EXPECT_NEAR(xx.at(0), tavrel_test::QuadratureStress(tavrel_test::Stress::Sxx, 0, 1, c, 0.25), 5e-5) << c;
+      EXPECT_NEAR(zz.at(0), tavrel_test::QuadratureStress(tavrel_test::Stress::Szz, 0, 1, c, 0.25), 5e-5) << c;
     }
   }
 }
 
-TEST(StressRunComponents, AgreeWithQuadratureAtTime2) {
-  // nu = 0.25, za = 1, 200 steps of 0.01; reference by high-precision
-  // quadrature of the impulse solutions.
+// The exact stress of a component from the quadrature fixture.
+double Quadrature(Component c, double x, double z, double t, double nu) {
+  using tavrel_test::Stress;
+  switch (c) {
+    case Component::S:
+      return tavrel_test::QuadratureStress(Stress::Iso, x, z, t, nu);
+    case Component::Sxx:
+      return tavrel_test::QuadratureStress(Stress::Sxx, x, z, t, nu);
+    case Component::Szz:
+      return tavrel_test::QuadratureStress(Stress::Szz, x, z, t, nu);
+    case Component::Sxz:
+      return tavrel_test::QuadratureStress(Stress::Sxz, x, z, t, nu);
+    case Component::T:
+      break;
+  }
+  return tavrel_test::QuadratureDeviatoric(x, z, t, nu);
+}
+
+int NearestIndex(const StressRun& r, double x) {
+  int best = 0;
+  for (size_t i = 0; i < r.xValues().size(); ++i)
+    if (std::fabs(r.xValues()[i] - x) < std::fabs(r.xValues()[best] - x)) best = static_cast<int>(i);
+  return best;
+}
+
+TEST(StressRunComponents, AgreeWithTheQuadratureOfTheImpulseSolutions) {
+  // nu = 0.25, za = 1, steps of 0.01 from 0.  What remains is the Simpson
+  // error of the arrival steps; it lasts, but does not grow, and it is
+  // largest just beyond the critical distance |x/a -+ 1| = 0.707 (x/a =
+  // 0.25, 1.75).
+  struct Case {
+    double t, x, tol;
+  };
+  const Case cases[] = {{2, 0, 1e-4},   {2, 1, 1e-4},   {2, 2.5, 2e-4},   {5, 0, 1e-4},    {5, 1, 1e-4},
+                        {5, 1.5, 2e-4}, {5, 2.5, 2.5e-4}, {40, 0.25, 2e-3}, {40, 1.75, 2e-3}, {40, 4.65, 1e-4}};
+  const Params p = Make(0.25, 1, 4.65);
+  for (Component c : {Component::Sxx, Component::Szz, Component::Sxz, Component::T}) {
+    Driver d(c, p, 93, 0.01);  // x/a = 0, 0.05, .., 4.65
+    int done = 0;
+    for (const Case& k : cases) {
+      const int steps = static_cast<int>(std::lround(k.t / 0.01));
+      d.Steps(steps - done);
+      done = steps;
+      const int i = NearestIndex(d.run, k.x);
+      const double x = d.run.xValues()[i];
+      EXPECT_NEAR(d.at(i), Quadrature(c, x, 1, d.tau, 0.25), k.tol)
+          << "component " << static_cast<int>(c) << " x " << x << " t " << d.tau;
+    }
+  }
+}
+
+TEST(StressRunComponents, ValuesOfTheConvergedQuadrature) {
+  // nu = 0.25, za = 1, steps of 0.01; the reference values are converged
+  // quadratures of the impulse solutions (the fixture reproduces them).
   struct Case {
     Component c;
-    double x, want, tol;
+    double t, x, want, tol;
   };
   const Case cases[] = {
-      {Component::Sxx, 0.0, 0.014164654, 1e-4},  {Component::Szz, 0.0, -0.937662852, 1e-4},
-      {Component::Sxx, 1.5, -0.106460, 5e-4},    {Component::Szz, 1.5, -0.188330, 5e-4},
-      {Component::Sxz, 1.5, -0.232932, 5e-4},
+      {Component::Sxx, 5, 1.5, -0.205376, 2e-4},    {Component::Szz, 5, 1.5, -0.237335, 2e-4},
+      {Component::Sxz, 5, 1.5, -0.216847, 2e-4},    {Component::T, 5, 1.5, 0.217435, 2e-4},
+      {Component::Sxx, 5, 2.5, -0.085135, 2.5e-4},  {Component::Sxz, 5, 2.5, -0.097402, 2.5e-4},
+      {Component::Sxx, 40, 4.65, -0.055331, 1e-4},  {Component::Sxz, 40, 4.65, -0.012559, 1e-4},
+      {Component::Sxx, 40, 1.75, -0.234207, 2e-3},
   };
-  for (Component c : {Component::Sxx, Component::Szz, Component::Sxz}) {
-    Driver d(c, Make(0.25, 1, 1.5), 1, 0.01);
-    d.Steps(200);
+  for (const Case& k : cases) EXPECT_NEAR(Quadrature(k.c, k.x, 1, k.t, 0.25), k.want, 1e-6) << k.x << " " << k.t;
+  const Params p = Make(0.25, 1, 4.65);
+  for (Component c : {Component::Sxx, Component::Szz, Component::Sxz, Component::T}) {
+    Driver d(c, p, 93, 0.01);
+    d.Steps(500);
     for (const Case& k : cases)
-      if (k.c == c) {
-        EXPECT_NEAR(d.at(IndexOf(d.run, k.x)), k.want, k.tol) << static_cast<int>(c) << " " << k.x;
+      if (k.c == c && k.t == 5) {
+        EXPECT_NEAR(d.at(NearestIndex(d.run, k.x)), k.want, k.tol) << k.x;
       }
+    d.Steps(3500);
+    for (const Case& k : cases)
+      if (k.c == c && k.t == 40) {
+        EXPECT_NEAR(d.at(NearestIndex(d.run, k.x)), k.want, k.tol) << k.x;
+      }
+  }
+}
+
+TEST(StressRunComponents, LateChangesFollowTheQuadrature) {
+  // From t = 20 to 40 the stress creeps towards its static value; the run
+  // must follow that creep (-0.001541 in Sxx at x/a = 1.75, -0.001495 at
+  // 0.25), not add an error that grows like ln t.
+  const Params p = Make(0.25, 1, 1.75);
+  for (Component c : {Component::Sxx, Component::Szz, Component::Sxz}) {
+    Driver d(c, p, 7, 0.01);  // x/a = 0, 0.25, .., 1.75
+    d.Steps(2000);
+    const double at20[] = {d.at(1), d.at(7)};
+    d.Steps(2000);
+    const double at40[] = {d.at(1), d.at(7)};
+    for (int k = 0; k < 2; ++k) {
+      const double x = k == 0 ? 0.25 : 1.75;
+      const double want = Quadrature(c, x, 1, 40, 0.25) - Quadrature(c, x, 1, 20, 0.25);
+      EXPECT_NEAR(at40[k] - at20[k], want, 1e-4) << static_cast<int>(c) << " x " << x;
+    }
   }
 }
 
 TEST(StressRunComponents, SubStepsThatDoNotDivideTheStep) {
   // za = 0.3, dtau = 0.1: Simpson panels of 0.025 and head-wave sub-steps of
-  // 0.01.  Covering the step only approximately gave -0.912 here.
+  // 0.01.  Covering only 2.0 .. 2.09 of the step 2.0 .. 2.1 gives -0.912.
   Driver d(Component::Szz, Make(0.25, 0.3, 5), 10, 0.1);
   d.Steps(30);
-  EXPECT_NEAR(d.at(IndexOf(d.run, 0.5)), -0.986, 2.5e-3);
+  EXPECT_NEAR(d.at(IndexOf(d.run, 0.5)), Quadrature(Component::Szz, 0.5, 0.3, d.tau, 0.25), 2e-3);
+}
+
+// The elastostatic stress of the strip load at (x, z): the limit of every
+// window for large times.
+double Static(Component c, double x, double z) {
+  const double angle = soil::StripAngle(x, 1, z);
+  const double dp = (x + 1) * (x + 1) + z * z, dm = (x - 1) * (x - 1) + z * z;
+  const double half = ((x + 1) * z / dp - (x - 1) * z / dm) / kPi;  // (Sxx - Szz) / 2
+  const double sxz = (z * z / dp - z * z / dm) / kPi;
+  switch (c) {
+    case Component::S:
+      return -angle;
+    case Component::Sxx:
+      return half - angle;
+    case Component::Szz:
+      return -half - angle;
+    case Component::Sxz:
+      return sxz;
+    case Component::T:
+      break;
+  }
+  return std::sqrt(half * half + sxz * sxz);
 }
 
 TEST(StressRunComponents, StaticStripSolutionAtTheEndOfARun) {
-  // The default run (tmax = 40, 4001 steps) under the centre of the strip.
-  const double szz = -0.818310, sxx = -0.181690;
-  for (double nu : {0.0, 0.25}) {
+  // The default run (tmax = 40, 4001 steps of 0.01).  By then the transient
+  // has decayed to some 5e-4; just beyond the critical distance
+  // |x/a -+ 1| = za sqrt(eta2 / (1 - eta2)) (0.707 at nu = 0.25, 0.447 at
+  // nu = 0.4) the Simpson error of the arrival steps adds up to 2.3e-3.
+  struct Case {
+    double nu, x, tol;
+  };
+  const Case cases[] = {{0.0, 0.0, 1e-3}, {0.25, 0.0, 1e-3}, {0.25, 0.25, 2e-3}, {0.25, 1.75, 2e-3},
+                        {0.25, 0.75, 1e-3}, {0.4, 0.5, 3e-3}, {0.4, 1.75, 2e-3}};
+  for (double nu : {0.0, 0.25, 0.4}) {
     for (Component c : kAll) {
-      Driver d(c, Make(nu, 1, 1.5), 1, 0.01);
+      Driver d(c, Make(nu, 1, 1.75), 7, 0.01);  // x/a = 0, 0.25, .., 1.75
       int steps = 0;
       while (d.tau < d.p.tmax + d.dtau / 2) {
         d.Steps(1);
         ++steps;
       }
       EXPECT_EQ(steps, 4001);
-      const double want[] = {-0.5, sxx, 0.0, szz, 1 / kPi};
-      EXPECT_NEAR(d.at(0), want[static_cast<int>(c)], 1e-3) << "nu " << nu << " component " << static_cast<int>(c);
+      for (const Case& k : cases)
+        if (k.nu == nu) {
+          EXPECT_NEAR(d.at(IndexOf(d.run, k.x)), Static(c, k.x, 1), k.tol)
+              << "nu " << nu << " x " << k.x << " component " << static_cast<int>(c);
+        }
     }
   }
 }
@@ -210,11 +320,11 @@ TEST(StressRunComponents, ShearVanishesUnderTheCentreAndTFollowsTheComponents) {
 }
 
 TEST(StressRunComponents, DeviatoricApproximationJustBehindThePulse) {
-  // t = 20, x/a = 16.388: exact T 0.0508; the approximation from the
+  // t = 20, x/a = 16.388: exact T 0.0505; the approximation from the
   // components is close to it.
   Driver d(Component::T, Make(0.25, 1, 16.388), 1, 0.01);
   d.Steps(2000);
-  EXPECT_NEAR(d.at(1), 0.0508, 2e-4);
+  EXPECT_NEAR(d.at(1), Quadrature(Component::T, 16.388, 1, d.tau, 0.25), 1e-4);
   EXPECT_NEAR(d.run.approxValues()[1], 0.0486, 2e-4);
 }
 

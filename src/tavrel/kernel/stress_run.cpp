@@ -51,8 +51,7 @@ struct Edge {
   // End terms: isotropic (x held at 1e-6), components (x held at 1e-12).
   double isoR2 = 0, isoAx = 0, isoPref = 0;
   double endR2 = 0, endAx = 0, endPref[kSlots] = {}, endEtaR = 0, endR = 0, endI0S[kSlots] = {};
-  double th = 0;
-  bool head = false;
+  HeadEdge head;
 
   double accP[kSlots] = {}, accS[kSlots] = {}, accH[kSlots] = {};
   double endP[kSlots] = {}, endS[kSlots] = {}, jump = 0;  // at the end of the latest step
@@ -80,21 +79,20 @@ void HoistEdge(Edge& e, double u, double z, const Medium& m, const Needs& n) {
     PImpulses(xh, z, e.isoR2, m.eta * std::sqrt(e.isoR2) + kIsoEndOffset, m, Bit(kIso), I0);
     e.isoPref = I0[kIso] / (m.eta2 * z * e.isoAx);
   }
-  const double xh = HeldDistance(u, kEndOffset);
+  const double xh = HeldDistance(u, kEndHold);
   e.endAx = std::fabs(xh);
   e.endR2 = xh * xh + z * z;
   e.endEtaR = m.eta * std::sqrt(e.endR2);
   e.endR = std::sqrt(e.endR2);
   const unsigned comps = n.p & ~Bit(kIso);
   if (comps) {
-    PImpulses(xh, z, e.endR2, e.endEtaR + kEndOffset, m, comps, I0);
+    PImpulses(xh, z, e.endR2, PFrontTime(e.endR2, m), m, comps, I0);
     e.endPref[kXX] = I0[kXX] / (m.eta2 * z * e.endAx);
     e.endPref[kZZ] = I0[kZZ] / (m.eta2 * z * e.endAx);
     e.endPref[kXZ] = I0[kXZ];
   }
-  if (n.s) SImpulses(xh, z, e.endR2, e.endR + kEndOffset, m, n.s, e.endI0S);
-  e.th = HeadFront(u, z, m);
-  e.head = m.eta2 * e.r2 < u * u;
+  if (n.s) SImpulses(xh, z, e.endR2, SFrontTime(e.endR2), m, n.s, e.endI0S);
+  e.head = MakeHeadEdge(u, z, m);
   e.lastP = e.lastS = NAN;  // the cached integrands belong to the old constants
 }
 
@@ -255,9 +253,9 @@ void StressRun::Step(const Params& pIn, double tau, double dtau) {
     if (need.s)
       Integrate([&](double t, double* out) { SIntegrands(e.u, z, e.r2, t, m, need.s, e.frozenS, out); },
                 ssLast - e.r2, t0, last, h, n, need.s, e.lastS, e.fS, e.accS);
-    if (need.h && e.head && c > e.th && t0 * t0 < e.r2) {
+    if (need.h && e.head.exists && c > e.head.th && t0 < e.head.r) {
       double sum[kSlots];
-      HeadMidpoints(e.u, z, t0, hh, nh, m, need.h, sum);
+      HeadMidpoints(e.u, z, e.head, t0, c, hh, nh, m, need.h, sum);
       for (int s = kXX; s <= kXZ; ++s)
         if (need.h & (1u << s)) e.accH[s] += sum[s];
     }

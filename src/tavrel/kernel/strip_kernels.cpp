@@ -8,13 +8,6 @@ namespace tavrel {
 
 using namespace detail;
 
-Complex operator*(Complex a, Complex b) { return Mul(a, b); }
-Complex operator+(Complex a, Complex b) { return Add(a, b); }
-Complex operator/(Complex a, Complex b) {
-  const double d = b.re * b.re + b.im * b.im;
-  return {ReQuot(a, b, d), ImQuot(a, b, d)};
-}
-Complex Sqrt(Complex w) { return PrincipalSqrt(w); }
 Complex RayleighDenominator(Complex p, double eta2) { return EvalPath(p, eta2).R; }
 
 int PanelCount(double step, double h) {
@@ -69,16 +62,20 @@ double SubSteppedSimpson(F&& integrand, double z, double t0, double t1) {
   return sum[0];
 }
 
-// Arc-tangent end term of the normal stresses: the frozen front value times
-// the integral of 1 / (sqrt(t'^2 - eta2 r^2) (t'^2 - eta2 z^2)) from the front.
-double AtanEndTerm(Slot s, double x, double z, double t, double nu, double e) {
+// Arc-tangent end term of the normal stresses: the frozen front value of the
+// integrand times the integral of 1 / (sqrt(t'^2 - eta2 r^2) (t'^2 - eta2 z^2))
+// from the front.  The isotropic stress holds |x| at 1e-6 and freezes at
+// eta r + 1e-6; the components hold |x| at 1e-12 and freeze exactly where
+// their integrands do.
+double AtanEndTerm(Slot s, double x, double z, double t, double nu, double hold) {
   const Medium m = MediumOf(nu);
-  const double xh = HeldDistance(x, e);
+  const double xh = HeldDistance(x, hold);
   const double ax = std::fabs(xh);
   const double r2 = R2(xh, z);
   const double g = t * t - m.eta2 * r2;
   if (!(g > 0.0)) return 0.0;
-  const double I0 = PImpulse(s, xh, z, m.eta * std::sqrt(r2) + e, m);
+  const double front = s == kIso ? m.eta * std::sqrt(r2) + kIsoEndOffset : PFrontTime(r2, m);
+  const double I0 = PImpulse(s, xh, z, front, m);
   return std::atan(std::sqrt(g) * z / (t * ax)) * (I0 / (m.eta2 * z * ax));
 }
 
@@ -91,8 +88,9 @@ double HeadStep(Slot s, double x, double z, double t0, double t1, double nu) {
   double h;
   int n;
   HeadWidth(t0, t1, z, h, n);
+  const Medium m = MediumOf(nu);
   double sum[kSlots];
-  HeadMidpoints(x, z, t0, h, n, MediumOf(nu), Bit(s), sum);
+  HeadMidpoints(x, z, MakeHeadEdge(x, z, m), t0, t1, h, n, m, Bit(s), sum);
   return sum[s];
 }
 
@@ -122,7 +120,7 @@ double SxxIntegrandP(double x, double z, double t, double nu) { return PIntegran
 double SxxSimpsonStepP(double x, double z, double t0, double t1, double nu) {
   return SubSteppedSimpson([&](double t) { return SxxIntegrandP(x, z, t, nu); }, z, t0, t1);
 }
-double SxxEndTermP(double x, double z, double t, double nu) { return AtanEndTerm(kXX, x, z, t, nu, kEndOffset); }
+double SxxEndTermP(double x, double z, double t, double nu) { return AtanEndTerm(kXX, x, z, t, nu, kEndHold); }
 double SxxJumpTerm(double x, double z, double t, double nu) {
   return Jump(1.0 - 2.0 * MediumOf(nu).eta2, x, z, t, nu);
 }
@@ -142,7 +140,7 @@ double SzzIntegrandP(double x, double z, double t, double nu) { return PIntegran
 double SzzSimpsonStepP(double x, double z, double t0, double t1, double nu) {
   return SubSteppedSimpson([&](double t) { return SzzIntegrandP(x, z, t, nu); }, z, t0, t1);
 }
-double SzzEndTermP(double x, double z, double t, double nu) { return AtanEndTerm(kZZ, x, z, t, nu, kEndOffset); }
+double SzzEndTermP(double x, double z, double t, double nu) { return AtanEndTerm(kZZ, x, z, t, nu, kEndHold); }
 double SzzJumpTerm(double x, double z, double t, double nu) { return Jump(1.0, x, z, t, nu); }
 double SzzImpulseS(double x, double z, double t, double nu) { return SImpulse(kZZ, x, z, t, MediumOf(nu)); }
 double SzzIntegrandS(double x, double z, double t, double nu) { return SIntegrand(kZZ, x, z, t, nu); }
@@ -163,12 +161,12 @@ double SxzSimpsonStepP(double x, double z, double t0, double t1, double nu) {
 double SxzEndTermP(double x, double z, double t, double nu) {
   // The frozen front value times the integral of 1 / sqrt(t'^2 - eta2 r^2).
   const Medium m = MediumOf(nu);
-  const double xh = HeldDistance(x, kEndOffset);
+  const double xh = HeldDistance(x, kEndHold);
   const double r2 = R2(xh, z);
   const double g = t * t - m.eta2 * r2;
   if (!(g > 0.0)) return 0.0;
   const double etaR = m.eta * std::sqrt(r2);
-  const double I0 = PImpulse(kXZ, xh, z, etaR + kEndOffset, m);
+  const double I0 = PImpulse(kXZ, xh, z, PFrontTime(r2, m), m);
   return std::log((std::sqrt(g) + t) / etaR) * I0;
 }
 double SxzImpulseS(double x, double z, double t, double nu) { return SImpulse(kXZ, x, z, t, MediumOf(nu)); }
@@ -185,12 +183,12 @@ double SxzHeadWaveStep(double x, double z, double t0, double t1, double nu) {
 namespace {
 double SEndTerm(Slot s, double x, double z, double t, double nu) {
   const Medium m = MediumOf(nu);
-  const double xh = HeldDistance(x, kEndOffset);
+  const double xh = HeldDistance(x, kEndHold);
   const double r2 = R2(xh, z);
   const double gS = t * t - r2;
   if (!(gS > 0.0)) return 0.0;
   const double r = std::sqrt(r2);
-  const double I0 = SImpulse(s, xh, z, r + kEndOffset, m);
+  const double I0 = SImpulse(s, xh, z, SFrontTime(r2), m);
   return std::log((std::sqrt(gS) + t) / r) * I0;
 }
 }  // namespace

@@ -12,21 +12,12 @@
 // 0.1 z: the program always passes its depth z/a as z.
 #pragma once
 
+#include "complex_number.h"
+
 namespace tavrel {
 
-// A complex number as a pair of doubles.  The operations below are the only
-// ones the kernels use; the quotient multiplies by the conjugate and divides
-// by the squared modulus, the square root is the principal one formed from
-// the modulus and atan2.
-struct Complex {
-  double re = 0.0;
-  double im = 0.0;
-};
-
-Complex operator*(Complex a, Complex b);
-Complex operator/(Complex a, Complex b);
-Complex operator+(Complex a, Complex b);
-Complex Sqrt(Complex w);
+// The complex numbers of the wave paths (principal square root soil::Sqrt).
+using Complex = soil::Complex;
 
 // C^2 + 4 p^2 sqrt(eta2 - p^2) sqrt(1 - p^2), C = 1 - 2 p^2: the Rayleigh
 // function on the path point p (eta2 = (cs/cp)^2).

@@ -8,25 +8,30 @@
 
 #include <cmath>
 
+#include "complex_number.h"
+#include "pi.h"
 #include "rayleigh.h"
 #include "strip_kernels.h"
 
 namespace tavrel::detail {
 
-inline constexpr double kPi = 3.141592653589793;  // 4 atan(1)
+using soil::Complex;
+using soil::kPi;
 
 // Component slots of the value arrays.
 enum Slot { kIso = 0, kXX = 1, kZZ = 2, kXZ = 3, kSlots = 4 };
 inline constexpr unsigned Bit(Slot s) { return 1u << s; }
 
-// Arrival offsets: the frozen front values of the integrands are taken 1e-6
-// after the front; the end terms of the stress components hold |x| at 1e-12
-// and take their frozen value 1e-12 after the front (the isotropic end term
-// uses 1e-6 for both).
+// Every wave's integrand subtracts the impulse response frozen 1e-6 after
+// the wave front, where the factor 1 / sqrt(t^2 - front^2) is singular, and
+// its end term adds back that same frozen value times the closed-form
+// integral of the factor.  The end terms hold the edge distance |x| at 1e-12
+// at least (1e-6 for the isotropic stress), which changes nothing but the
+// edge itself, x = 0.
 inline const double kIntegrandOffset = 1e-6;
 inline const double kIntegrandThreshold = 1e-6 * 1e-6;
 inline const double kIsoEndOffset = 0.001 * 0.001;
-inline const double kEndOffset = 1e-6 * 1e-6;
+inline const double kEndHold = 1e-6 * 1e-6;
 
 // The medium: eta2 = (cs/cp)^2, eta = cs/cp and sqrt(1 - eta2), the cosine
 // of the critical angle.
@@ -39,19 +44,10 @@ inline Medium MediumOf(double nu) {
 }
 
 // ---- complex arithmetic ----
-inline Complex Mul(Complex a, Complex b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-inline Complex Add(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
-inline Complex Scale(double k, Complex a) { return {k * a.re, k * a.im}; }
-inline Complex RealMinus(double k, Complex a) { return {k - a.re, -a.im}; }
-inline Complex RealPlus(double k, Complex a) { return {k + a.re, a.im}; }
-inline Complex MinusReal(Complex a, double k) { return {a.re - k, a.im}; }
-inline Complex PrincipalSqrt(Complex w) {
-  const double m = std::sqrt(w.re * w.re + w.im * w.im);
-  if (m == 0.0) return {0.0, 0.0};
-  const double phi = std::atan2(w.im, w.re);
-  const double s = std::sqrt(m);
-  return {s * std::cos(0.5 * phi), s * std::sin(0.5 * phi)};
-}
+inline Complex Scale(double k, Complex a) { return k * a; }
+inline Complex RealMinus(double k, Complex a) { return k - a; }
+inline Complex RealPlus(double k, Complex a) { return k + a; }
+inline Complex MinusReal(Complex a, double k) { return a - k; }
 // Real and imaginary parts of a / b, with d = |b|^2.
 inline double ReQuot(Complex a, Complex b, double d) { return (a.re * b.re + a.im * b.im) / d; }
 inline double ImQuot(Complex a, Complex b, double d) { return (a.im * b.re - a.re * b.im) / d; }
@@ -63,15 +59,15 @@ struct PathPoint {
 };
 inline PathPoint EvalPath(Complex p, double eta2) {
   PathPoint w;
-  w.p2 = Mul(p, p);
+  w.p2 = p * p;
   w.twoP2 = Scale(2.0, w.p2);
   w.C = RealMinus(1.0, w.twoP2);
   w.eMinusP2 = RealMinus(eta2, w.p2);
   w.oneMinusP2 = RealMinus(1.0, w.p2);
-  w.Sp = PrincipalSqrt(w.eMinusP2);
-  w.Ss = PrincipalSqrt(w.oneMinusP2);
-  w.R = Add(Mul(w.C, w.C), Mul(Mul(Scale(4.0, w.p2), w.Sp), w.Ss));
-  w.d = w.R.re * w.R.re + w.R.im * w.R.im;
+  w.Sp = soil::Sqrt(w.eMinusP2);
+  w.Ss = soil::Sqrt(w.oneMinusP2);
+  w.R = w.C * w.C + (4.0 * w.p2) * w.Sp * w.Ss;
+  w.d = soil::Norm(w.R);
   return w;
 }
 
@@ -86,15 +82,15 @@ inline void PImpulsesAfterFront(double x, double z, double r2, double t, double 
   const Complex p{t * x / r2, s * z / r2};
   const PathPoint w = EvalPath(p, eta2);
   if (mask & (Bit(kIso) | Bit(kXX) | Bit(kZZ))) {
-    const Complex AC = Mul(A, w.C);
+    const Complex AC = (A * w.C);
     if (mask & Bit(kIso)) out[kIso] = ImQuot(AC, w.R, w.d) / kPi;
     if (mask & Bit(kXX)) {
       const Complex bracket = MinusReal(RealPlus(1.0, w.twoP2), 2.0 * eta2);
-      out[kXX] = ImQuot(Mul(AC, bracket), w.R, w.d) / kPi;
+      out[kXX] = ImQuot((AC * bracket), w.R, w.d) / kPi;
     }
-    if (mask & Bit(kZZ)) out[kZZ] = ImQuot(Mul(AC, w.C), w.R, w.d) / kPi;
+    if (mask & Bit(kZZ)) out[kZZ] = ImQuot((AC * w.C), w.R, w.d) / kPi;
   }
-  if (mask & Bit(kXZ)) out[kXZ] = 2.0 * ReQuot(Mul(w.C, w.eMinusP2), w.R, w.d) / kPi;
+  if (mask & Bit(kXZ)) out[kXZ] = 2.0 * ReQuot((w.C * w.eMinusP2), w.R, w.d) / kPi;
 }
 // The same at any time: zeros before and at the front.
 inline void PImpulses(double x, double z, double r2, double t, const Medium& m, unsigned mask, double out[kSlots]) {
@@ -136,12 +132,12 @@ inline void SImpulsesAfterFront(double x, double z, double r2, double t, double 
   const bool normal = (mask & (Bit(kXX) | Bit(kZZ))) != 0;
   const bool shear = (mask & Bit(kXZ)) != 0;
   const bool signedPathServesShear = !std::signbit(x);
-  auto shearOf = [&](const PathPoint& w) { return -2.0 * ReQuot(Mul(Mul(w.Sp, w.Ss), w.C), w.R, w.d) / kPi; };
+  auto shearOf = [&](const PathPoint& w) { return -2.0 * ReQuot(((w.Sp * w.Ss) * w.C), w.R, w.d) / kPi; };
   if (normal || (shear && signedPathServesShear)) {
     const Complex q{t * x / r2, sq * z / r2};
     const PathPoint w = EvalPath(q, m.eta2);
     if (normal) {
-      const double re = ReQuot(Mul(Mul(Scale(4.0, q), w.oneMinusP2), w.Sp), w.R, w.d);
+      const double re = ReQuot((4.0 * q) * w.oneMinusP2 * w.Sp, w.R, w.d);
       out[kXX] = -re / kPi;
       out[kZZ] = re / kPi;
     }
@@ -182,19 +178,18 @@ inline double SFrontTime(double r2) { return std::sqrt(r2) + kIntegrandOffset; }
 
 // ---- head wave ----
 // Head-wave kernels between the head-wave front th = |eta x| + sqrt(1 -
-// eta2) z and the S front, beyond the critical angle.  The path parameter is
-// real there.  Zero outside that region and wherever rounding would leave the
-// real path (so no NaN or infinity can arise).
+// eta2) z and the S front r, beyond the critical angle.  The path parameter
+// is real there.  Each kernel is a smooth numerator F(t) over
+// w = sqrt(r^2 - t^2): it rises like sqrt(t - th) from the head-wave front
+// and ends in an integrable singularity at the S front.
 inline double HeadFront(double x, double z, const Medium& m) { return std::fabs(m.eta * x) + m.cosCritical * z; }
 
-inline void HeadKernels(double x, double z, double t, const Medium& m, unsigned mask, double out[kSlots]) {
+// The numerators F = kernel times w at time t, th <= t <= r (w = 0 at the S
+// front); zero wherever rounding would leave the real path.
+inline void HeadNumerators(double x, double z, double r2, double t, double w, const Medium& m, unsigned mask,
+                           double out[kSlots]) {
   out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
   const double eta2 = m.eta2;
-  const double x2 = x * x;
-  const double r2 = x2 + z * z;
-  const double th = HeadFront(x, z, m);
-  if (t * t >= r2 || t <= th || !(eta2 * r2 < x2)) return;
-  const double w = std::sqrt(r2 - t * t);
   // The path parameter for x > 0; for x <= 0 it is exactly its negative, and
   // the shear kernel (even in x) sees only its square.
   const double ph = x > 0.0 ? t * x / r2 - z * w / r2 : z * w / r2 + t * x / r2;
@@ -204,7 +199,7 @@ inline void HeadKernels(double x, double z, double t, const Medium& m, unsigned 
   const double den = 16.0 * P2 * P2 * (1.0 - P2) * (P2 - eta2) + C2 * C2;
   if (!(den > 0.0)) return;
   const double root = std::sqrt(P2 - eta2);
-  const double tail = kPi * den * std::sqrt(r2 - t * t);
+  const double tail = kPi * den;
   if (mask & (Bit(kXX) | Bit(kZZ))) {
     const double num = root * (4.0 * ph * (1.0 - P2) * C2);
     out[kXX] = num / tail;
@@ -214,6 +209,32 @@ inline void HeadKernels(double x, double z, double t, const Medium& m, unsigned 
     const double num = root * (std::sqrt(1.0 - P2) * ((1.0 - 2.0 * P2) * C2));
     out[kXZ] = 2.0 * num / tail;
   }
+}
+
+// The kernels themselves; zero outside th < t < r and inside the critical
+// angle.
+inline void HeadKernels(double x, double z, double t, const Medium& m, unsigned mask, double out[kSlots]) {
+  out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
+  const double x2 = x * x;
+  const double r2 = x2 + z * z;
+  if (t * t >= r2 || t <= HeadFront(x, z, m) || !(m.eta2 * r2 < x2)) return;
+  const double w = std::sqrt(r2 - t * t);
+  HeadNumerators(x, z, r2, t, w, m, mask, out);
+  for (int s = kXX; s <= kXZ; ++s) out[s] /= w;
+}
+
+// What the head wave of one edge needs besides the time: its two fronts.
+struct HeadEdge {
+  double r2 = 0.0, r = 0.0, th = 0.0;
+  bool exists = false;  // beyond the critical angle
+};
+inline HeadEdge MakeHeadEdge(double x, double z, const Medium& m) {
+  HeadEdge e;
+  e.r2 = x * x + z * z;
+  e.r = std::sqrt(e.r2);
+  e.th = HeadFront(x, z, m);
+  e.exists = m.eta2 * e.r2 < x * x && e.th < e.r;
+  return e;
 }
 
 // ---- end terms ----
@@ -264,18 +285,60 @@ inline void HeadWidth(double t0, double t1, double z, double& h, int& n) {
   h = step / n;
 }
 
-// Midpoint rule of the head wave over [t0, t0 + n h]: every midpoint counts,
-// the kernel being zero before the head-wave front and after the S front.
-inline void HeadMidpoints(double x, double z, double t0, double h, int n, const Medium& m, unsigned mask,
-                          double sum[kSlots]) {
-  double k[kSlots];
+// The head wave over [lo, hi] within th .. r by a six-point Gauss rule in
+// theta, t = th + (r - th) sin^2(theta): F / w dt = 2 sqrt(r - th)
+// sin(theta) F / sqrt(r + t) dtheta is smooth at both fronts.
+inline void HeadGauss(double x, double z, const HeadEdge& e, double lo, double hi, const Medium& m, unsigned mask,
+                      double sum[kSlots]) {
+  static const double kNode[3] = {0.2386191860831969, 0.6612093864662645, 0.9324695142031521};
+  static const double kWeight[3] = {0.4679139345726910, 0.3607615730481386, 0.1713244923791704};
+  const double span = e.r - e.th, root = std::sqrt(span);
+  auto theta = [&](double t) { return std::atan2(std::sqrt(t - e.th), std::sqrt(e.r - t)); };
+  const double a = theta(lo), b = theta(hi);
+  const double mid = 0.5 * (a + b), half = 0.5 * (b - a);
+  double f[kSlots];
+  for (int k = 0; k < 6; ++k) {
+    const double th = mid + (k < 3 ? -half : half) * kNode[k % 3];
+    const double sn = std::sin(th), cs = std::cos(th);
+    const double t = e.th + span * (sn * sn);
+    const double rt = std::sqrt(e.r + t);
+    HeadNumerators(x, z, e.r2, t, root * cs * rt, m, mask, f);
+    const double weight = 2.0 * root * sn / rt * (kWeight[k % 3] * half);
+    for (int s = kXX; s <= kXZ; ++s)
+      if (mask & (1u << s)) sum[s] += f[s] * weight;
+  }
+}
+
+// The head wave over [t0, t1] by the midpoint rule on n sub-steps of width
+// h = (t1 - t0) / n, each cut to the interval th .. r where the wave exists.
+// The rule is taken in s = sqrt(r - t): then F / w dt = 2 F / sqrt(r + t) ds,
+// smooth up to the S front, so its end singularity is integrated exactly
+// and a midpoint next to the S front adds no spike.  The eight sub-steps
+// next to either front, where F rises like sqrt(t - th) or changes fast in
+// s, take the Gauss rule above.
+inline void HeadMidpoints(double x, double z, const HeadEdge& e, double t0, double t1, double h, int n,
+                          const Medium& m, unsigned mask, double sum[kSlots]) {
   for (int s = 0; s < kSlots; ++s) sum[s] = 0.0;
-  double tc = h * 0.5 + t0;
-  for (int j = 0; j < n; ++j) {
-    HeadKernels(x, z, tc, m, mask, k);
-    for (int s = 0; s < kSlots; ++s)
-      if (mask & (1u << s)) sum[s] = k[s] * h + sum[s];
-    tc = h + tc;
+  if (!e.exists || !(t1 > e.th) || !(t0 < e.r)) return;
+  const double nearHeadFront = e.th + 8.0 * h, nearShearFront = e.r - 8.0 * h;
+  double f[kSlots];
+  double a = t0;
+  for (int j = 0; j < n; ++j, a = a + h) {
+    const double b = j == n - 1 ? t1 : a + h;
+    const double lo = a > e.th ? a : e.th, hi = b < e.r ? b : e.r;
+    if (!(hi > lo)) continue;
+    if (lo < nearHeadFront || hi > nearShearFront) {
+      HeadGauss(x, z, e, lo, hi, m, mask, sum);
+      continue;
+    }
+    const double sLo = std::sqrt(e.r - lo), sHi = std::sqrt(e.r - hi);
+    const double sm = 0.5 * (sLo + sHi);
+    const double tm = e.r - sm * sm;
+    const double root = std::sqrt(e.r + tm);
+    HeadNumerators(x, z, e.r2, tm, sm * root, m, mask, f);
+    const double weight = 2.0 * (sLo - sHi) / root;
+    for (int s = kXX; s <= kXZ; ++s)
+      if (mask & (1u << s)) sum[s] = f[s] * weight + sum[s];
   }
 }
 
