@@ -9,8 +9,6 @@
 #include "c_format.h"
 #include "kestrun_shared_area.h"
 #include "kestrun_figure.h"
-#include "output_file.h"
-#include "printer.h"
 
 using namespace classlib;
 using kestrun::Component;
@@ -118,6 +116,7 @@ void TFormKestrunStress::FormCreate() {
 }
 
 bool TFormKestrunStress::SharedShowApprox() const { return kestrun::Shared().showApprox; }
+
 void TFormKestrunStress::SetShowApprox(bool on) { kestrun::Shared().showApprox = on; }
 
 void TFormKestrunStress::ResetRun() {
@@ -203,33 +202,17 @@ void TFormKestrunStress::SpeedButtonDrawClick() {
   Image->Repaint();
 }
 
-// The outputs write the frame shown; none of them computes.
-void TFormKestrunStress::SpeedButtonTeXClick() {
-  if (!SaveDialog2.Execute()) return;
-  const std::string path = SaveDialog2.FileName;
-  suite::WriteTextFile(path, kestrun::LinePictex(FrameData(), path));
+// The outputs write what the window shows; none of them computes.
+std::string TFormKestrunStress::PictureText(const std::string& path) const {
+  return kestrun::LinePictex(FrameData(), path);
 }
 
-void TFormKestrunStress::SpeedButtonTableClick() {
-  if (!SaveDialog3.Execute()) {
-    ShowMessage("Datafile not saved");
-    return;
-  }
-  suite::WriteTextFile(SaveDialog3.FileName, kestrun::LineTable(FrameData()));
+std::string TFormKestrunStress::TableText() const {
+  return kestrun::LineTable(FrameData());
 }
 
-void TFormKestrunStress::SpeedButtonPrintClick() {
-  TPrintDialog dialog;
-  if (!dialog.Execute()) return;
-  TPrinter& p = Printer();
-  p.BeginDoc();
-  try {
-    kestrun_gui::DrawPrintedFigure(p.Canvas(), p.PageWidth(), FrameData());
-  } catch (...) {
-    p.EndDoc();
-    throw;
-  }
-  p.EndDoc();
+void TFormKestrunStress::DrawPage(TCanvas& c, int pageWidth) const {
+  kestrun_gui::DrawPrintedFigure(c, pageWidth, FrameData());
 }
 
 void CreateKestrunForms() {

@@ -37,9 +37,9 @@ class TFormKestrunStress : public stress_windows::TStressForm {
   void SpeedButtonDrawClick() override;
   void CheckBoxApproxClick() override;
   void AfterClose() override;
-  void SpeedButtonTeXClick() override;
-  void SpeedButtonTableClick() override;
-  void SpeedButtonPrintClick() override;
+  std::string PictureText(const std::string& chosenPath) const override;
+  std::string TableText() const override;
+  void DrawPage(classlib::TCanvas& c, int pageWidth) const override;
 
   kestrun::Component component() const;
   // The frame last computed (the one the figure shows), for the figure, the

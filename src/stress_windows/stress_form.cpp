@@ -2,6 +2,8 @@
 
 #include "c_format.h"
 #include "filenames.h"
+#include "output_file.h"
+#include "printer.h"
 
 using namespace classlib;
 
@@ -146,6 +148,34 @@ void TStressForm::SpeedButtonSaveClick() {
   if (!SaveDialog1.Execute()) return;
   SpeedButtonDrawClick();
   Image->SaveToFile(SaveDialog1.FileName);
+}
+
+void TStressForm::SpeedButtonTeXClick() {
+  if (!SaveDialog2.Execute()) return;
+  const std::string path = SaveDialog2.FileName;
+  suite::WriteTextFile(path, PictureText(path));
+}
+
+void TStressForm::SpeedButtonTableClick() {
+  if (!SaveDialog3.Execute()) {
+    ShowMessage("Datafile not saved");
+    return;
+  }
+  suite::WriteTextFile(SaveDialog3.FileName, TableText());
+}
+
+void TStressForm::SpeedButtonPrintClick() {
+  TPrintDialog dialog;
+  if (!dialog.Execute()) return;
+  TPrinter& p = Printer();
+  p.BeginDoc();
+  try {
+    DrawPage(p.Canvas(), p.PageWidth());
+  } catch (...) {
+    p.EndDoc();
+    throw;
+  }
+  p.EndDoc();
 }
 
 }  // namespace stress_windows

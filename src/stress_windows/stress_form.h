@@ -45,9 +45,15 @@ class TStressForm : public classlib::TForm {
   virtual void CheckBoxApproxClick() = 0;
   // After the window has been hidden by its close box.
   virtual void AfterClose() = 0;
-  virtual void SpeedButtonTeXClick() = 0;
-  virtual void SpeedButtonTableClick() = 0;
-  virtual void SpeedButtonPrintClick() = 0;
+  // The outputs write what the window shows; none of them computes.
+  void SpeedButtonTeXClick();
+  void SpeedButtonTableClick();
+  void SpeedButtonPrintClick();
+  // The texts of the PiCTeX picture (labelled from the chosen file name) and
+  // of the text table, and the printed figure on a page of the given width.
+  virtual std::string PictureText(const std::string& chosenPath) const = 0;
+  virtual std::string TableText() const = 0;
+  virtual void DrawPage(classlib::TCanvas& c, int pageWidth) const = 0;
 
   // Per-window time state.
   double tau = 0.0;

@@ -7,8 +7,6 @@
 #include "UnitTavrelSzz.h"
 #include "UnitTavrelT.h"
 #include "c_format.h"
-#include "output_file.h"
-#include "printer.h"
 #include "rayleigh.h"
 #include "tavrel_figure.h"
 #include "tavrel_shared_area.h"
@@ -70,6 +68,7 @@ void TFormTavrelStress::FormCreate() {
 }
 
 bool TFormTavrelStress::SharedShowApprox() const { return tavrel::Shared().showApprox; }
+
 void TFormTavrelStress::SetShowApprox(bool on) { tavrel::Shared().showApprox = on; }
 
 // Activation: the Rayleigh constants of the shared nu, then the run takes a
@@ -158,33 +157,17 @@ void TFormTavrelStress::SpeedButtonDrawClick() {
   Image->Repaint();
 }
 
-// The outputs write the finished run as it stands; none of them computes.
-void TFormTavrelStress::SpeedButtonTeXClick() {
-  if (!SaveDialog2.Execute()) return;
-  const std::string path = SaveDialog2.FileName;
-  suite::WriteTextFile(path, tavrel::StripPictex(OutputData(), path));
+// The outputs write what the window shows; none of them computes.
+std::string TFormTavrelStress::PictureText(const std::string& path) const {
+  return tavrel::StripPictex(OutputData(), path);
 }
 
-void TFormTavrelStress::SpeedButtonTableClick() {
-  if (!SaveDialog3.Execute()) {
-    ShowMessage("Datafile not saved");
-    return;
-  }
-  suite::WriteTextFile(SaveDialog3.FileName, tavrel::StripTable(OutputData(), CheckBoxApprox->Checked()));
+std::string TFormTavrelStress::TableText() const {
+  return tavrel::StripTable(OutputData(), CheckBoxApprox->Checked());
 }
 
-void TFormTavrelStress::SpeedButtonPrintClick() {
-  TPrintDialog dialog;
-  if (!dialog.Execute()) return;
-  TPrinter& p = Printer();
-  p.BeginDoc();
-  try {
-    tavrel_gui::DrawPrintedFigure(p.Canvas(), p.PageWidth(), OutputData());
-  } catch (...) {
-    p.EndDoc();
-    throw;
-  }
-  p.EndDoc();
+void TFormTavrelStress::DrawPage(TCanvas& c, int pageWidth) const {
+  tavrel_gui::DrawPrintedFigure(c, pageWidth, OutputData());
 }
 
 void CreateTavrelForms() {

@@ -37,9 +37,9 @@ class TFormTavrelStress : public stress_windows::TStressForm {
   void SpeedButtonDrawClick() override;
   void CheckBoxApproxClick() override;
   void AfterClose() override;
-  void SpeedButtonTeXClick() override;
-  void SpeedButtonTableClick() override;
-  void SpeedButtonPrintClick() override;
+  std::string PictureText(const std::string& chosenPath) const override;
+  std::string TableText() const override;
+  void DrawPage(classlib::TCanvas& c, int pageWidth) const override;
 
   tavrel::Component component() const;
   const tavrel::WindowTraits& traits() const { return *traits_; }
