@@ -540,9 +540,42 @@ TEST(StressRunObject, StepDoesNotAllocate) {
     r.Reset(p);
     const long before = gAllocations.load();
     double tau = 0.0;
-    for (int k = 0; k < 40; ++k, tau += 0.1) r.Step(p, tau, 0.1);
-    r.Step(Make(0.3, 0.5, 5), tau, 0.1);  // changed parameters: constants formed again in place
+    for (int k = 0; k < 40; ++k, tau += 0.1) r.Step(tau, 0.1);
     EXPECT_EQ(gAllocations.load(), before) << static_cast<int>(c);
+  }
+}
+
+TEST(StressRunObject, KeepsTheParametersItStartedWith) {
+  // Another window commits nu, za, xmax or tmax while this run goes on: the
+  // run goes on integrating the problem it started with.
+  const Params p = Make(0.25, 1, 5, 1.0);
+  Params other = Make(0.4, 0.3, 20, 0.5);
+  for (Component c : kAll) {
+    StressRun kept(c, 10), plain(c, 10);
+    kept.Reset(p);
+    plain.Reset(p);
+    double tau = 0.0;
+    for (int k = 0; k < 150; ++k, tau += 0.01) {
+      kept.Step(other, tau, 0.01);
+      plain.Step(tau, 0.01);
+      other.nu = 0.1 + 0.002 * k;  // changing from step to step
+    }
+    EXPECT_EQ(kept.params().nu, 0.25);
+    EXPECT_EQ(kept.params().za, 1.0);
+    EXPECT_EQ(kept.params().tmax, 1.0);
+    EXPECT_EQ(kept.params().cRcs, p.cRcs);
+    EXPECT_EQ(kept.xValues()[10], 5.0);
+    EXPECT_EQ(kept.exactValues(), plain.exactValues()) << static_cast<int>(c);
+    EXPECT_EQ(kept.approxValues(), plain.approxValues()) << static_cast<int>(c);
+    EXPECT_EQ(kept.finalApprox(), plain.finalApprox()) << static_cast<int>(c);
+    // The values are those of nu = 0.25, za = 1: the plane P wave under the
+    // centre gives Szz = -1 between 0.58 and 0.81.
+    if (c == Component::Szz) {
+      StressRun early(c, 10);
+      early.Reset(p);
+      for (int k = 0; k < 70; ++k) early.Step(other, 0.01 * k, 0.01);
+      EXPECT_DOUBLE_EQ(early.exactValues()[0], -1.0);
+    }
   }
 }
 

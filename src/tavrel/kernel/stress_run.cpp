@@ -153,30 +153,20 @@ struct StressRun::State {
     }
   }
 
-  // The parameters the hoisted constants belong to.
-  bool prepared = false;
-  double nu = 0, za = 0, cRcs = 0, K = 0;
+  // The constants of the run's parameters.
   Medium m{};
   PulseCoefficients pulse;
   PulseDepth depth;
   double isoFactor = 0;  // 1 - 1/k = 1 - eta2
 
-  void Prepare(const Params& p, const std::vector<double>& x, bool force) {
-    if (!force && prepared && p.nu == nu && p.za == za && p.cRcs == cRcs && p.poleFactor == K) return;
-    const bool waves = force || !prepared || p.nu != nu || p.za != za;
-    nu = p.nu;
-    za = p.za;
-    cRcs = p.cRcs;
-    K = p.poleFactor;
-    m = MediumOf(nu);
-    pulse = MakePulseCoefficients(nu, cRcs, K);
-    depth = MakePulseDepth(pulse, za);
-    const double k = (1.0 - nu) * 2.0 / (1.0 - 2.0 * nu);
+  void Prepare(const Params& p, const std::vector<double>& x) {
+    m = MediumOf(p.nu);
+    pulse = MakePulseCoefficients(p.nu, p.cRcs, p.poleFactor);
+    depth = MakePulseDepth(pulse, p.za);
+    const double k = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);
     isoFactor = 1.0 - 1.0 / k;
-    for (size_t i = 0; i < x.size(); ++i) statics[i] = MakeStaticParts(x[i], za);
-    if (waves)
-      for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, za, m, needs);
-    prepared = true;
+    for (size_t i = 0; i < x.size(); ++i) statics[i] = MakeStaticParts(x[i], p.za);
+    for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, p.za, m, needs);
   }
 };
 
@@ -206,18 +196,19 @@ Params WithRayleigh(const Params& in) {
 }
 }  // namespace
 
-void StressRun::Reset(const Params& pIn) {
-  const Params p = WithRayleigh(pIn);
-  for (int i = 0; i <= npoints_; ++i) x_[i] = i * p.xmax / npoints_;
+void StressRun::Reset(const Params& p) {
+  params_ = WithRayleigh(p);
+  for (int i = 0; i <= npoints_; ++i) x_[i] = i * params_.xmax / npoints_;
   state_->FindDistinctEdges(x_);
   for (Edge& e : state_->edges) e.ClearTime();
-  state_->Prepare(p, x_, true);
+  state_->Prepare(params_, x_);
 }
 
-void StressRun::Step(const Params& pIn, double tau, double dtau) {
-  const Params p = WithRayleigh(pIn);
+void StressRun::Step(const Params&, double tau, double dtau) { Step(tau, dtau); }
+
+void StressRun::Step(double tau, double dtau) {
+  const Params& p = params_;
   State& st = *state_;
-  st.Prepare(p, x_, false);
   const Needs& need = st.needs;
   const Medium& m = st.m;
   const double z = p.za;

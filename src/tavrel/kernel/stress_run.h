@@ -31,14 +31,23 @@ class StressRun {
   Component component() const { return component_; }
   int npoints() const { return npoints_; }
 
-  // Activation: xValues[i] = i * xmax / N and every time integral of this run
+  // Activation: the run takes a copy of the parameters (with the Rayleigh
+  // constants), xValues[i] = i * xmax / N and every time integral of this run
   // set to 0.  The result arrays keep the previous curve.
   void Reset(const Params& p);
 
-  // One time step: integrates [tau, tau + dtau] at every abscissa and writes
-  // exactValues and approxValues at the end time tau + dtau, and finalApprox
-  // when tau + dtau > tmax.  Does not allocate.
-  void Step(const Params& p, double tau, double dtau);
+  // One time step with the parameters of the latest Reset: integrates
+  // [tau, tau + dtau] at every abscissa and writes exactValues and
+  // approxValues at the end time tau + dtau, and finalApprox when
+  // tau + dtau > tmax.  Does not allocate.
+  void Step(double tau, double dtau);
+
+  // The same step; the parameters given here are not used (a run keeps the
+  // parameters it started with, whatever another window commits meanwhile).
+  void Step(const Params& ignored, double tau, double dtau);
+
+  // The parameters the run started with.
+  const Params& params() const { return params_; }
 
   const std::vector<double>& xValues() const { return x_; }
   const std::vector<double>& exactValues() const { return exact_; }
@@ -49,6 +58,7 @@ class StressRun {
   struct State;
   Component component_;
   int npoints_;
+  Params params_;
   std::vector<double> x_, exact_, approx_, final_;
   std::unique_ptr<State> state_;
 };
