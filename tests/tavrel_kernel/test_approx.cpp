@@ -17,18 +17,16 @@ const double kK = soil::RayleighPoleFactor(kNu);
 
 struct ApproxCase {
   double x, t;
-  double iso, sxx, szz, sxz, dev;
+  double iso, sxx, szz, sxz;
 };
 
-// z = 1, nu = 0.25; the last column is the older deviatoric form.
+// z = 1, nu = 0.25.
 const ApproxCase kCases[] = {
-    {0, 0, -0.4079274606025223, -0.0689203453837256, -0.746934575821319, 0.0, 0.3238788311392565},
-    {2, 0, -0.12489280280670831, -0.14593397058235844, -0.10385163503105818, -0.10037957044957022,
-     0.11685240795517253},
-    {3, 20, -0.06922429341159221, -0.12085499676635417, -0.017593590056830245, -0.04498745683742219,
-     0.06891582221783595},
+    {0, 0, -0.4079274606025223, -0.0689203453837256, -0.746934575821319, 0.0},
+    {2, 0, -0.12489280280670831, -0.14593397058235844, -0.10385163503105818, -0.10037957044957022},
+    {3, 20, -0.06922429341159221, -0.12085499676635417, -0.017593590056830245, -0.04498745683742219},
     {18.388033735242175, 20, 0.09018973816327533, 0.1090153465087963, 0.07136412981775436,
-     -0.00020478071181574258, 0.003702990935411834},
+     -0.00020478071181574258},
 };
 
 void ExpectRelative(double got, double want, const char* what, double x, double t) {
@@ -45,7 +43,6 @@ TEST(StripApproximations, ReferenceValues) {
     ExpectRelative(SxxApproximation(c.x, 1, c.t, kNu, kCR, kK), c.sxx, "sxx", c.x, c.t);
     ExpectRelative(SzzApproximation(c.x, 1, c.t, kNu, kCR, kK), c.szz, "szz", c.x, c.t);
     ExpectRelative(SxzApproximation(c.x, 1, c.t, kNu, kCR, kK), c.sxz, "sxz", c.x, c.t);
-    ExpectRelative(DevApproximation(c.x, 1, c.t, kNu, kCR, kK), c.dev, "dev", c.x, c.t);
   }
 }
 
@@ -73,18 +70,24 @@ TEST(StripApproximations, DeviatoricIsFormedFromTheComponents) {
       EXPECT_EQ(DeviatoricApproximation(x, 1, t, kNu, kCR, kK),
                 std::sqrt(((szz - sxx) * 0.5) * ((szz - sxx) * 0.5) + sxz * sxz));
     }
-  // Just behind the pulse at t = 20 the exact deviatoric stress is 0.0508;
-  // the components give 0.0486, the older form only half of it.
+  // Just behind the pulse at t = 20 the exact deviatoric stress is 0.0505;
+  // the approximation formed from the components gives 0.0486.
   EXPECT_NEAR(DeviatoricApproximation(16.388, 1, 20, kNu, kCR, kK), 0.0486, 1e-4);
-  EXPECT_NEAR(DevApproximation(16.388, 1, 20, kNu, kCR, kK), 0.0248, 1e-4);
 }
 
 TEST(StripApproximations, RefreshRayleigh) {
-  Params p;
-  p.nu = 0.3;
-  RefreshRayleigh(p);
-  EXPECT_EQ(p.cRcs, soil::RayleighVelocityRatio(0.3));
-  EXPECT_EQ(p.poleFactor, soil::RayleighPoleFactor(0.3));
+  // cR/cs and the pole factor at nu = 0.25 and nu = 0 (the Rayleigh root).
+  struct Case {
+    double nu, cRcs, poleFactor;
+  };
+  const Case cases[] = {{0.25, 0.9194016867621088, 2.309401076758644}, {0.0, 0.8740320488975836, 1.3819660112501684}};
+  for (const Case& c : cases) {
+    Params p;
+    p.nu = c.nu;
+    RefreshRayleigh(p);
+    EXPECT_NEAR(p.cRcs, c.cRcs, 1e-13) << c.nu;
+    EXPECT_NEAR(p.poleFactor, c.poleFactor, 1e-12) << c.nu;
+  }
 }
 
 }  // namespace

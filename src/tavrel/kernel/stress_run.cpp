@@ -39,8 +39,6 @@ Needs NeedsOf(Component c) {
   return {all, all, all};
 }
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
-
 // A strip edge at horizontal distance u from a point of the line: what does
 // not change with time, its time integrals, its end terms at the end of the
 // latest step, and its integrands at the last node of the previous step (the
@@ -324,8 +322,8 @@ void StressRun::Step(double tau, double dtau) {
         break;
       }
     }
-    exact_[i] = Finite(exact);
-    approx_[i] = Finite(approx);
+    exact_[i] = exact;
+    approx_[i] = approx;
     if (c > p.tmax) final_[i] = approx_[i];
   }
 }

@@ -19,12 +19,4 @@ double SxzApproximation(double x, double z, double t, double nu, double cRcs, do
 // sqrt(((Szz - Sxx) / 2)^2 + Sxz^2): what the deviatoric window shows.
 double DeviatoricApproximation(double x, double z, double t, double nu, double cRcs, double poleFactor);
 
-// An older closed form of the deviatoric approximation whose Rayleigh terms
-// carry an extra factor (cR/cs)^2 (and 1/pi in the normal-stress difference).
-// It does not match the exact solution and is not used by the windows.
-double DevApproxSxx(double x, double z, double t, double nu, double cRcs, double poleFactor);
-double DevApproxSzz(double x, double z, double t, double nu, double cRcs, double poleFactor);
-double DevApproxShear(double x, double z, double t, double nu, double cRcs, double poleFactor);
-double DevApproximation(double x, double z, double t, double nu, double cRcs, double poleFactor);
-
 }  // namespace tavrel
