@@ -135,7 +135,7 @@ template <Component C>
   for (std::size_t i = 0; i < n; ++i) out[i] = q.At(C, xi[i], tau);
 }
 
-__attribute__((target_clones("avx2", "default"))) void ApproximationRowAll(Component c, const double* xi,
+__attribute__((target_clones("avx512f", "avx2", "default"))) void ApproximationRowAll(Component c, const double* xi,
                                                                            std::size_t n, double tau, const Pulses& q,
                                                                            double* out) {
   switch (c) {

@@ -214,7 +214,7 @@ template <Part C>
   }
 }
 
-__attribute__((target_clones("avx2", "default"))) void ExactRowAll(Component c, const double* xi, std::size_t n,
+__attribute__((target_clones("avx512f", "avx2", "default"))) void ExactRowAll(Component c, const double* xi, std::size_t n,
                                                                    double tau, double nu, double* out) {
   const Medium m(nu);
   switch (c) {
