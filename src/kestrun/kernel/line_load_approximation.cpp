@@ -135,9 +135,10 @@ template <Component C>
   for (std::size_t i = 0; i < n; ++i) out[i] = q.At(C, xi[i], tau);
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void ApproximationRowAll(Component c, const double* xi,
-                                                                           std::size_t n, double tau, const Pulses& q,
-                                                                           double* out) {
+// Compiled for 512-bit and 256-bit lanes too, chosen at load time by the
+// processor; the same bits on each.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void ApproximationRowAll(Component c, const double* xi, std::size_t n, double tau, const Pulses& q, double* out) {
   switch (c) {
     case Component::Szz:
       return RowOf<Component::Szz>(q, xi, n, tau, out);

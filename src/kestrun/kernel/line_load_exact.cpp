@@ -214,8 +214,10 @@ template <Part C>
   }
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void ExactRowAll(Component c, const double* xi, std::size_t n,
-                                                                   double tau, double nu, double* out) {
+// Compiled for 512-bit and 256-bit lanes too, chosen at load time by the
+// processor; the same bits on each.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void ExactRowAll(Component c, const double* xi, std::size_t n, double tau, double nu, double* out) {
   const Medium m(nu);
   switch (c) {
     case Component::Szz:
