@@ -5,6 +5,7 @@
 
 #include "approx_parts.h"
 #include "rayleigh.h"
+#include "wave_batches.h"
 #include "wave_paths.h"
 
 namespace tavrel {
@@ -118,6 +119,88 @@ void Integrate(F&& f, double gLast, double t0, double last, double h, int n, uns
   cacheT = last;
 }
 
+// One wave (P or S) of the edges at distances u >= 0, sorted by r^2 so that
+// the edges the wave has reached by a given time are a leading run of them:
+// constants, the integrands at the last node of the previous step, and room
+// for one node's integrands and the step's sums.
+struct WaveBatch {
+  std::vector<size_t> edge;  // index into the run's edges
+  std::vector<double> x, r2;
+  std::vector<double> frozen[kSlots], f0[kSlots], fm[kSlots], f1[kSlots], sum[kSlots];
+  double lastT = NAN;  // last node of the previous step
+
+  void Reserve(size_t n) {
+    edge.reserve(n);
+    x.reserve(n);
+    r2.reserve(n);
+    for (int k = 0; k < kSlots; ++k)
+      for (std::vector<double>* v : {&frozen[k], &f0[k], &fm[k], &f1[k], &sum[k]}) v->reserve(n);
+  }
+  void Resize(size_t n) {
+    edge.resize(n);
+    x.resize(n);
+    r2.resize(n);
+    for (int k = 0; k < kSlots; ++k)
+      for (std::vector<double>* v : {&frozen[k], &f0[k], &fm[k], &f1[k], &sum[k]}) v->assign(n, 0.0);
+    lastT = NAN;
+  }
+};
+
+// Adds the Simpson integral over the step of one wave of every edge in the
+// batch to its accumulator (the single-edge Integrate, for many edges at
+// once).  The edges whose wave arrives after the step cost nothing.
+template <class Eval, class Arrived>
+void IntegrateBatch(WaveBatch& w, std::vector<Edge>& edges, double (Edge::*accOf)[kSlots], Eval&& eval,
+                    Arrived&& arrived, double t0, double last, double h, int n, unsigned mask) {
+  const size_t total = w.edge.size();
+  size_t active = 0, hi = total;  // the edges with arrived(r2) form the leading run
+  while (active < hi) {
+    const size_t mid = active + (hi - active) / 2;
+    if (arrived(w.r2[mid])) {
+      active = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  EdgeBatch b;
+  b.n = active;
+  b.x = w.x.data();
+  b.r2 = w.r2.data();
+  double* f0[kSlots];
+  double* fm[kSlots];
+  double* f1[kSlots];
+  for (int k = 0; k < kSlots; ++k) {
+    b.frozen[k] = w.frozen[k].data();
+    f0[k] = w.f0[k].data();
+    fm[k] = w.fm[k].data();
+    f1[k] = w.f1[k].data();
+    std::fill(w.sum[k].begin(), w.sum[k].begin() + active, 0.0);
+  }
+  if (active > 0) {
+    if (!(w.lastT == t0)) eval(b, t0, f0);
+    double tc = t0 + h;
+    for (int j = 1; j <= n; ++j) {
+      eval(b, tc - h * 0.5, fm);
+      eval(b, j == n ? last : tc, f1);
+      for (int k = 0; k < kSlots; ++k) {
+        if (!(mask & (1u << k))) continue;
+        double* sum = w.sum[k].data();
+        const double *a = f0[k], *m = fm[k], *c = f1[k];
+        for (size_t e = 0; e < active; ++e) sum[e] = h * (4.0 * m[e] + a[e] + c[e]) * (1.0 / 6.0) + sum[e];
+        std::copy(c, c + active, f0[k]);
+      }
+      tc = h + tc;
+    }
+  }
+  for (size_t e = 0; e < active; ++e) {
+    double* acc = edges[w.edge[e]].*accOf;
+    for (int k = 0; k < kSlots; ++k)
+      if (mask & (1u << k)) acc[k] += w.sum[k][e];
+  }
+  for (int k = 0; k < kSlots; ++k) std::fill(w.f0[k].begin() + active, w.f0[k].end(), 0.0);
+  w.lastT = last;
+}
+
 }  // namespace
 
 struct StressRun::State {
@@ -151,6 +234,39 @@ struct StressRun::State {
     }
   }
 
+  // The P waves of all edges and the S waves of the edges at u >= 0, taken
+  // many at a time; the S waves at u < 0 (whose shear path takes |u|) one by
+  // one.
+  WaveBatch batchP, batchS;
+  std::vector<size_t> singleS;
+
+  void FillBatch(WaveBatch& w, bool negativeToo) {
+    size_t n = 0;
+    for (size_t k = 0; k < edgeCount; ++k)
+      if (negativeToo || !std::signbit(edges[k].u)) ++n;
+    w.Resize(n);
+    n = 0;
+    for (size_t k = 0; k < edgeCount; ++k)
+      if (negativeToo || !std::signbit(edges[k].u)) w.edge[n++] = k;
+    std::stable_sort(w.edge.begin(), w.edge.end(), [&](size_t a, size_t b) { return edges[a].r2 < edges[b].r2; });
+    for (size_t j = 0; j < n; ++j) {
+      const Edge& e = edges[w.edge[j]];
+      w.x[j] = e.u;
+      w.r2[j] = e.r2;
+    }
+  }
+  void PrepareBatches() {
+    FillBatch(batchP, true);
+    for (size_t j = 0; j < batchP.edge.size(); ++j)
+      for (int k = 0; k < kSlots; ++k) batchP.frozen[k][j] = edges[batchP.edge[j]].frozenP[k];
+    FillBatch(batchS, false);
+    for (size_t j = 0; j < batchS.edge.size(); ++j)
+      for (int k = 0; k < kSlots; ++k) batchS.frozen[k][j] = edges[batchS.edge[j]].frozenS[k];
+    singleS.clear();
+    for (size_t k = 0; k < edgeCount; ++k)
+      if (std::signbit(edges[k].u)) singleS.push_back(k);
+  }
+
   // The constants of the run's parameters.
   Medium m{};
   PulseCoefficients pulse;
@@ -165,6 +281,7 @@ struct StressRun::State {
     isoFactor = 1.0 - 1.0 / k;
     for (size_t i = 0; i < x.size(); ++i) statics[i] = MakeStaticParts(x[i], p.za);
     for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, p.za, m, needs);
+    PrepareBatches();
   }
 };
 
@@ -180,6 +297,9 @@ StressRun::StressRun(Component c, int npoints)
   state_->plus.resize(size);
   state_->minus.resize(size);
   state_->statics.resize(size);
+  state_->batchP.Reserve(2 * size);
+  state_->batchS.Reserve(2 * size);
+  state_->singleS.reserve(2 * size);
 }
 
 StressRun::~StressRun() = default;
@@ -234,14 +354,26 @@ void StressRun::Step(double tau, double dtau) {
   const double jxx = 1.0 - 2.0 * m.eta2;
   const double ssLast = last * last;
 
-  // Every distinct edge: the integrals over the step, the end terms at its end.
-  for (size_t k = 0; k < st.edgeCount; ++k) {
-    Edge& e = st.edges[k];
-    Integrate([&](double t, double* out) { PIntegrands(e.u, z, e.r2, eta2z2, t, m, need.p, e.frozenP, out); },
-              ssLast - m.eta2 * e.r2, t0, last, h, n, need.p, e.lastP, e.fP, e.accP);
-    if (need.s)
+  // The P and S waves of every distinct edge over the step.
+  IntegrateBatch(
+      st.batchP, st.edges, &Edge::accP,
+      [&](const EdgeBatch& b, double t, double* const* out) { PIntegrandBatch(b, z, t, m.eta2, eta2z2, need.p, out); },
+      [&](double r2) { return ssLast - m.eta2 * r2 > kIntegrandThreshold; }, t0, last, h, n, need.p);
+  if (need.s) {
+    IntegrateBatch(
+        st.batchS, st.edges, &Edge::accS,
+        [&](const EdgeBatch& b, double t, double* const* out) { SIntegrandBatch(b, z, t, m.eta2, need.s, out); },
+        [&](double r2) { return ssLast - r2 > kIntegrandThreshold; }, t0, last, h, n, need.s);
+    for (size_t k : st.singleS) {
+      Edge& e = st.edges[k];
       Integrate([&](double t, double* out) { SIntegrands(e.u, z, e.r2, t, m, need.s, e.frozenS, out); },
                 ssLast - e.r2, t0, last, h, n, need.s, e.lastS, e.fS, e.accS);
+    }
+  }
+
+  // Every distinct edge: the head wave over the step, the end terms at its end.
+  for (size_t k = 0; k < st.edgeCount; ++k) {
+    Edge& e = st.edges[k];
     if (need.h && e.head.exists && c > e.head.th && t0 < e.head.r) {
       double sum[kSlots];
       HeadMidpoints(e.u, z, e.head, t0, c, hh, nh, m, need.h, sum);

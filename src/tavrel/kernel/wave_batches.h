@@ -1,0 +1,32 @@
+// The regularised P- and S-wave integrands of many strip edges at one time,
+// written as plain loops over the edges so that the compiler can evaluate
+// several edges per instruction.  Every value is formed by the same
+// operations, in the same order, as PIntegrands and SIntegrands of
+// wave_paths.h, so both give the same bits.
+//
+// The edges of a batch lie at distances x >= 0 (the S-wave shear path of an
+// edge at x < 0 takes |x| and is left to the single-edge form).
+#pragma once
+
+#include <cstddef>
+
+#include "wave_paths.h"
+
+namespace tavrel::detail {
+
+// One wave of n edges: their distances, r^2 = x^2 + z^2 and the impulse
+// responses frozen after the front (one array per component slot; only the
+// slots in the mask are read or written).
+struct EdgeBatch {
+  size_t n = 0;
+  const double* x = nullptr;
+  const double* r2 = nullptr;
+  const double* frozen[kSlots] = {};
+};
+
+// out[slot][j] = integrand of edge j at time t, for the slots in mask.
+void PIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
+                     double* const out[kSlots]);
+void SIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, unsigned mask, double* const out[kSlots]);
+
+}  // namespace tavrel::detail
