@@ -1,4 +1,3 @@
-#include "c_format.h"
 #include "kestrun_figure.h"
 
 #include <algorithm>
@@ -6,86 +5,29 @@
 #include <stdexcept>
 #include <string>
 
+#include "c_format.h"
 #include "draw.h"
-#include "param_field.h"
+#include "line_windows.h"
 #include "plot_area.h"
 #include "print_page.h"
 
 using namespace classlib;
+using kestrun::Component;
+using kestrun::F1;
+using kestrun::F2;
+using kestrun::F4;
+using kestrun::F5;
+using kestrun::FigureLayout;
+using kestrun::FontHolder;
 using kestrun::LineOutputData;
-using kestrun::LineWindow;
+using kestrun::TitlePiece;
+using kestrun::kFollow;
 
 namespace kestrun_gui {
 
 namespace {
 
-// Font holders of the figures: 1 tick labels, 2 subscripts, 3 base font of
-// the page, 4 italic texts, 5 Greek letters, 6 numbers of the page title.
-enum Holder { F1 = 1, F2, F3, F4, F5, F6 };
-
-// One piece of the screen title: its font, its text, and either the plot
-// unit X where it starts or, with kFollow, the end of the previous piece,
-// which lies advance times the previous piece's width further on.
-constexpr double kFollow = -1e9;
-struct TitlePiece {
-  Holder font;
-  const char* text;
-  double x;
-  double advance;
-  double rise;  // the top lies rise times the Greek letters' height above the centre line
-};
-
-struct FigureLayout {
-  // Screen.
-  TitlePiece title[4];
-  int titlePieces;
-  const char* valueTicks[3];  // at Y = 0, 125, 250
-  double leftSign;            // the left half shows sign * v (the shear stress is odd in x)
-  double screenScale;         // Y = screenScale * v, in both halves
-  int smallHeight;            // height of the tick and subscript fonts
-  // Page.
-  double printClip;           // held within -printClip .. printClip after the first point
-  int printGrid;              // horizontal grid: Y = i/n, i = 1 .. n-1
-  double printScale;          // Y = 0.5 + printScale * v
-  bool rightStartsExact;      // the right half starts from the exact value at x = 0
-  const char* topTick;        // at (0, 0)
-  const char* bottomTick;     // at (0, 1)
-  double topDx, zeroDx, bottomDx;  // in widths of "a"
-  const char* subscript;      // sigma with a subscript, or
-  const char* greekPair;      // a pair of Greek letters before "z/F"
-  double cAdvance;            // advance after " c" in the title line
-  const char* stressWords;
-  bool titleAtTmax;           // the page title names tmax instead of the last frame
-};
-
-const FigureLayout& LayoutOf(LineWindow window) {
-  static const FigureLayout layouts[] = {
-      // Szz
-      {{{F5, "s", -60, 1.35, 0.6}, {F2, "zz", kFollow, 1.2, 0.3}, {F5, "p", kFollow, 1.3, 0.6},
-        {F4, "z/2F", kFollow, 0, 0.6}},
-       4, {"1", "0", "-1"}, 1.0, -125.0, -11,
-       1.01, 10, 0.5, true, "-1", "1", -2, -1.5, -1.5, "zz", nullptr, 1.14, "Vertical Normal", false},
-      // Sxx
-      {{{F5, "s", -60, 1.35, 0.6}, {F2, "xx", kFollow, 1.2, 0.3}, {F5, "p", kFollow, 1.3, 0.6},
-        {F4, "z/2F", kFollow, 0, 0.6}},
-       4, {"1", "0", "-1"}, 1.0, -125.0, -11,
-       1.01, 10, 0.5, false, "-1", "1", -2, -1.5, -1.5, "xx", nullptr, 1.14, "Horizontal Normal", false},
-      // Sxz
-      {{{F5, "s", -60, 1.35, 0.6}, {F2, "xz", kFollow, 1.2, 0.3}, {F5, "p", kFollow, 1.3, 0.6},
-        {F4, "z/2F", kFollow, 0, 0.6}},
-       4, {"1", "0", "-1"}, -1.0, -125.0, -13,
-       1.01, 10, 0.5, false, "-1", "1", -2, -1.5, -1.5, "xz", nullptr, 1.14, "Shear", false},
-      // S
-      {{{F5, "sp", -51, 0, 0.6}, {F4, "z/F", -40, 0, 0.6}},
-       2, {"1", "0", "-1"}, 1.0, -125.0, -11,
-       1.25, 20, 0.5, false, "-1", "1", -3, -2, -2, nullptr, "sp", 1.13, "Isotropic", true},
-      // T: stored as tau pi z/(2F), drawn as tau pi z/F, upwards
-      {{{F5, "t", -51, 0, 0.6}, {F5, "p", -46, 0, 0.6}, {F4, "z/F", -39, 0, 0.6}},
-       3, {"-1", "0", "1"}, 1.0, 250.0, -11,
-       1.25, 20, -1.0, false, "1", "-1", -2, -2, -2, nullptr, "tp", 1.13, "Deviatoric", false},
-  };
-  return layouts[std::clamp(static_cast<int>(window), 0, 4)];
-}
+const FigureLayout& LayoutOf(kestrun::Component c) { return kestrun::TraitsOf(c).figure; }
 
 // v above the bound becomes the bound, v not at least -bound (a value that
 // is not a number included) becomes -bound.
@@ -95,7 +37,7 @@ double Hold(double v, double bound) {
   return v;
 }
 
-TFont ScreenFont(Holder h, const FigureLayout& s) {
+TFont ScreenFont(FontHolder h, const FigureLayout& s) {
   switch (h) {
     case F1: return TFont::Make("Times New Roman", s.smallHeight);
     case F2: return TFont::Make("Times New Roman", s.smallHeight, true);
@@ -118,7 +60,7 @@ void Require(const LineOutputData& d, bool xValues) {
 
 std::optional<double> DrawScreenFigure(TCanvas& c, int w, int h, const LineOutputData& d) {
   Require(d, false);
-  const FigureLayout& s = LayoutOf(d.window);
+  const FigureLayout& s = LayoutOf(d.component);
   const int N = d.npoints;
   const stress_windows::PlotArea area(w, h, 250);
   const int yc = int(0.5 * h);
@@ -187,12 +129,12 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int w, int h, const LineOutpu
 
 void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
   Require(d, true);
-  const FigureLayout& s = LayoutOf(d.window);
+  const FigureLayout& s = LayoutOf(d.component);
   const TFont base = TFont::Make("Times New Roman", -13);
   const TFont italic = TFont::Make("Times New Roman", -13, true);
   const TFont greek = TFont::Make("Symbol", -12, true);
   const TFont numbers = TFont::Make("Symbol", -12);
-  const TFont sub = TFont::Make("Times New Roman", d.window == LineWindow::Sxz ? -13 : -11, true);
+  const TFont sub = TFont::Make("Times New Roman", d.component == Component::Sxz ? -13 : -11, true);
 
   stress_windows::PrintPage page(c, pageWidth, d.xmax, base);
   const double xmax = d.xmax, cw = page.cw, ch = page.ch;
@@ -241,7 +183,8 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
     page.TitlePiece(f, t, dy, advance);
   };
   const double shownTime = s.titleAtTmax ? d.tmax : d.tau - d.dtau;
-  piece(base, std::string("Line Load on Elastic Half Plane - ") + s.stressWords + " Stress, ", 0, 1.0);
+  const std::string words = kestrun::TraitsOf(d.component).stressWords;
+  piece(base, "Line Load on Elastic Half Plane - " + words + " Stress, ", 0, 1.0);
   piece(greek, " n ", 0, 1.0);
   piece(numbers, soil::CFormat("= %g, ", d.nu), 0, 1.0);
   piece(italic, " c", 0, s.cAdvance);

@@ -9,59 +9,21 @@
 #include "c_format.h"
 #include "kestrun_shared_area.h"
 #include "kestrun_figure.h"
+#include "line_windows.h"
 
 using namespace classlib;
 using kestrun::Component;
 
-// What differs between the five stress windows (the figures' differences
-// are in kestrun_figure.cpp, the writers' in the outputs).
-struct KestrunWindowTraits {
-  Component component;
-  const char* name;
-  const char* caption;
-  const char* fileName;
-  const char* nuLabel;
-  int dtauLabelLeft;
-  bool tauHint;
-  const char* helpFirst;
-  const char* helpSecond;
-  const char* helpOption;
-  // The approximation check box computes the frame again (else it redraws).
-  bool recomputeOnApprox;
-};
-
 namespace {
-
-const KestrunWindowTraits kWindows[] = {
-    {Component::Szz, "FormKestrunSzz", "Line Load on Elastic Half Space : Vertical Normal Stress", "KNSzz", "nu = ", 19,
-     false, "KestrunSzz\n\n", "This window shows the vertical normal stress as a function of x/z, for\n",
-     "  Show approximate solution in right half.\n\n", false},
-    {Component::Sxx, "FormKestrunSxx", "Line Load on Elastic Half Space : Horizontal Normal Stress ", "KNSxx", "nu = ",
-     19, true, "KestrunSxx\n\n", "This window shows the horizontal normal stress as a function of x/z, for\n",
-     "  Show approximate solution in right half.\n\n", true},
-    {Component::Sxz, "FormKestrunSxz", "Line Load on Elastic Half Space : Shear Stress", "KNSxz", "nu = ", 18, false,
-     "KestrunSxz\n\n", "This window shows the shear stress as a function of x/z, for\n",
-     "  Show approximate solution in right half.\n\n", true},
-    {Component::S, "FormKestrunS", "Line Load on Elastic Half Space : Isotropic Stress ", "KNS", "nu =  ", 19, true,
-     "KestrunS\n\n", "This window shows the isotropic stress as a function of x/z, for\n",
-     "  Show approximate solution in right half.\n\n", false},
-    {Component::T, "FormKestrunT", "Line Load on Elastic Half Space : Deviatoric Stress ", "KNT", "nu =  ", 19, true,
-     "KestrunT\n\n", "This window shows the deviatoric stress as a function of x/z, for\n",
-     "  Include approximate solution by dots.\n\n", false},
-};
-
-const KestrunWindowTraits& TraitsFor(Component c) {
-  for (const auto& s : kWindows)
-    if (s.component == c) return s;
-  return kWindows[0];
-}
 
 void RefreshSharedRayleigh() { kestrun::RefreshRayleigh(kestrun::Shared().params); }
 
 }  // namespace
 
 TFormKestrunStress::TFormKestrunStress(Component component)
-    : stress_windows::TStressForm(TraitsFor(component).name, "Kestrun"), run(component, 1000), traits_(&TraitsFor(component)) {
+    : stress_windows::TStressForm(kestrun::TraitsOf(component).name, "Kestrun"),
+      run(component, 1000),
+      traits_(&kestrun::TraitsOf(component)) {
   auto& p = kestrun::Shared().params;
   BuildBar(traits_->caption);
   using suite::FieldRange;
@@ -123,7 +85,6 @@ void TFormKestrunStress::ResetRun() {
   auto& s = kestrun::Shared();
   RefreshSharedRayleigh();
   runParams_ = s.params;
-  run.SetDtau(dtau);
   run.Reset(runParams_);
   hasFrame_ = false;
 }
@@ -154,7 +115,7 @@ void TFormKestrunStress::CheckBoxApproxClick() {
 
 kestrun::LineOutputData TFormKestrunStress::FrameData() const {
   kestrun::LineOutputData d;
-  d.window = static_cast<kestrun::LineWindow>(traits_->component);
+  d.component = traits_->component;
   d.nu = runParams_.nu;
   d.xmax = runParams_.xmax;
   d.tmax = runParams_.tmax;

@@ -20,7 +20,9 @@
 #include "param_field.h"
 #include "stress_form.h"
 
-struct KestrunWindowTraits;
+namespace kestrun {
+struct WindowTraits;
+}
 
 class TFormKestrunStress : public stress_windows::TStressForm {
  public:
@@ -59,7 +61,7 @@ class TFormKestrunStress : public stress_windows::TStressForm {
 
  private:
   void ComputeFrame(double t);
-  const KestrunWindowTraits* traits_;
+  const kestrun::WindowTraits* traits_;
   kestrun::Params runParams_;
   double frameTau_ = 0.0;
   bool hasFrame_ = false;

@@ -171,7 +171,7 @@ TEST_F(Outputs, PrintedPageWithTheApproximation) {
 // (isotropic); the deviatoric page Y = 0.5 - v; the first point of each half
 // is not held within the clip range.
 struct PageCase {
-  kestrun::LineWindow window;
+  kestrun::Component window;
   double stored;  // every value but the first
   double first;
   double Y, firstY;
@@ -186,7 +186,7 @@ TEST_P(PageValues, MappingAndClip) {
   for (int i = 0; i <= N; ++i) x[i] = i * 5.0 / N;
   v[0] = k.first;
   kestrun::LineOutputData d;
-  d.window = k.window;
+  d.component = k.window;
   d.npoints = N;
   d.xmax = 5;
   d.xValues = x;
@@ -209,7 +209,7 @@ TEST_P(PageValues, MappingAndClip) {
       red.emplace_back(y0, y1);
     }
   ASSERT_EQ(red.size(), size_t(2 * N));
-  const bool shear = k.window == kestrun::LineWindow::Sxz;
+  const bool shear = k.window == kestrun::Component::Sxz;
   const double leftY = shear ? 1.0 - k.Y : k.Y;  // the shear stress is odd: its left half is negated
   EXPECT_EQ(red[0].first, row(k.firstY));
   EXPECT_EQ(red[N].first, row(k.firstY));
@@ -222,12 +222,12 @@ TEST_P(PageValues, MappingAndClip) {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Windows, PageValues,
-    ::testing::Values(PageCase{kestrun::LineWindow::Szz, 2.0, 1.1, 0.5 + 0.5 * 1.01, 0.5 + 0.5 * 1.1},
-                      PageCase{kestrun::LineWindow::Sxx, -2.0, -1.3, 0.5 - 0.5 * 1.01, 0.5 - 0.5 * 1.3},
-                      PageCase{kestrun::LineWindow::Sxz, 2.0, 0.0, 0.5 + 0.5 * 1.01, 0.5},
-                      PageCase{kestrun::LineWindow::S, 2.0, 1e6, 0.5 + 0.5 * 1.25, 0.5 + 0.5 * 100},
-                      PageCase{kestrun::LineWindow::T, 0.5, kInf, 0.0, 0.5 - 100},
-                      PageCase{kestrun::LineWindow::T, 3.0, 0.25, 0.5 - 1.25, 0.25}));
+    ::testing::Values(PageCase{kestrun::Component::Szz, 2.0, 1.1, 0.5 + 0.5 * 1.01, 0.5 + 0.5 * 1.1},
+                      PageCase{kestrun::Component::Sxx, -2.0, -1.3, 0.5 - 0.5 * 1.01, 0.5 - 0.5 * 1.3},
+                      PageCase{kestrun::Component::Sxz, 2.0, 0.0, 0.5 + 0.5 * 1.01, 0.5},
+                      PageCase{kestrun::Component::S, 2.0, 1e6, 0.5 + 0.5 * 1.25, 0.5 + 0.5 * 100},
+                      PageCase{kestrun::Component::T, 0.5, kInf, 0.0, 0.5 - 100},
+                      PageCase{kestrun::Component::T, 3.0, 0.25, 0.5 - 1.25, 0.25}));
 
 TEST_F(Outputs, PageTicksAndTitleTimes) {
   auto* w = Open(4);

@@ -437,7 +437,7 @@ TEST_F(StressWindows, HalvesAreMirrorImagesWithoutTheApproximation) {
 
 // Singular and stray values reach no pixel outside the clip range.
 struct ClipCase {
-  kestrun::LineWindow window;
+  kestrun::Component window;
   double leftSign;  // the shear window shows the left half negated
   double scale;     // plot units per stored unit, upwards
 };
@@ -452,7 +452,7 @@ TEST_P(Clipping, ValuesAreHeldWithinOneAndAQuarter) {
   std::vector<double> x(N + 1);
   for (int i = 0; i <= N; ++i) x[i] = i * 50.0 / N;
   kestrun::LineOutputData d;
-  d.window = k.window;
+  d.component = k.window;
   d.npoints = N;
   d.xValues = x;
   d.exactValues = exact;
@@ -491,10 +491,10 @@ TEST_P(Clipping, ValuesAreHeldWithinOneAndAQuarter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Clipping,
-                         ::testing::Values(ClipCase{kestrun::LineWindow::Szz, 1.0, -125.0},
-                                           ClipCase{kestrun::LineWindow::Sxz, -1.0, -125.0},
-                                           ClipCase{kestrun::LineWindow::S, 1.0, -125.0},
-                                           ClipCase{kestrun::LineWindow::T, 1.0, 250.0}));
+                         ::testing::Values(ClipCase{kestrun::Component::Szz, 1.0, -125.0},
+                                           ClipCase{kestrun::Component::Sxz, -1.0, -125.0},
+                                           ClipCase{kestrun::Component::S, 1.0, -125.0},
+                                           ClipCase{kestrun::Component::T, 1.0, 250.0}));
 
 TEST_F(StressWindows, MaximumErrorOnlyAtTheEndAndWithTheApproximation) {
   auto* w = Open(3);

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   };
   auto line = [&](int c, bool color, bool showApprox, const std::string& path) {
     kestrun::LineOutputData d;
-    d.window = static_cast<kestrun::LineWindow>(c);
+    d.component = static_cast<kestrun::Component>(c);
     d.nu = 0.25;
     d.tau = 40.1;
     d.dtau = 0.1;

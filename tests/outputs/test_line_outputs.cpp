@@ -16,7 +16,7 @@ namespace {
 using kestrun::LineOutputData;
 using kestrun::LinePictex;
 using kestrun::LineTable;
-using kestrun::LineWindow;
+using kestrun::Component;
 using outputs_test::CollapseCurves;
 using outputs_test::Count;
 using outputs_test::Curve;
@@ -35,9 +35,9 @@ double TauAfterRun(double tmax, double dtau) {
   return tau;
 }
 
-LineOutputData Data(const RunArrays& run, LineWindow w, bool color, bool approxOn, double xmax = 50.0) {
+LineOutputData Data(const RunArrays& run, Component w, bool color, bool approxOn, double xmax = 50.0) {
   LineOutputData d;
-  d.window = w;
+  d.component = w;
   d.nu = 0.0;
   d.xmax = xmax;
   d.tmax = 40.0;
@@ -53,7 +53,7 @@ LineOutputData Data(const RunArrays& run, LineWindow w, bool color, bool approxO
 }
 
 struct Window {
-  LineWindow w;
+  Component w;
   const char* name;
   const char* plotArea;
   const char* ticks[3];
@@ -66,14 +66,14 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {LineWindow::Szz, "Szz", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+    {Component::Szz, "Szz", "  \\setplotarea x from -150 to 500, y from -30 to 260",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
      -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
      "   \\put {$\\sigma_{zz} \\pi z/2F$} [r] at  -35.0  125.0",
      " \\caption{Line Load - Vertical Normal Stress, $\\nu=0,~c_{s}t/z=40$.}",
      "Line Load on Elastic Half Plane, Vertical Normal Stress", "     x/z         Szz*pi*z/2*F  Approximation"},
-    {LineWindow::Sxx, "Sxx", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+    {Component::Sxx, "Sxx", "  \\setplotarea x from -150 to 500, y from -30 to 260",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
      -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
@@ -81,20 +81,20 @@ const Window kWindows[] = {
      " \\caption{Line Load - Horizontal Normal Stress, $\\nu=0,~c_{s}t/z=40$.}",
      "Line Load on Elastic Half Plane, Horizontal Normal Stress",
      "     x/z         Sxx*pi*z/2*F  Approximation"},
-    {LineWindow::Sxz, "Sxz", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+    {Component::Sxz, "Sxz", "  \\setplotarea x from -150 to 500, y from -30 to 260",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
      125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
      "   \\put {$\\sigma_{xz} \\pi z/2F$} [r] at  -35.0  125.0",
      " \\caption{Line Load - Shear Stress, $\\nu=0,~c_{s}t/z=40$.}",
      "Line Load on Elastic Half Plane, Shear Stress", "     x/z         Sxz*pi*z/2*F  Approximation"},
-    {LineWindow::S, "S", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
+    {Component::S, "S", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
      -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0", "   \\put {$\\sigma \\pi z/F$} [r] at  -35.0  125.0",
      " \\caption{Line Load - Isotropic Stress, $\\nu=0,~c_{s}t/z=40$.}",
      "Line Load on Elastic Half Plane, Isotropic Stress", "     x/z           S*pi*z/F    Approximation"},
-    {LineWindow::T, "T", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
+    {Component::T, "T", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
      {"   \\put {$-1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$1$} [r] at   -8.0  250.0"},
      250, 250, "   \\put {$x/z$} [c] at  245.0  -25.0", "   \\put {$\\tau \\pi z/F$} [r] at  -35.0  125.0",
@@ -168,7 +168,7 @@ TEST(LinePicture, ClippedValues) {
   d.exactValues = v;
   std::vector<Curve> szz, dev;
   CollapseCurves(Lines(LinePictex(d, "a.tex")), szz);
-  d.window = LineWindow::T;
+  d.component = Component::T;
   CollapseCurves(Lines(LinePictex(d, "a.tex")), dev);
   ASSERT_EQ(szz.size(), 2u);
   ASSERT_EQ(dev.size(), 2u);
@@ -188,7 +188,7 @@ TEST(LinePicture, TicksWithGeneralFormat) {
   } cases[] = {{50, "-50", "50"}, {2.5, "-2.5", "2.5"}, {12.5, "-12.5", "12.5"}, {1000, "-1000", "1000"}};
   for (const auto& c : cases) {
     const RunArrays run(c.xmax);
-    const std::string text = LinePictex(Data(run, LineWindow::Sxz, false, false, c.xmax), "a.tex");
+    const std::string text = LinePictex(Data(run, Component::Sxz, false, false, c.xmax), "a.tex");
     EXPECT_EQ(Count(text, std::string("   \\put {") + c.left + "} [c] at   -5.0  -10.0\n"), 1u) << c.xmax;
     EXPECT_EQ(Count(text, std::string("   \\put {") + c.right + "} [c] at  495.0  -10.0\n"), 1u) << c.xmax;
   }
@@ -198,17 +198,17 @@ TEST(LinePicture, TicksWithGeneralFormat) {
 // writes tmax.
 TEST(LinePicture, CaptionTime) {
   const RunArrays run;
-  LineOutputData d = Data(run, LineWindow::Szz, false, false);
+  LineOutputData d = Data(run, Component::Szz, false, false);
   d.dtau = 0.3;
   d.tau = TauAfterRun(40.0, 0.3);
   EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=39.9$.}\n"), 1u);
-  d.window = LineWindow::S;
+  d.component = Component::S;
   EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=40$.}\n"), 1u);
 }
 
 TEST(LineOutputs, RefusesArraysShorterThanTheCurve) {
   const RunArrays run;
-  LineOutputData d = Data(run, LineWindow::S, false, false);
+  LineOutputData d = Data(run, Component::S, false, false);
   std::vector<double> shorter(kN);
   d.approxValues = shorter;
   EXPECT_NO_THROW(LinePictex(d, "a.tex"));
@@ -229,7 +229,7 @@ TEST_P(LineTableLines, TitleParametersHeaderAndRows) {
   const std::vector<std::string> head = {w.title, "", "Poisson's ratio : nu =        0.250",
                                          "time        : cs*t/z =       40.000", "", w.header, ""};
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7), head);
-  const double factor = w.w == LineWindow::T ? 2.0 : 1.0;
+  const double factor = w.w == Component::T ? 2.0 : 1.0;
   for (int i = 0; i <= kN; ++i) {
     const std::string& row = lines[7 + i];
     ASSERT_EQ(row.size(), 42u) << i;
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, LineTableLines, ::testing::Range(0, 5),
 TEST(LineTable, DeviatoricRowsHoldTwiceTheStoredValues) {
   std::vector<double> x = {0.0, 0.05}, e = {0.5, -0.25}, a = {0.125, 0.0};
   LineOutputData d;
-  d.window = LineWindow::T;
+  d.component = Component::T;
   d.npoints = 1;
   d.xValues = x;
   d.exactValues = e;

@@ -35,7 +35,7 @@ Outputs WriteAll() {
   s.approxValues = v;
   s.finalApprox = v;
   kestrun::LineOutputData l;
-  l.window = kestrun::LineWindow::T;
+  l.component = kestrun::Component::T;
   l.nu = 0.25;
   l.xmax = 2.5;
   l.tau = 40.15;

@@ -53,9 +53,6 @@ class FrameRun {
   // those of p.nu are used.
   void Compute(const Params& p, double tau);
 
-  // Does nothing: the window keeps its time step itself. Kept so that callers
-  // that still hand it over compile.
-  void SetDtau(double) {}
 
   const std::vector<double>& xValues() const { return x_; }
   const std::vector<double>& exactValues() const { return exact_; }

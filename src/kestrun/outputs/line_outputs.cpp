@@ -3,55 +3,12 @@
 #include <stdexcept>
 
 #include "c_format.h"
+#include "line_windows.h"
 #include "stress_picture.h"
 
 namespace kestrun {
 
 namespace {
-
-// What differs between the five stress windows' outputs.
-struct WindowTexts {
-  soil::StressPictureLayout picture;
-  bool captionAtTmax;       // caption time tmax instead of the last frame
-  double tableFactor;       // stored value times this is the tabulated one
-  const char* stressWords;  // in captions and table titles
-  const char* tableHeader;
-};
-
-// Picture y = 125 - 125 v: a stored value of +1 on the bottom edge, -1 on the
-// top; stored values are first held within -1.25 .. 1.25.
-constexpr double kDown = -125.0;
-constexpr double kUp = 125.0;
-constexpr double kClip = 1.25;
-
-const WindowTexts& Texts(LineWindow window) {
-  static const WindowTexts table[] = {
-      // LineWindow::Szz
-      {{"x from -150 to 500, y from -30 to 260", true, {"$1$", "$0$", "$-1$"}, kDown, kDown, kClip, -10.0,
-        "$x/z$", -30.0, "$\\sigma_{zz} \\pi z/2F$", -35.0},
-       false, 1.0, "Vertical Normal", "     x/z         Szz*pi*z/2*F  Approximation"},
-      // LineWindow::Sxx
-      {{"x from -150 to 500, y from -30 to 260", true, {"$1$", "$0$", "$-1$"}, kDown, kDown, kClip, -10.0,
-        "$x/z$", -30.0, "$\\sigma_{xx} \\pi z/2F$", -35.0},
-       false, 1.0, "Horizontal Normal", "     x/z         Sxx*pi*z/2*F  Approximation"},
-      // LineWindow::Sxz: the shear stress is odd in x, the left half shows it negated
-      {{"x from -150 to 500, y from -30 to 260", true, {"$1$", "$0$", "$-1$"}, kUp, kDown, kClip, -10.0,
-        "$x/z$", -30.0, "$\\sigma_{xz} \\pi z/2F$", -35.0},
-       false, 1.0, "Shear", "     x/z         Sxz*pi*z/2*F  Approximation"},
-      // LineWindow::S
-      {{"x from -150 to 500, y from  -30 to 260", true, {"$1$", "$0$", "$-1$"}, kDown, kDown, kClip, -10.0,
-        "$x/z$", -30.0, "$\\sigma \\pi z/F$", -35.0},
-       true, 1.0, "Isotropic", "     x/z           S*pi*z/F    Approximation"},
-      // LineWindow::T: stored as tau*pi*z/(2F), shown as tau*pi*z/F at 125
-      // units per unit, upwards
-      {{"x from -150 to 500, y from  -30 to 260", true, {"$-1$", "$0$", "$1$"}, 250.0, 250.0, kClip, -10.0,
-        "$x/z$", -25.0, "$\\tau \\pi z/F$", -35.0},
-       false, 2.0, "Deviatoric", "     x/z           T*pi*z/F    Approximation"},
-  };
-  const auto i = static_cast<std::size_t>(window);
-  if (i >= std::size(table)) throw std::invalid_argument("unknown stress window");
-  return table[i];
-}
 
 void Require(std::span<const double> values, int n, const char* name) {
   if (n < 1) throw std::invalid_argument("npoints must be at least 1");
@@ -62,7 +19,7 @@ void Require(std::span<const double> values, int n, const char* name) {
 }  // namespace
 
 std::string LinePictex(const LineOutputData& d, std::string_view chosenPath) {
-  const WindowTexts& t = Texts(d.window);
+  const WindowTraits& t = TraitsOf(d.component);
   const std::string left = soil::CFormat("%g", -d.xmax), right = soil::CFormat("%g", d.xmax);
   const std::string caption = soil::CFormat("Line Load - %s Stress, $\\nu=%g,~c_{s}t/z=%g$.", t.stressWords,
                                             d.nu, t.captionAtTmax ? d.tmax : d.tau - d.dtau);
@@ -80,7 +37,7 @@ std::string LinePictex(const LineOutputData& d, std::string_view chosenPath) {
 }
 
 std::string LineTable(const LineOutputData& d) {
-  const WindowTexts& t = Texts(d.window);
+  const WindowTraits& t = TraitsOf(d.component);
   const int n = d.npoints;
   Require(d.xValues, n, "xValues");
   Require(d.exactValues, n, "exactValues");

@@ -8,18 +8,15 @@
 #include <string>
 #include <string_view>
 
-namespace kestrun {
+#include "line_load.h"
 
-// The stress window whose output is written. The order is that of the
-// program's stress components (Szz, Sxx, Sxz, S, T), so a component value of
-// the calculation converts with a static_cast.
-enum class LineWindow { Szz, Sxx, Sxz, S, T };
+namespace kestrun {
 
 // What the outputs of one stress window read from the program's parameter
 // area, the window's time state and the shared result arrays. The spans view
 // the caller's arrays, which must stay alive while a writer runs.
 struct LineOutputData {
-  LineWindow window = LineWindow::Szz;
+  Component component = Component::Szz;  // the window whose output is written
   double nu = 0.0;     // Poisson's ratio
   double xmax = 50.0;  // half width of the x/z range
   double tmax = 40.0;  // last time cs*t/z of a run
