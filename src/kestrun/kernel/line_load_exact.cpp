@@ -83,9 +83,9 @@ struct Ray {
 // arrival upwards. Rounding can put ph^2 a hair below eta2 at the arrival
 // (taken as eta2, where the term starts from zero) and r2 - tau^2 a hair below
 // zero at the shear arrival (no head wave then). The numerators carry no
-// factor eta: with it the head wave disagrees with the transform solution and
-// with the strip-load solution integrated over the strip. Present only in a
-// narrow band of a frame, so it is evaluated point by point.
+// factor eta, as the transform solution and the strip-load solution
+// integrated over the strip agree. Present only in a narrow band of a frame,
+// so it is evaluated point by point.
 struct HeadWave {
   double normal = 0.0;  // adds to szz, subtracts from sxx
   double shear = 0.0;   // adds to sxz
