@@ -1,214 +1,29 @@
 #include "wave_batches.h"
 
-#include <cmath>
-#include <limits>
+#include "wave_lanes.h"
 
 namespace tavrel::detail {
 
+// Defined in wave_batches_avx.cpp, compiled for AVX2 where the compiler can.
+bool HasAvxBatches();
+void PIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
+                        double* const out[kSlots]);
+void SIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
+                        double* const out[kSlots]);
+
 namespace {
-
-// The arithmetic is written once for a lane type L: double for one edge, or
-// a GCC vector of two doubles for two edges at once (the same IEEE operations
-// lane by lane, so both give the same bits).
-using V2 = double __attribute__((vector_size(16)));
-using M2 = long long __attribute__((vector_size(16)));
-
-inline double Sqrt(double a) { return std::sqrt(a); }
-inline double Abs(double a) { return std::fabs(a); }
-inline double CopySign(double a, double b) { return std::copysign(a, b); }
-inline double Max(double a, double b) { return std::fmax(a, b); }
-inline double SelectGE0(double c, double a, double b) { return c >= 0.0 ? a : b; }
-inline double KeepWhereGreater(double g, double thr, double v) { return g > thr ? v : 0.0; }
-
-inline V2 Sqrt(V2 a) {
-#if defined(__SSE2__)
-  return __builtin_ia32_sqrtpd(a);
-#else
-  return V2{std::sqrt(a[0]), std::sqrt(a[1])};
-#endif
-}
-inline constexpr long long kSign = static_cast<long long>(0x8000000000000000ull);
-inline V2 Abs(V2 a) { return (V2)((M2)a & ~M2{kSign, kSign}); }
-inline V2 CopySign(V2 a, V2 b) { return (V2)(((M2)a & ~M2{kSign, kSign}) | ((M2)b & M2{kSign, kSign})); }
-inline V2 Max(V2 a, V2 b) { return a > b ? a : b; }  // no NaN reaches it
-inline V2 SelectGE0(V2 c, V2 a, V2 b) { return c >= 0.0 ? a : b; }
-inline V2 KeepWhereGreater(V2 g, double thr, V2 v) { return (V2)((M2)v & (g > thr)); }
-
-template <class L>
-L Load(const double* p);
-template <>
-inline double Load<double>(const double* p) {
-  return *p;
-}
-template <>
-inline V2 Load<V2>(const double* p) {
-  V2 v;
-  __builtin_memcpy(&v, p, sizeof v);
-  return v;
-}
-inline void Store(double* p, double v) { *p = v; }
-inline void Store(double* p, V2 v) { __builtin_memcpy(p, &v, sizeof v); }
-
-// soil::Sqrt with its branch as a selection: t = sqrt((|w| + |re|) / 2);
-// (t, im / 2t) for re >= 0, (|im| / 2t, t with the sign of im) otherwise;
-// 0 at w = 0 (where t = 0 and the quotient is formed with the least normal
-// double in place of 2t).
-template <class L>
-inline void SelectSqrt(L re, L im, L& outRe, L& outIm) {
-  const L m = Sqrt(re * re + im * im);
-  const L t = Sqrt(0.5 * (m + Abs(re)));
-  const L q = im / Max(2.0 * t, L{} + std::numeric_limits<double>::min());
-  outRe = SelectGE0(re, t, Abs(q));
-  outIm = SelectGE0(re, q, CopySign(t, im));
-}
-
-// The path point p = (pr, pi) and the Rayleigh function there, as in
-// EvalPath.
-template <class L>
-struct Path {
-  L p2r, p2i, twoP2r, twoP2i, Cr, Ci, eMr, eMi, oMr, oMi, Spr, Spi, Ssr, Ssi, Rr, Ri, d;
-};
-template <class L>
-inline Path<L> PathAt(L pr, L pi, double eta2) {
-  Path<L> w;
-  w.p2r = pr * pr - pi * pi;
-  w.p2i = pr * pi + pi * pr;
-  w.twoP2r = 2.0 * w.p2r;
-  w.twoP2i = 2.0 * w.p2i;
-  w.Cr = 1.0 - w.twoP2r;
-  w.Ci = 0.0 - w.twoP2i;
-  w.eMr = eta2 - w.p2r;
-  w.eMi = 0.0 - w.p2i;
-  w.oMr = 1.0 - w.p2r;
-  w.oMi = 0.0 - w.p2i;
-  SelectSqrt(w.eMr, w.eMi, w.Spr, w.Spi);
-  SelectSqrt(w.oMr, w.oMi, w.Ssr, w.Ssi);
-  // (4 p^2) Sp Ss, then C C plus it.
-  const L fr = 4.0 * w.p2r, fi = 4.0 * w.p2i;
-  const L gr = fr * w.Spr - fi * w.Spi, gi = fr * w.Spi + fi * w.Spr;
-  const L hr = gr * w.Ssr - gi * w.Ssi, hi = gr * w.Ssi + gi * w.Ssr;
-  const L ccr = w.Cr * w.Cr - w.Ci * w.Ci, cci = w.Cr * w.Ci + w.Ci * w.Cr;
-  w.Rr = ccr + hr;
-  w.Ri = cci + hi;
-  w.d = w.Rr * w.Rr + w.Ri * w.Ri;
-  return w;
-}
-template <class L>
-inline L ReOver(L ar, L ai, const Path<L>& w) {
-  return (ar * w.Rr + ai * w.Ri) / w.d;
-}
-template <class L>
-inline L ImOver(L ar, L ai, const Path<L>& w) {
-  return (ai * w.Rr - ar * w.Ri) / w.d;
-}
-
-// The P-wave integrands of the edges j .. j + lanes - 1.
-template <unsigned kMask, class L>
-inline void PAt(const EdgeBatch& b, size_t j, double z, double t, double eta2, double eta2z2,
-                double* const out[kSlots]) {
-  const double tt = t * t;
-  const L x = Load<L>(b.x + j), r2 = Load<L>(b.r2 + j);
-  const L g = tt - eta2 * r2;
-  const L s = Sqrt(Max(g, L{} + kIntegrandThreshold));  // any value where the wave has not arrived
-  const L Ar = t * s, Ai = eta2 * x * z;
-  const Path<L> w = PathAt<L>(t * x / r2, s * z / r2, eta2);
-  const L div = s * (tt - eta2z2);
-  const L ACr = Ar * w.Cr - Ai * w.Ci, ACi = Ar * w.Ci + Ai * w.Cr;
-  if constexpr ((kMask & Bit(kIso)) != 0) {
-    const L imp = ImOver(ACr, ACi, w) / kPi;
-    Store(out[kIso] + j, KeepWhereGreater(g, kIntegrandThreshold, (imp - Load<L>(b.frozen[kIso] + j)) / div));
-  }
-  if constexpr ((kMask & Bit(kXX)) != 0) {
-    const L br = (1.0 + w.twoP2r) - 2.0 * eta2, bi = 0.0 + w.twoP2i;
-    const L imp = ImOver(ACr * br - ACi * bi, ACr * bi + ACi * br, w) / kPi;
-    Store(out[kXX] + j, KeepWhereGreater(g, kIntegrandThreshold, (imp - Load<L>(b.frozen[kXX] + j)) / div));
-  }
-  if constexpr ((kMask & Bit(kZZ)) != 0) {
-    const L imp = ImOver(ACr * w.Cr - ACi * w.Ci, ACr * w.Ci + ACi * w.Cr, w) / kPi;
-    Store(out[kZZ] + j, KeepWhereGreater(g, kIntegrandThreshold, (imp - Load<L>(b.frozen[kZZ] + j)) / div));
-  }
-  if constexpr ((kMask & Bit(kXZ)) != 0) {
-    const L imp = 2.0 * ReOver(w.Cr * w.eMr - w.Ci * w.eMi, w.Cr * w.eMi + w.Ci * w.eMr, w) / kPi;
-    Store(out[kXZ] + j, KeepWhereGreater(g, kIntegrandThreshold, (imp - Load<L>(b.frozen[kXZ] + j)) / s));
-  }
-}
-
-// The S-wave integrands of the edges j .. j + lanes - 1.
-template <unsigned kMask, class L>
-inline void SAt(const EdgeBatch& b, size_t j, double z, double t, double eta2, double* const out[kSlots]) {
-  const double tt = t * t;
-  const L x = Load<L>(b.x + j), r2 = Load<L>(b.r2 + j);
-  const L gS = tt - r2;
-  const L s = Sqrt(Max(gS, L{} + kIntegrandThreshold));  // any value where the wave has not arrived
-  const L qr = t * x / r2, qi = s * z / r2;
-  const Path<L> w = PathAt<L>(qr, qi, eta2);
-  if constexpr ((kMask & (Bit(kXX) | Bit(kZZ))) != 0) {
-    // ((4 q) (1 - q^2)) Sp
-    const L fr = 4.0 * qr, fi = 4.0 * qi;
-    const L gr = fr * w.oMr - fi * w.oMi, gi = fr * w.oMi + fi * w.oMr;
-    const L nr = gr * w.Spr - gi * w.Spi, ni = gr * w.Spi + gi * w.Spr;
-    const L re = ReOver(nr, ni, w);
-    if constexpr ((kMask & Bit(kXX)) != 0)
-      Store(out[kXX] + j, KeepWhereGreater(gS, kIntegrandThreshold, (-re / kPi - Load<L>(b.frozen[kXX] + j)) / s));
-    if constexpr ((kMask & Bit(kZZ)) != 0)
-      Store(out[kZZ] + j, KeepWhereGreater(gS, kIntegrandThreshold, (re / kPi - Load<L>(b.frozen[kZZ] + j)) / s));
-  }
-  if constexpr ((kMask & Bit(kXZ)) != 0) {
-    // (Sp Ss) C
-    const L gr = w.Spr * w.Ssr - w.Spi * w.Ssi, gi = w.Spr * w.Ssi + w.Spi * w.Ssr;
-    const L nr = gr * w.Cr - gi * w.Ci, ni = gr * w.Ci + gi * w.Cr;
-    const L imp = -2.0 * ReOver(nr, ni, w) / kPi;
-    Store(out[kXZ] + j, KeepWhereGreater(gS, kIntegrandThreshold, (imp - Load<L>(b.frozen[kXZ] + j)) / s));
-  }
-}
-
-template <unsigned kMask>
-void PBatch(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, double* const out[kSlots]) {
-  size_t j = 0;
-  for (; j + 2 <= b.n; j += 2) PAt<kMask, V2>(b, j, z, t, eta2, eta2z2, out);
-  for (; j < b.n; ++j) PAt<kMask, double>(b, j, z, t, eta2, eta2z2, out);
-}
-
-template <unsigned kMask>
-void SBatch(const EdgeBatch& b, double z, double t, double eta2, double* const out[kSlots]) {
-  size_t j = 0;
-  for (; j + 2 <= b.n; j += 2) SAt<kMask, V2>(b, j, z, t, eta2, out);
-  for (; j < b.n; ++j) SAt<kMask, double>(b, j, z, t, eta2, out);
-}
-
+const bool kAvx = HasAvxBatches();
 }  // namespace
 
 void PIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
                      double* const out[kSlots]) {
-  constexpr unsigned all = Bit(kXX) | Bit(kZZ) | Bit(kXZ);
-  switch (mask) {
-    case Bit(kIso):
-      return PBatch<Bit(kIso)>(b, z, t, eta2, eta2z2, out);
-    case Bit(kXX):
-      return PBatch<Bit(kXX)>(b, z, t, eta2, eta2z2, out);
-    case Bit(kZZ):
-      return PBatch<Bit(kZZ)>(b, z, t, eta2, eta2z2, out);
-    case Bit(kXZ):
-      return PBatch<Bit(kXZ)>(b, z, t, eta2, eta2z2, out);
-    case all:
-      return PBatch<all>(b, z, t, eta2, eta2z2, out);
-    default:
-      return PBatch<all | Bit(kIso)>(b, z, t, eta2, eta2z2, out);
-  }
+  if (kAvx) return PIntegrandBatchAvx(b, z, t, eta2, eta2z2, mask, out);
+  PIntegrandBatchOf<V2>(b, z, t, eta2, eta2z2, mask, out);
 }
 
 void SIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, unsigned mask, double* const out[kSlots]) {
-  constexpr unsigned all = Bit(kXX) | Bit(kZZ) | Bit(kXZ);
-  switch (mask) {
-    case Bit(kXX):
-      return SBatch<Bit(kXX)>(b, z, t, eta2, out);
-    case Bit(kZZ):
-      return SBatch<Bit(kZZ)>(b, z, t, eta2, out);
-    case Bit(kXZ):
-      return SBatch<Bit(kXZ)>(b, z, t, eta2, out);
-    default:
-      return SBatch<all>(b, z, t, eta2, out);
-  }
+  if (kAvx) return SIntegrandBatchAvx(b, z, t, eta2, mask, out);
+  SIntegrandBatchOf<V2>(b, z, t, eta2, mask, out);
 }
 
 }  // namespace tavrel::detail
