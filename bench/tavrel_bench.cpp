@@ -1,6 +1,8 @@
 // Cost of one time step of the strip-load stress windows (1001 abscissae)
 // late in a run, where every wave has reached most of the line.  The goal is
-// that the five windows running at once fit one 10 ms timer tick.
+// that the five windows running at once fit one 10 ms timer tick with room
+// to spare (at most 3 ms at za = 0.01, 1 ms at za = 1).  The isotropic step
+// at nu = 0.25 is the one to set beside the numpy script of the same step.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,25 +17,26 @@ using tavrel::Component;
 constexpr double kDtau = 0.01;
 constexpr double kFrom = 39.0, kTo = 40.0;  // the steps cycle through this late interval
 
-tavrel::Params ParamsAt(double za) {
+tavrel::Params ParamsAt(double za, double nu) {
   tavrel::Params p;
   p.za = za;
+  p.nu = nu;
   tavrel::RefreshRayleigh(p);
   return p;
 }
 
 // Steps the runs through [kFrom, kTo] again and again, as a timer would.
-void StepRuns(benchmark::State& state, std::vector<Component> components, double za) {
-  const tavrel::Params p = ParamsAt(za);
+void StepRuns(benchmark::State& state, std::vector<Component> components, double za, double nu = 0.0) {
+  const tavrel::Params p = ParamsAt(za, nu);
   std::vector<tavrel::StressRun> runs;
   for (Component c : components) {
     runs.emplace_back(c, 1000);
     runs.back().Reset(p);
-    runs.back().Step(p, kFrom - kDtau, kDtau);
+    runs.back().Step(kFrom - kDtau, kDtau);
   }
   double tau = kFrom;
   for (auto _ : state) {
-    for (tavrel::StressRun& r : runs) r.Step(p, tau, kDtau);
+    for (tavrel::StressRun& r : runs) r.Step(tau, kDtau);
     benchmark::DoNotOptimize(runs.front().exactValues().data());
     tau += kDtau;
     if (tau > kTo) tau = kFrom;
@@ -41,6 +44,7 @@ void StepRuns(benchmark::State& state, std::vector<Component> components, double
 }
 
 void BM_Step(benchmark::State& state, Component c, double za) { StepRuns(state, {c}, za); }
+void BM_StepNu(benchmark::State& state, Component c, double za, double nu) { StepRuns(state, {c}, za, nu); }
 void BM_AllFive(benchmark::State& state, double za) {
   StepRuns(state, {Component::S, Component::Sxx, Component::Sxz, Component::Szz, Component::T}, za);
 }
@@ -58,6 +62,9 @@ BENCHMARK_CAPTURE(BM_Step, Sxz_za001, Component::Sxz, 0.01)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_Step, Szz_za001, Component::Szz, 0.01)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Step, T_za001, Component::T, 0.01)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AllFive, za001, 0.01)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_StepNu, S_nu025_za1, Component::S, 1.0, 0.25)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StepNu, S_nu025_za001, Component::S, 0.01, 0.25)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -70,7 +70,10 @@ inline PulseDepth MakePulseDepth(const PulseCoefficients& c, double z) {
 }
 
 // Strip angles and logarithms of the pulse at u = x - cR t.
-inline double PulseAngle(double u, double qz) { return soil::StripAngle(u, 1.0, qz); }
+// The strip angle over pi at depth qz > 0 as one arc tangent: the angle
+// between the directions to u + 1 and u - 1, whose tangent is 2 qz /
+// (qz^2 + u^2 - 1).
+inline double PulseAngle(double u, double qz) { return std::atan2(2.0 * qz, qz * qz + (u * u - 1.0)) / kPi; }
 inline double PulseLog(double u, double q2z2) {
   return std::log(((u + 1.0) * (u + 1.0) + q2z2) / ((u - 1.0) * (u - 1.0) + q2z2));
 }

@@ -323,6 +323,7 @@ inline void HeadMidpoints(double x, double z, const HeadEdge& e, double t0, doub
   const double nearHeadFront = e.th + 8.0 * h, nearShearFront = e.r - 8.0 * h;
   double f[kSlots];
   double a = t0;
+  double sPrev = NAN, hiPrev = NAN;  // s at the end of the previous sub-step
   for (int j = 0; j < n; ++j, a = a + h) {
     const double b = j == n - 1 ? t1 : a + h;
     const double lo = a > e.th ? a : e.th, hi = b < e.r ? b : e.r;
@@ -331,7 +332,9 @@ inline void HeadMidpoints(double x, double z, const HeadEdge& e, double t0, doub
       HeadGauss(x, z, e, lo, hi, m, mask, sum);
       continue;
     }
-    const double sLo = std::sqrt(e.r - lo), sHi = std::sqrt(e.r - hi);
+    const double sLo = lo == hiPrev ? sPrev : std::sqrt(e.r - lo), sHi = std::sqrt(e.r - hi);
+    sPrev = sHi;
+    hiPrev = hi;
     const double sm = 0.5 * (sLo + sHi);
     const double tm = e.r - sm * sm;
     const double root = std::sqrt(e.r + tm);
