@@ -34,16 +34,21 @@ inline Complex operator/(Complex n, Complex d) {
 
 // Principal square root, arg in (-pi/2, pi/2], computed algebraically:
 // t = sqrt((|w| + |re|)/2); for re >= 0 the root is (t, im/(2t)), otherwise
-// (|im|/(2t), t with the sign of im).  The same function as
+// (|im|/(2t), t with the sign of im); 0 for w = 0. The same function as
 // sqrt|w| (cos phi/2, sin phi/2) with phi = atan2(im, re), to rounding, and
 // with the same side of the cut on the negative real axis (im = -0 gives a
 // root with negative imaginary part, as atan2(-0, re < 0) = -pi does).
-inline Complex Sqrt(Complex w) {
+// Selections in place of branches let the points of a row share vector
+// lanes.
+[[gnu::always_inline]] inline Complex Sqrt(Complex w) {
   const double m = std::sqrt(w.re * w.re + w.im * w.im);
-  if (m == 0.0) return {0.0, 0.0};
   const double t = std::sqrt(0.5 * (m + std::fabs(w.re)));
-  if (w.re >= 0.0) return {t, w.im / (2.0 * t)};
-  return {std::fabs(w.im) / (2.0 * t), std::copysign(t, w.im)};
+  const double q = w.im / (2.0 * t);
+  const bool right = w.re >= 0.0;
+  const bool zero = m == 0.0;
+  const double re = right ? t : std::fabs(q);
+  const double im = right ? q : std::copysign(t, w.im);
+  return {zero ? 0.0 : re, zero ? 0.0 : im};
 }
 
 }  // namespace soil

@@ -33,7 +33,6 @@ class ParamField {
   bool enterMovesOn = false;
 
   void SetRing(ParamField* down, ParamField* up) { down_ = down; up_ = up; }
-  void SetRange(FieldRange r) { range_ = r; }
   // Reads, clamps, rewrites; runs the change action when the value changed.
   void Commit();
   // Enter (13), Down (40), Up (38): commit and move the focus along the ring.

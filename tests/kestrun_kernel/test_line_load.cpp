@@ -11,36 +11,12 @@
 #include "line_load_reference.h"
 #endif
 #include "pi.h"
-#include "principal_root.h"
 #include "rayleigh.h"
 
 namespace {
 
 using namespace kestrun;
 using soil::kPi;
-
-// ---------------------------------------------------------------- square root
-
-// The branch-free root of the frame rows against the shared one, bit for bit
-// and with the sign of zero parts: both sides of the cut on the negative real
-// axis, the axes, zero, and moduli from tiny to huge.
-TEST(KestrunPrincipalRoot, SameBitsAsTheSharedRoot) {
-  std::vector<double> parts = {0.0, -0.0, 1.0, -1.0, 4.0, -4.0, 1e-300, -1e-300, 1e300, -1e300, 0.3, -2.7e5};
-  for (double v = -7.0; v <= 7.0; v += 0.61) parts.push_back(v * std::exp(v));
-  for (double re : parts) {
-    for (double im : parts) {
-      const soil::Complex w{re, im};
-      const soil::Complex a = PrincipalRoot(w), b = soil::Sqrt(w);
-      ASSERT_EQ(a.re, b.re) << re << " " << im;
-      ASSERT_EQ(a.im, b.im) << re << " " << im;
-      ASSERT_EQ(std::signbit(a.re), std::signbit(b.re)) << re << " " << im;
-      ASSERT_EQ(std::signbit(a.im), std::signbit(b.im)) << re << " " << im;
-    }
-  }
-  // The two sides of the cut: -4 + 0i and -4 - 0i.
-  EXPECT_EQ(PrincipalRoot({-4.0, 0.0}).im, 2.0);
-  EXPECT_EQ(PrincipalRoot({-4.0, -0.0}).im, -2.0);
-}
 
 // ---------------------------------------------------------------- exact values
 

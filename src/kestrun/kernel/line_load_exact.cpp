@@ -5,7 +5,6 @@
 
 #include "complex_number.h"
 #include "line_load.h"
-#include "principal_root.h"
 #include "rayleigh.h"
 
 namespace kestrun {
@@ -59,9 +58,9 @@ struct Ray {
     const Complex own{tau * invR2, -(xi * s) * invR2};
     if (wave == Wave::Compression) {
       a = own;
-      b = PrincipalRoot(1.0 - u);
+      b = soil::Sqrt(1.0 - u);
     } else {
-      a = PrincipalRoot(m.eta2 - u);
+      a = soil::Sqrt(m.eta2 - u);
       b = own;
     }
     const Complex x = A * A;
