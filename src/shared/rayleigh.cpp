@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "pi.h"
+
 namespace soil {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 // The iteration converges within a few hundred steps for every nu in
 // 0 .. 0.5; the cap only guards against arguments outside that range.
 constexpr int kIterationCap = 100000;
