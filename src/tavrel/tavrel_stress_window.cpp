@@ -53,7 +53,7 @@ TFormTavrelStress::~TFormTavrelStress() = default;
 
 Component TFormTavrelStress::component() const { return traits_->component; }
 
-double TFormTavrelStress::TMax() const { return runParams_.tmax; }
+double TFormTavrelStress::TMax() const { return RunParams().tmax; }
 
 void TFormTavrelStress::FormCreate() {
   npoints = 1000;
@@ -77,17 +77,18 @@ void TFormTavrelStress::ResetRun() {
   auto& s = tavrel::Shared();
   s.cRcs = soil::RayleighVelocityRatio(s.nu);
   s.poleFactor = soil::RayleighPoleFactor(s.nu);
-  runParams_.nu = s.nu;
-  runParams_.za = s.za;
-  runParams_.xmax = s.xmax;
-  runParams_.tmax = s.tmax;
-  runParams_.cRcs = s.cRcs;
-  runParams_.poleFactor = s.poleFactor;
-  run.Reset(runParams_);
+  tavrel::Params p;
+  p.nu = s.nu;
+  p.za = s.za;
+  p.xmax = s.xmax;
+  p.tmax = s.tmax;
+  p.cRcs = s.cRcs;
+  p.poleFactor = s.poleFactor;
+  run.Reset(p);
 }
 
 void TFormTavrelStress::ButtonCalcClick() {
-  run.Step(runParams_, tau, dtau);
+  run.Step(tau, dtau);
   SpeedButtonDrawClick();
 }
 
@@ -128,10 +129,10 @@ tavrel::StripOutputData TFormTavrelStress::OutputData() const {
   const auto& s = tavrel::Shared();
   tavrel::StripOutputData d;
   d.component = component();
-  d.nu = runParams_.nu;
-  d.za = runParams_.za;
-  d.xmax = runParams_.xmax;
-  d.tmax = runParams_.tmax;
+  d.nu = RunParams().nu;
+  d.za = RunParams().za;
+  d.xmax = RunParams().xmax;
+  d.tmax = RunParams().tmax;
   d.colorTeX = s.colorTeX;
   d.showApprox = s.showApprox;
   d.npoints = run.npoints();

@@ -45,7 +45,7 @@ class TFormTavrelStress : public stress_windows::TStressForm {
   const tavrel::WindowTraits& traits() const { return *traits_; }
   // The parameters of the current run, taken from the shared area when the
   // run started.
-  const tavrel::Params& RunParams() const { return runParams_; }
+  const tavrel::Params& RunParams() const { return run.params(); }
   // What the figure, the page and the writers read: the run's parameters
   // and the arrays of the latest step.
   tavrel::StripOutputData OutputData() const;
@@ -58,7 +58,6 @@ class TFormTavrelStress : public stress_windows::TStressForm {
 
  private:
   const tavrel::WindowTraits* traits_;
-  tavrel::Params runParams_;
 };
 
 // Creates the six windows in the program's order, the main window first.
