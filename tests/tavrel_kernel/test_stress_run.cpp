@@ -501,17 +501,23 @@ TEST(StressRunObject, ResetRestartsTheIntegrals) {
 }
 
 TEST(StressRunObject, WindowsRunningAtOnceDoNotDisturbEachOther) {
-  const Params p = Make(0.25, 1, 5);
-  Driver alone(Component::Sxx, p, 10, 0.01);
-  alone.Steps(150);
-  Driver first(Component::Sxx, p, 10, 0.01), other(Component::Sxx, p, 10, 0.02), dev(Component::T, p, 10, 0.01);
+  // Three windows stepping in turn, with other steps and other parameters:
+  // each gives, step by step, what the single kernels give for it alone.
+  const Params p = Make(0.25, 1, 5, 1.0), q = Make(0.4, 0.3, 7, 1.0);
+  Driver first(Component::Sxx, p, 10, 0.01), other(Component::Sxx, q, 9, 0.02), dev(Component::T, p, 10, 0.01);
+  Reference firstAlone(Component::Sxx, p, 10), otherAlone(Component::Sxx, q, 9);
   for (int k = 0; k < 150; ++k) {
+    firstAlone.Step(first.tau, first.dtau);
     first.Steps(1);
-    if (k % 2 == 0) other.Steps(1);
+    if (k % 2 == 0) {
+      otherAlone.Step(other.tau, other.dtau);
+      other.Steps(1);
+    }
     dev.Steps(1);
+    ASSERT_EQ(first.run.exactValues(), firstAlone.exact()) << k;
+    ASSERT_EQ(other.run.exactValues(), otherAlone.exact()) << k;
   }
-  EXPECT_EQ(first.run.exactValues(), alone.run.exactValues());
-  EXPECT_EQ(first.run.approxValues(), alone.run.approxValues());
+  EXPECT_EQ(first.run.approxValues(), firstAlone.approx());
 }
 
 TEST(StressRunObject, FinalApproximationIsWrittenByTheLastStep) {

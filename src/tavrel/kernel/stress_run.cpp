@@ -41,9 +41,8 @@ Needs NeedsOf(Component c) {
 }
 
 // A strip edge at horizontal distance u from a point of the line: what does
-// not change with time, its time integrals, its end terms at the end of the
-// latest step, and its integrands at the last node of the previous step (the
-// first node of the next one when the steps join).
+// not change with time, its time integrals and its end terms at the end of
+// the latest step.
 struct Edge {
   double u = 0, r2 = 0;
   double frozenP[kSlots] = {}, frozenS[kSlots] = {};
@@ -54,13 +53,13 @@ struct Edge {
 
   double accP[kSlots] = {}, accS[kSlots] = {}, accH[kSlots] = {};
   double endP[kSlots] = {}, endS[kSlots] = {}, jump = 0;  // at the end of the latest step
-  double lastP = NAN, lastS = NAN;
-  double fP[kSlots] = {}, fS[kSlots] = {};
+  double lastS = NAN;       // S waves at u < 0, stepped one edge at a time:
+  double fS[kSlots] = {};   // the integrands at the last node of the previous step
 
   void ClearTime() {
-    for (int k = 0; k < kSlots; ++k) accP[k] = accS[k] = accH[k] = fP[k] = fS[k] = endP[k] = endS[k] = 0.0;
+    for (int k = 0; k < kSlots; ++k) accP[k] = accS[k] = accH[k] = fS[k] = endP[k] = endS[k] = 0.0;
     jump = 0.0;
-    lastP = lastS = NAN;
+    lastS = NAN;
   }
 };
 
@@ -92,7 +91,7 @@ void HoistEdge(Edge& e, double u, double z, const Medium& m, const Needs& n) {
   }
   if (n.s) SImpulses(xh, z, e.endR2, SFrontTime(e.endR2), m, n.s, e.endI0S);
   e.head = MakeHeadEdge(u, z, m);
-  e.lastP = e.lastS = NAN;  // the cached integrands belong to the old constants
+  e.lastS = NAN;  // the cached integrands belong to the old constants
 }
 
 // Adds the Simpson integral of one wave over the step to acc; gLast is
