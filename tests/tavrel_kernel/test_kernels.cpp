@@ -168,9 +168,12 @@ TEST(StripKernels, HeadWaveStepsAgainstTheQuadrature) {
   };
   const double arrival = 2.1398990980327404;
   const Case cases[] = {
-      {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, 2.5, 2e-4},       {"Szz", SzzHeadWaveStep, Stress::Szz, 3, 2.5, 2e-4},
-      {"Sxz", SxzHeadWaveStep, Stress::Sxz, 3, 2.5, 3e-4},       {"Sxx", SxxHeadWaveStep, Stress::Sxx, -3, 2.5, 2e-4},
-      {"Szz", SzzHeadWaveStep, Stress::Szz, 3, arrival, 2e-3},   {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, arrival, 2e-3},
+      {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, 2.5, 2e-4},
+      {"Szz", SzzHeadWaveStep, Stress::Szz, 3, 2.5, 2e-4},
+      {"Sxz", SxzHeadWaveStep, Stress::Sxz, 3, 2.5, 3e-4},
+      {"Sxx", SxxHeadWaveStep, Stress::Sxx, -3, 2.5, 2e-4},
+      {"Szz", SzzHeadWaveStep, Stress::Szz, 3, arrival, 2e-3},
+      {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, arrival, 2e-3},
       {"Sxz", SxzHeadWaveStep, Stress::Sxz, -3, arrival, 2e-3},
   };
   for (const Case& c : cases) {
