@@ -6,10 +6,12 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "rayleigh.h"
 #include "impulse_quadrature.h"
 #include "strip_kernels.h"
+#include "wave_batches.h"
 
 namespace {
 
@@ -393,6 +395,80 @@ TEST(StripKernels, FiniteAtAndNearTheFronts) {
             for (K f : kernels) EXPECT_TRUE(std::isfinite(f(x, z, t, nu))) << nu << " " << z << " " << x << " " << t;
           }
       }
+}
+
+}  // namespace
+
+// ---- the integrands of many edges at once ----
+
+namespace {
+
+using namespace tavrel::detail;
+
+TEST(StripBatches, SameBitsAsOneEdgeAtATime) {
+  // Edges before, at and after their fronts, inside and beyond the critical
+  // angle, an odd count (the last edges take the one-edge form), every
+  // component mask the windows use; both vector widths.
+  const double z = 0.7, nu = 0.3;
+  const Medium m = MediumOf(nu);
+  std::vector<double> x, r2, frozen[kSlots];
+  for (int k = 0; k < 23; ++k) {
+    const double u = 0.05 + 0.37 * k;
+    x.push_back(u);
+    r2.push_back(u * u + z * z);
+  }
+  const unsigned masks[] = {Bit(kIso), Bit(kXX), Bit(kZZ), Bit(kXZ), Bit(kXX) | Bit(kZZ) | Bit(kXZ)};
+  for (bool sWave : {false, true})
+    for (unsigned mask : masks) {
+      if (sWave && mask == Bit(kIso)) continue;
+      for (int k = 0; k < kSlots; ++k) frozen[k].assign(x.size(), 0.0);
+      for (size_t j = 0; j < x.size(); ++j) {
+        double f[kSlots];
+        if (sWave) {
+          SImpulses(x[j], z, r2[j], SFrontTime(r2[j]), m, mask, f);
+        } else {
+          PImpulses(x[j], z, r2[j], PFrontTime(r2[j], m), m, mask, f);
+        }
+        for (int k = 0; k < kSlots; ++k) frozen[k][j] = f[k];
+      }
+      EdgeBatch b;
+      b.n = x.size();
+      b.x = x.data();
+      b.r2 = r2.data();
+      for (int k = 0; k < kSlots; ++k) b.frozen[k] = frozen[k].data();
+      for (double t : {0.5, 1.3, 2.0, 4.4, 9.0}) {
+        std::vector<double> wide[kSlots], two[kSlots];
+        double* w[kSlots];
+        double* v[kSlots];
+        for (int k = 0; k < kSlots; ++k) {
+          wide[k].assign(x.size(), -1.0);
+          two[k].assign(x.size(), -1.0);
+          w[k] = wide[k].data();
+          v[k] = two[k].data();
+        }
+        if (sWave) {
+          SIntegrandBatch(b, z, t, m.eta2, mask, w);
+          SIntegrandBatchTwoLanes(b, z, t, m.eta2, mask, v);
+        } else {
+          PIntegrandBatch(b, z, t, m.eta2, m.eta2 * z * z, mask, w);
+          PIntegrandBatchTwoLanes(b, z, t, m.eta2, m.eta2 * z * z, mask, v);
+        }
+        for (size_t j = 0; j < x.size(); ++j) {
+          double one[kSlots];
+          double fr[kSlots] = {frozen[0][j], frozen[1][j], frozen[2][j], frozen[3][j]};
+          if (sWave) {
+            SIntegrands(x[j], z, r2[j], t, m, mask, fr, one);
+          } else {
+            PIntegrands(x[j], z, r2[j], m.eta2 * z * z, t, m, mask, fr, one);
+          }
+          for (int k = 0; k < kSlots; ++k) {
+            if (!(mask & (1u << k))) continue;
+            EXPECT_EQ(wide[k][j], one[k]) << sWave << " mask " << mask << " t " << t << " edge " << j;
+            EXPECT_EQ(two[k][j], one[k]) << sWave << " mask " << mask << " t " << t << " edge " << j;
+          }
+        }
+      }
+    }
 }
 
 }  // namespace

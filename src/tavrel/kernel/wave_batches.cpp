@@ -15,6 +15,15 @@ namespace {
 const bool kAvx = HasAvxBatches();
 }  // namespace
 
+void PIntegrandBatchTwoLanes(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
+                             double* const out[kSlots]) {
+  PIntegrandBatchOf<V2>(b, z, t, eta2, eta2z2, mask, out);
+}
+void SIntegrandBatchTwoLanes(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
+                             double* const out[kSlots]) {
+  SIntegrandBatchOf<V2>(b, z, t, eta2, mask, out);
+}
+
 void PIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
                      double* const out[kSlots]) {
   if (kAvx) return PIntegrandBatchAvx(b, z, t, eta2, eta2z2, mask, out);

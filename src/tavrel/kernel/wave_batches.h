@@ -24,9 +24,16 @@ struct EdgeBatch {
   const double* frozen[kSlots] = {};
 };
 
-// out[slot][j] = integrand of edge j at time t, for the slots in mask.
+// out[slot][j] = integrand of edge j at time t, for the slots in mask: four
+// edges per instruction where the processor has AVX2, two otherwise.
 void PIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
                      double* const out[kSlots]);
 void SIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, unsigned mask, double* const out[kSlots]);
+
+// The same, two edges per instruction on every processor.
+void PIntegrandBatchTwoLanes(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
+                             double* const out[kSlots]);
+void SIntegrandBatchTwoLanes(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
+                             double* const out[kSlots]);
 
 }  // namespace tavrel::detail

@@ -8,7 +8,10 @@
 namespace tavrel::detail {
 
 #if defined(__AVX__)
-bool HasAvxBatches() { return __builtin_cpu_supports("avx2"); }
+bool HasAvxBatches() {
+  __builtin_cpu_init();  // asked while static objects are being constructed
+  return __builtin_cpu_supports("avx2");
+}
 void PIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
                         double* const out[kSlots]) {
   PIntegrandBatchOf<V4>(b, z, t, eta2, eta2z2, mask, out);
