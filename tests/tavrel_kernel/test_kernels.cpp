@@ -471,4 +471,59 @@ TEST(StripBatches, SameBitsAsOneEdgeAtATime) {
     }
 }
 
+TEST(StripBatches, HeadWaveSubStepsAsOneEdgeAtATime) {
+  // One sub-step of 0.001 at several times for 13 edges (an odd count):
+  // where the sub-step lies between the fronts and away from them, both
+  // vector widths add exactly what HeadMidpoints gives for that edge; near a
+  // front (the Gauss rule) and outside the head wave they add nothing.
+  const double z = 0.5, nu = 0.25, h = 0.001;
+  const Medium m = MediumOf(nu);
+  std::vector<double> x, r2, r, th;
+  std::vector<HeadEdge> edges;
+  for (int k = 0; k < 13; ++k) {
+    const double u = (k % 2 == 0 ? 1.0 : -1.0) * (0.6 + 0.41 * k);
+    const HeadEdge e = MakeHeadEdge(u, z, m);
+    if (!e.exists) continue;
+    edges.push_back(e);
+    x.push_back(u);
+    r2.push_back(e.r2);
+    r.push_back(e.r);
+    th.push_back(e.th);
+  }
+  ASSERT_GT(edges.size(), 8u);
+  HeadBatch b;
+  b.n = x.size();
+  b.x = x.data();
+  b.r2 = r2.data();
+  b.r = r.data();
+  b.th = th.data();
+  const unsigned all = Bit(kXX) | Bit(kZZ) | Bit(kXZ);
+  int midpoints = 0;
+  for (double a : {0.3, 1.0, 1.6, 2.2, 3.0, 4.1}) {
+    std::vector<double> wide[kSlots], two[kSlots];
+    double* w[kSlots];
+    double* v[kSlots];
+    for (int k = 0; k < kSlots; ++k) {
+      wide[k].assign(b.n, 0.0);
+      two[k].assign(b.n, 0.0);
+      w[k] = wide[k].data();
+      v[k] = two[k].data();
+    }
+    HeadSubStepBatch(b, z, a, a + h, h, m.eta2, all, w);
+    HeadSubStepBatchTwoLanes(b, z, a, a + h, h, m.eta2, all, v);
+    for (size_t j = 0; j < b.n; ++j) {
+      const HeadEdge& e = edges[j];
+      const bool midpoint = a >= e.th + 8.0 * h && a + h <= e.r - 8.0 * h;
+      double one[kSlots];
+      HeadMidpoints(x[j], z, e, a, a + h, h, 1, m, all, one);
+      midpoints += midpoint;
+      for (int k = kXX; k <= kXZ; ++k) {
+        EXPECT_EQ(wide[k][j], midpoint ? one[k] : 0.0) << "t " << a << " edge " << x[j] << " slot " << k;
+        EXPECT_EQ(two[k][j], midpoint ? one[k] : 0.0) << "t " << a << " edge " << x[j] << " slot " << k;
+      }
+    }
+  }
+  EXPECT_GT(midpoints, 10);
+}
+
 }  // namespace

@@ -238,6 +238,13 @@ struct StressRun::State {
   // one.
   WaveBatch batchP, batchS;
   std::vector<size_t> singleS;
+  // The edges with a head wave, sorted by |u|: then the head-wave front th
+  // and the S front r both grow along the list, and the edges whose head wave
+  // overlaps a step are a run of it.
+  struct Heads {
+    std::vector<size_t> edge;
+    std::vector<double> x, r2, r, th, sum[kSlots];
+  } heads;
 
   void FillBatch(WaveBatch& w, bool negativeToo) {
     size_t n = 0;
@@ -264,6 +271,80 @@ struct StressRun::State {
     singleS.clear();
     for (size_t k = 0; k < edgeCount; ++k)
       if (std::signbit(edges[k].u)) singleS.push_back(k);
+    heads.edge.clear();
+    if (needs.h)
+      for (size_t k = 0; k < edgeCount; ++k)
+        if (edges[k].head.exists) heads.edge.push_back(k);
+    std::stable_sort(heads.edge.begin(), heads.edge.end(),
+                     [&](size_t a, size_t b) { return std::fabs(edges[a].u) < std::fabs(edges[b].u); });
+    const size_t n = heads.edge.size();
+    for (std::vector<double>* v : {&heads.x, &heads.r2, &heads.r, &heads.th}) v->resize(n);
+    for (int k = 0; k < kSlots; ++k) heads.sum[k].assign(n, 0.0);
+    for (size_t j = 0; j < n; ++j) {
+      const Edge& e = edges[heads.edge[j]];
+      heads.x[j] = e.u;
+      heads.r2[j] = e.head.r2;
+      heads.r[j] = e.head.r;
+      heads.th[j] = e.head.th;
+    }
+  }
+
+  // The head waves over the step [t0, t1] (sub-steps of h, n of them), as
+  // HeadMidpoints for each edge, into the accumulators.
+  void HeadWaves(double z, double t0, double t1, double h, int n, unsigned mask) {
+    const size_t total = heads.edge.size();
+    size_t from = 0, to = total, lo = 0, hi = total;
+    while (lo < hi) {  // the first edge whose S front lies after t0
+      const size_t mid = lo + (hi - lo) / 2;
+      if (t0 < heads.r[mid]) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    from = lo;
+    lo = from;
+    hi = total;
+    while (lo < hi) {  // the first edge whose head-wave front is not before t1
+      const size_t mid = lo + (hi - lo) / 2;
+      if (t1 > heads.th[mid]) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    to = lo;
+    if (!(to > from)) return;
+    HeadBatch b;
+    b.n = to - from;
+    b.x = heads.x.data() + from;
+    b.r2 = heads.r2.data() + from;
+    b.r = heads.r.data() + from;
+    b.th = heads.th.data() + from;
+    double* sum[kSlots];
+    for (int k = 0; k < kSlots; ++k) {
+      std::fill(heads.sum[k].begin() + from, heads.sum[k].begin() + to, 0.0);
+      sum[k] = heads.sum[k].data() + from;
+    }
+    double a = t0;
+    for (int j = 0; j < n; ++j, a = a + h) {
+      const double bEnd = j == n - 1 ? t1 : a + h;
+      HeadSubStepBatch(b, z, a, bEnd, h, m.eta2, mask, sum);
+      for (size_t e = from; e < to; ++e) {
+        const HeadEdge& he = edges[heads.edge[e]].head;
+        const double sLo = a > he.th ? a : he.th, sHi = bEnd < he.r ? bEnd : he.r;
+        if (!(sHi > sLo) || !(sLo < he.th + 8.0 * h || sHi > he.r - 8.0 * h)) continue;
+        double part[kSlots];
+        for (int k = 0; k < kSlots; ++k) part[k] = heads.sum[k][e];
+        HeadGauss(heads.x[e], z, he, sLo, sHi, m, mask, part);
+        for (int k = 0; k < kSlots; ++k) heads.sum[k][e] = part[k];
+      }
+    }
+    for (size_t e = from; e < to; ++e) {
+      Edge& edge = edges[heads.edge[e]];
+      for (int k = kXX; k <= kXZ; ++k)
+        if (mask & (1u << k)) edge.accH[k] += heads.sum[k][e];
+    }
   }
 
   // The constants of the run's parameters.
@@ -299,6 +380,10 @@ StressRun::StressRun(Component c, int npoints)
   state_->batchP.Reserve(2 * size);
   state_->batchS.Reserve(2 * size);
   state_->singleS.reserve(2 * size);
+  state_->heads.edge.reserve(2 * size);
+  for (std::vector<double>* v : {&state_->heads.x, &state_->heads.r2, &state_->heads.r, &state_->heads.th})
+    v->reserve(2 * size);
+  for (int k = 0; k < kSlots; ++k) state_->heads.sum[k].reserve(2 * size);
 }
 
 StressRun::~StressRun() = default;
@@ -370,15 +455,11 @@ void StressRun::Step(double tau, double dtau) {
     }
   }
 
-  // Every distinct edge: the head wave over the step, the end terms at its end.
+  if (need.h) st.HeadWaves(z, t0, c, hh, nh, need.h);
+
+  // Every distinct edge: the end terms at the end of the step.
   for (size_t k = 0; k < st.edgeCount; ++k) {
     Edge& e = st.edges[k];
-    if (need.h && e.head.exists && c > e.head.th && t0 < e.head.r) {
-      double sum[kSlots];
-      HeadMidpoints(e.u, z, e.head, t0, c, hh, nh, m, need.h, sum);
-      for (int s = kXX; s <= kXZ; ++s)
-        if (need.h & (1u << s)) e.accH[s] += sum[s];
-    }
     for (int s = 0; s < kSlots; ++s) e.endP[s] = e.endS[s] = 0.0;
     if (need.p & Bit(kIso)) {
       const double g = c * c - m.eta2 * e.isoR2;

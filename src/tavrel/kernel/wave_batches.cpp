@@ -10,6 +10,8 @@ void PIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, dou
                         double* const out[kSlots]);
 void SIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
                         double* const out[kSlots]);
+void HeadSubStepBatchAvx(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
+                         double* const sum[kSlots]);
 
 namespace {
 const bool kAvx = HasAvxBatches();
@@ -33,6 +35,17 @@ void PIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, double
 void SIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, unsigned mask, double* const out[kSlots]) {
   if (kAvx) return SIntegrandBatchAvx(b, z, t, eta2, mask, out);
   SIntegrandBatchOf<V2>(b, z, t, eta2, mask, out);
+}
+
+void HeadSubStepBatchTwoLanes(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2,
+                              unsigned mask, double* const sum[kSlots]) {
+  HeadSubStepBatchOf<V2>(b, z, a, bEnd, h, eta2, mask, sum);
+}
+
+void HeadSubStepBatch(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
+                      double* const sum[kSlots]) {
+  if (kAvx) return HeadSubStepBatchAvx(b, z, a, bEnd, h, eta2, mask, sum);
+  HeadSubStepBatchOf<V2>(b, z, a, bEnd, h, eta2, mask, sum);
 }
 
 }  // namespace tavrel::detail

@@ -36,4 +36,22 @@ void PIntegrandBatchTwoLanes(const EdgeBatch& b, double z, double t, double eta2
 void SIntegrandBatchTwoLanes(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
                              double* const out[kSlots]);
 
+// The head waves of n edges that exist (beyond the critical angle): their
+// distances, r^2, r and head-wave fronts th.
+struct HeadBatch {
+  size_t n = 0;
+  const double* x = nullptr;
+  const double* r2 = nullptr;
+  const double* r = nullptr;
+  const double* th = nullptr;
+};
+
+// Adds to sum[slot][j] the midpoint contribution of the sub-step [a, b] of
+// width h of HeadMidpoints, for every edge j for which that sub-step takes
+// the midpoint rule (the sub-steps near a front take HeadGauss instead).
+void HeadSubStepBatch(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
+                      double* const sum[kSlots]);
+void HeadSubStepBatchTwoLanes(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2,
+                              unsigned mask, double* const sum[kSlots]);
+
 }  // namespace tavrel::detail

@@ -20,6 +20,10 @@ void SIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, uns
                         double* const out[kSlots]) {
   SIntegrandBatchOf<V4>(b, z, t, eta2, mask, out);
 }
+void HeadSubStepBatchAvx(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
+                         double* const sum[kSlots]) {
+  HeadSubStepBatchOf<V4>(b, z, a, bEnd, h, eta2, mask, sum);
+}
 #else
 bool HasAvxBatches() { return false; }
 void PIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
@@ -29,6 +33,10 @@ void PIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, dou
 void SIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
                         double* const out[kSlots]) {
   SIntegrandBatchOf<V2>(b, z, t, eta2, mask, out);
+}
+void HeadSubStepBatchAvx(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
+                         double* const sum[kSlots]) {
+  HeadSubStepBatchOf<V2>(b, z, a, bEnd, h, eta2, mask, sum);
 }
 #endif
 

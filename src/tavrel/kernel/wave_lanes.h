@@ -190,6 +190,78 @@ inline void SAt(const EdgeBatch& b, size_t j, double z, double t, double eta2, d
   }
 }
 
+// v where ok holds, +0 elsewhere (ok a truth value, or a lane mask of the
+// same width as v).
+inline double KeepIf(bool ok, double v) { return ok ? v : 0.0; }
+inline double KeepIf(int ok, double v) { return ok != 0 ? v : 0.0; }
+template <class Mask, class Lanes>
+inline Lanes KeepIf(Mask ok, Lanes v) {
+  return (Lanes)((Mask)v & ok);
+}
+template <class L>
+L Zero() {
+  return L{} + 0.0;
+}
+
+// One midpoint sub-step [a, b] of the head wave (HeadMidpoints) for the
+// edges j .. j + lanes - 1, for each edge only if the sub-step lies between
+// its fronts and away from them (the others take the Gauss rule there).
+template <unsigned kMask, class L>
+inline void HeadAt(const HeadBatch& hb, size_t j, double z, double a, double b, double h, double eta2,
+                   double* const sum[kSlots]) {
+  const L x = Load<L>(hb.x + j), r2 = Load<L>(hb.r2 + j), r = Load<L>(hb.r + j), th = Load<L>(hb.th + j);
+  const L lo = a > th ? a + Zero<L>() : th;
+  const L hi = b < r ? b + Zero<L>() : r;
+  const auto midpoint = (hi > lo) & (lo >= th + 8.0 * h) & (hi <= r - 8.0 * h);
+  const L sLo = Sqrt(Max(r - lo, Zero<L>())), sHi = Sqrt(Max(r - hi, Zero<L>()));
+  const L sm = 0.5 * (sLo + sHi);
+  const L tm = r - sm * sm;
+  const L root = Sqrt(r + tm);
+  const L w = sm * root;
+  // HeadNumerators at (tm, w).
+  const L ph = (x > 0.0 ? tm * x - z * w : z * w + tm * x) / r2;
+  const L P2 = ph * ph;
+  const L C2 = (1.0 - 2.0 * P2) * (1.0 - 2.0 * P2);
+  const L den = 16.0 * P2 * P2 * (1.0 - P2) * (P2 - eta2) + C2 * C2;
+  const auto ok = midpoint & (P2 > eta2) & (P2 < 1.0) & (den > 0.0);
+  const L scale = Sqrt(Max(P2 - eta2, Zero<L>())) / (kPi * den);
+  const L weight = 2.0 * (sLo - sHi) / root;
+  if constexpr ((kMask & (Bit(kXX) | Bit(kZZ))) != 0) {
+    const L num = scale * (4.0 * ph * (1.0 - P2) * C2);
+    if constexpr ((kMask & Bit(kXX)) != 0)
+      Store(sum[kXX] + j, KeepIf(ok, num * weight) + Load<L>(sum[kXX] + j));
+    if constexpr ((kMask & Bit(kZZ)) != 0)
+      Store(sum[kZZ] + j, KeepIf(ok, (-num) * weight) + Load<L>(sum[kZZ] + j));
+  }
+  if constexpr ((kMask & Bit(kXZ)) != 0) {
+    const L f = 2.0 * scale * (Sqrt(Max(1.0 - P2, Zero<L>())) * ((1.0 - 2.0 * P2) * C2));
+    Store(sum[kXZ] + j, KeepIf(ok, f * weight) + Load<L>(sum[kXZ] + j));
+  }
+}
+
+template <unsigned kMask, class L>
+void HeadBatchOf(const HeadBatch& hb, double z, double a, double b, double h, double eta2,
+                 double* const sum[kSlots]) {
+  constexpr size_t lanes = sizeof(L) / sizeof(double);
+  size_t j = 0;
+  for (; j + lanes <= hb.n; j += lanes) HeadAt<kMask, L>(hb, j, z, a, b, h, eta2, sum);
+  for (; j < hb.n; ++j) HeadAt<kMask, double>(hb, j, z, a, b, h, eta2, sum);
+}
+template <class L>
+void HeadSubStepBatchOf(const HeadBatch& hb, double z, double a, double b, double h, double eta2, unsigned mask,
+                        double* const sum[kSlots]) {
+  switch (mask) {
+    case Bit(kXX):
+      return HeadBatchOf<Bit(kXX), L>(hb, z, a, b, h, eta2, sum);
+    case Bit(kZZ):
+      return HeadBatchOf<Bit(kZZ), L>(hb, z, a, b, h, eta2, sum);
+    case Bit(kXZ):
+      return HeadBatchOf<Bit(kXZ), L>(hb, z, a, b, h, eta2, sum);
+    default:
+      return HeadBatchOf<Bit(kXX) | Bit(kZZ) | Bit(kXZ), L>(hb, z, a, b, h, eta2, sum);
+  }
+}
+
 // The whole batch: as many full vectors of L as fit, the rest one by one.
 template <unsigned kMask, class L>
 void PBatchOf(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, double* const out[kSlots]) {

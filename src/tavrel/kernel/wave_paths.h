@@ -192,23 +192,19 @@ inline void HeadNumerators(double x, double z, double r2, double t, double w, co
   const double eta2 = m.eta2;
   // The path parameter for x > 0; for x <= 0 it is exactly its negative, and
   // the shear kernel (even in x) sees only its square.
-  const double ph = x > 0.0 ? t * x / r2 - z * w / r2 : z * w / r2 + t * x / r2;
+  const double ph = (x > 0.0 ? t * x - z * w : z * w + t * x) / r2;
   const double P2 = ph * ph;
   if (!(P2 > eta2) || !(P2 < 1.0)) return;
   const double C2 = (1.0 - 2.0 * P2) * (1.0 - 2.0 * P2);
   const double den = 16.0 * P2 * P2 * (1.0 - P2) * (P2 - eta2) + C2 * C2;
   if (!(den > 0.0)) return;
-  const double root = std::sqrt(P2 - eta2);
-  const double tail = kPi * den;
+  const double scale = std::sqrt(P2 - eta2) / (kPi * den);
   if (mask & (Bit(kXX) | Bit(kZZ))) {
-    const double num = root * (4.0 * ph * (1.0 - P2) * C2);
-    out[kXX] = num / tail;
-    out[kZZ] = -num / tail;
+    const double num = scale * (4.0 * ph * (1.0 - P2) * C2);
+    out[kXX] = num;
+    out[kZZ] = -num;
   }
-  if (mask & Bit(kXZ)) {
-    const double num = root * (std::sqrt(1.0 - P2) * ((1.0 - 2.0 * P2) * C2));
-    out[kXZ] = 2.0 * num / tail;
-  }
+  if (mask & Bit(kXZ)) out[kXZ] = 2.0 * scale * (std::sqrt(1.0 - P2) * ((1.0 - 2.0 * P2) * C2));
 }
 
 // The kernels themselves; zero outside th < t < r and inside the critical
