@@ -254,7 +254,10 @@ struct StressRun::State {
     n = 0;
     for (size_t k = 0; k < edgeCount; ++k)
       if (negativeToo || !std::signbit(edges[k].u)) w.edge[n++] = k;
-    std::stable_sort(w.edge.begin(), w.edge.end(), [&](size_t a, size_t b) { return edges[a].r2 < edges[b].r2; });
+    // (std::sort, with the index deciding ties: no buffer to allocate.)
+    std::sort(w.edge.begin(), w.edge.end(), [&](size_t a, size_t b) {
+      return edges[a].r2 < edges[b].r2 || (edges[a].r2 == edges[b].r2 && a < b);
+    });
     for (size_t j = 0; j < n; ++j) {
       const Edge& e = edges[w.edge[j]];
       w.x[j] = e.u;
@@ -275,8 +278,10 @@ struct StressRun::State {
     if (needs.h)
       for (size_t k = 0; k < edgeCount; ++k)
         if (edges[k].head.exists) heads.edge.push_back(k);
-    std::stable_sort(heads.edge.begin(), heads.edge.end(),
-                     [&](size_t a, size_t b) { return std::fabs(edges[a].u) < std::fabs(edges[b].u); });
+    std::sort(heads.edge.begin(), heads.edge.end(), [&](size_t a, size_t b) {
+      const double ua = std::fabs(edges[a].u), ub = std::fabs(edges[b].u);
+      return ua < ub || (ua == ub && a < b);
+    });
     const size_t n = heads.edge.size();
     for (std::vector<double>* v : {&heads.x, &heads.r2, &heads.r, &heads.th}) v->resize(n);
     for (int k = 0; k < kSlots; ++k) heads.sum[k].assign(n, 0.0);
