@@ -81,12 +81,24 @@ TEST_F(TavrelProgram, SketchPixels) {
 TEST_F(TavrelProgram, HelpText) {
   QTest::mouseClick(FormTavrel->SpeedButtonHelp->Widget(), Qt::LeftButton);
   ASSERT_EQ(guitest::Script().messages.size(), 1u);
-  const std::string& t = guitest::Script().messages[0];
-  EXPECT_EQ(t.rfind("Tavrel\n\nThis is a program to present the solution", 0), 0u);
-  EXPECT_NE(t.find("  cs*t/a : Dimensionless time.\n\nOption :\n\n  Color in PiCTeX files : The PiCTeX files, to be "
-                   "included in a TeX program, use MiKTeX color commands.\n\n"),
-            std::string::npos);
-  EXPECT_EQ(t.size(), std::string(TFormTavrel::HelpText()).size());
+  const std::string expected = std::string("Tavrel\n\n") +
+      "This is a program to present the solution of a problem from soil dynamics on the screen, and save it to\n" +
+      "a Bitmap file (*.bmp), to a PiCTeX file (*.tex), or to a Text file (*.txt).\n\n" +
+      "The problem is the application of a strip load on the surface of an elastic half space.  The load is applied\n" +
+      "in the strip -a<x<+a at time t=0, and then remains constant.\n\n" +
+      "The solution is obtained using Laplace and Fourier transforms, and De Hoop's method for the inversion\n" +
+      "of the transforms.\n\n" +
+      "The program uses the width of the strip (a) as the length scale, and the value of a/cs, where cs is the\n" +
+      "velocity of shear waves, as the time scale.\n\n" +
+      "The program shows the vertical normal stress, the horizontal normal stress, the shear stress, the\n" +
+      "isotropic stress, or the deviatoric stress, as a function of x/a, for increasing values of the dimensionless\n" +
+      "time parameter cs*t/a.\n\n" +
+      "The program can also show an approximate solution, valid for large values of cs*t/a.\n\n" +
+      "The basic parameters of the problem are :\n\n" + "  nu : Poisson's ratio,\n" +
+      "  x/a : Dimensionless x-coordinate,\n" + "  z/a : Dimensionless z-coordinate,\n" +
+      "  cs*t/a : Dimensionless time.\n\n" + "Option :\n\n" +
+      "  Color in PiCTeX files : The PiCTeX files, to be included in a TeX program, use MiKTeX color commands.\n\n";
+  EXPECT_EQ(guitest::Script().messages[0], expected);
 }
 
 TEST_F(TavrelProgram, OptionGroupShowsWindowsAndIsClearedWhenTheyClose) {
