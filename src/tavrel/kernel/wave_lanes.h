@@ -77,17 +77,17 @@ inline void Store(double* p, V4 v) { __builtin_memcpy(p, &v, sizeof v); }
 inline void Store(double* p, double v) { *p = v; }
 inline void Store(double* p, V2 v) { __builtin_memcpy(p, &v, sizeof v); }
 
-// soil::Sqrt with its branch as a selection: t = sqrt((|w| + |re|) / 2);
-// (t, im / 2t) for re >= 0, (|im| / 2t, t with the sign of im) otherwise;
-// 0 at w = 0 (where t = 0 and the quotient is formed with the least normal
-// double in place of 2t).
+// soil::Sqrt, lane by lane: t = sqrt((|w| + |re|) / 2); (t, im / 2t) for
+// re >= 0, (|im| / 2t, t with the sign of im) otherwise; 0 at w = 0.
 template <class L>
 inline void SelectSqrt(L re, L im, L& outRe, L& outIm) {
   const L m = Sqrt(re * re + im * im);
   const L t = Sqrt(0.5 * (m + Abs(re)));
-  const L q = im / Max(2.0 * t, L{} + std::numeric_limits<double>::min());
-  outRe = SelectGE0(re, t, Abs(q));
-  outIm = SelectGE0(re, q, CopySign(t, im));
+  const L q = im / Max(2.0 * t, L{} + std::numeric_limits<double>::min());  // finite also at w = 0
+  const L a = SelectGE0(re, t, Abs(q));
+  const L b = SelectGE0(re, q, CopySign(t, im));
+  outRe = m == 0.0 ? L{} + 0.0 : a;
+  outIm = m == 0.0 ? L{} + 0.0 : b;
 }
 
 // The path point p = (pr, pi) and the Rayleigh function there, as in
