@@ -57,7 +57,7 @@ struct Driver {
   double End() const { return tau + dtau; }  // end time of the next step
   void Steps(int n) {
     for (int k = 0; k < n; ++k) {
-      run.Step(p, tau, dtau);
+      run.Step(tau, dtau);
       tau += dtau;
     }
   }
@@ -448,7 +448,7 @@ TEST_P(StressRunSameBits, AsTheSingleKernels) {
     Reference ref(c, p, k.npoints);
     double tau = 0.0;
     for (int s = 0; s < k.steps; ++s) {
-      run.Step(p, tau, k.dtau);
+      run.Step(tau, k.dtau);
       ref.Step(tau, k.dtau);
       tau += k.dtau;
       for (int i = 0; i <= k.npoints; ++i) {
@@ -482,7 +482,7 @@ TEST(StressRunObject, StartsWithZerosAndKeepsResultsOverAReset) {
   r.Reset(p);
   EXPECT_EQ(r.xValues()[20], 1.0);
   EXPECT_EQ(r.xValues()[1000], 50.0);
-  r.Step(p, 0.0, 1.0);
+  r.Step(0.0, 1.0);
   const std::vector<double> before = r.exactValues();
   r.Reset(Make(0.25, 1, 10));
   EXPECT_EQ(r.exactValues(), before);  // the old curve stays until the next step
@@ -552,36 +552,27 @@ TEST(StressRunObject, StepDoesNotAllocate) {
 }
 
 TEST(StressRunObject, KeepsTheParametersItStartedWith) {
-  // Another window commits nu, za, xmax or tmax while this run goes on: the
-  // run goes on integrating the problem it started with.
-  const Params p = Make(0.25, 1, 5, 1.0);
-  Params other = Make(0.4, 0.3, 20, 0.5);
+  // The run takes a copy of the parameters when it is reset: what the caller
+  // changes afterwards (another window committing nu, za, xmax or tmax) does
+  // not reach it.
+  Params p = Make(0.25, 1, 5, 1.0);
   for (Component c : kAll) {
-    StressRun kept(c, 10), plain(c, 10);
-    kept.Reset(p);
-    plain.Reset(p);
+    StressRun run(c, 10);
+    run.Reset(p);
+    p.nu = 0.4;
+    p.za = 0.3;
     double tau = 0.0;
-    for (int k = 0; k < 150; ++k, tau += 0.01) {
-      kept.Step(other, tau, 0.01);
-      plain.Step(tau, 0.01);
-      other.nu = 0.1 + 0.002 * k;  // changing from step to step
-    }
-    EXPECT_EQ(kept.params().nu, 0.25);
-    EXPECT_EQ(kept.params().za, 1.0);
-    EXPECT_EQ(kept.params().tmax, 1.0);
-    EXPECT_EQ(kept.params().cRcs, p.cRcs);
-    EXPECT_EQ(kept.xValues()[10], 5.0);
-    EXPECT_EQ(kept.exactValues(), plain.exactValues()) << static_cast<int>(c);
-    EXPECT_EQ(kept.approxValues(), plain.approxValues()) << static_cast<int>(c);
-    EXPECT_EQ(kept.finalApprox(), plain.finalApprox()) << static_cast<int>(c);
+    for (int k = 0; k < 70; ++k, tau += 0.01) run.Step(tau, 0.01);
+    EXPECT_EQ(run.params().nu, 0.25);
+    EXPECT_EQ(run.params().za, 1.0);
+    EXPECT_EQ(run.params().tmax, 1.0);
+    EXPECT_EQ(run.xValues()[10], 5.0);
     // The values are those of nu = 0.25, za = 1: the plane P wave under the
     // centre gives Szz = -1 between 0.58 and 0.81.
     if (c == Component::Szz) {
-      StressRun early(c, 10);
-      early.Reset(p);
-      for (int k = 0; k < 70; ++k) early.Step(other, 0.01 * k, 0.01);
-      EXPECT_DOUBLE_EQ(early.exactValues()[0], -1.0);
+      EXPECT_DOUBLE_EQ(run.exactValues()[0], -1.0);
     }
+    p = Make(0.25, 1, 5, 1.0);
   }
 }
 
@@ -590,10 +581,10 @@ TEST(StressRunObject, ComputesTheRayleighConstantsWhenNotGiven) {
   bare.nu = 0.25;
   StressRun a(Component::S, 10), b(Component::S, 10);
   a.Reset(bare);
-  a.Step(bare, 30.0, 0.01);
+  a.Step(30.0, 0.01);
   const Params full = Make(0.25, 1, 50);
   b.Reset(full);
-  b.Step(full, 30.0, 0.01);
+  b.Step(30.0, 0.01);
   EXPECT_EQ(a.approxValues(), b.approxValues());
 }
 

@@ -411,8 +411,6 @@ void StressRun::Reset(const Params& p) {
   state_->Prepare(params_, x_);
 }
 
-void StressRun::Step(const Params&, double tau, double dtau) { Step(tau, dtau); }
-
 void StressRun::Step(double tau, double dtau) {
   const Params& p = params_;
   State& st = *state_;

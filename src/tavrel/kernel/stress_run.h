@@ -42,10 +42,6 @@ class StressRun {
   // tau + dtau > tmax.  Does not allocate.
   void Step(double tau, double dtau);
 
-  // The same step; the parameters given here are not used (a run keeps the
-  // parameters it started with, whatever another window commits meanwhile).
-  void Step(const Params& ignored, double tau, double dtau);
-
   // The parameters the run started with.
   const Params& params() const { return params_; }
 
