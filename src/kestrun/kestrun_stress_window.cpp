@@ -6,9 +6,8 @@
 #include "UnitKestrunSxz.h"
 #include "UnitKestrunSzz.h"
 #include "UnitKestrunT.h"
-#include "c_format.h"
-#include "kestrun_shared_area.h"
 #include "kestrun_figure.h"
+#include "kestrun_shared_area.h"
 #include "line_windows.h"
 
 using namespace classlib;
@@ -147,20 +146,11 @@ std::string TFormKestrunStress::HelpText() const {
   return t;
 }
 
-void TFormKestrunStress::SpeedButtonDrawClick() {
-  ShowSharedApprox();
-  EditError->Hide();
-  LabelError->Hide();
+// From the first draw on, the image is placed by the figure.
+std::optional<double> TFormKestrunStress::DrawFigure() {
   const int W = Width(), H = Height();
   Image->SetBounds(int(0.1 * W), int(0.3 * H), int(0.8 * W), int(0.6 * H));
-  const auto error = kestrun_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), FrameData());
-  if (error) {
-    EditError->SetText(soil::CFormat("%12.6f", *error));
-    EditError->Show();
-    LabelError->Show();
-  }
-  Image->Show();
-  Image->Repaint();
+  return kestrun_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), FrameData());
 }
 
 // The outputs write what the window shows; none of them computes.

@@ -16,7 +16,7 @@ struct Complex {
 inline Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
 inline Complex operator-(Complex a, Complex b) { return {a.re - b.re, a.im - b.im}; }
 inline Complex operator*(Complex a, Complex b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-// A real operand acts as (k, 0): k - (a + ib) has imaginary part 0 - b, so a
+// A real operand acts as (k, 0): the imaginary component of k - (a + ib) is 0 - b, so a
 // point on the real axis stays on the upper side of the branch cut.
 inline Complex operator+(double k, Complex a) { return {k + a.re, 0.0 + a.im}; }
 inline Complex operator-(double k, Complex a) { return {k - a.re, 0.0 - a.im}; }

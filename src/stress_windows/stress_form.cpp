@@ -136,6 +136,19 @@ void TStressForm::TimerTick() {
   }
 }
 
+void TStressForm::SpeedButtonDrawClick() {
+  ShowSharedApprox();
+  EditError->Hide();
+  LabelError->Hide();
+  if (const auto error = DrawFigure()) {
+    EditError->SetText(soil::CFormat("%12.6f", *error));
+    EditError->Show();
+    LabelError->Show();
+  }
+  Image->Show();
+  Image->Repaint();
+}
+
 void TStressForm::FormClose() {
   Timer->SetEnabled(false);
   hide();

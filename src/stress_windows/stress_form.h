@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,11 @@ class TStressForm : public classlib::TForm {
   virtual void SetShowApprox(bool on) = 0;
   // One step or frame at the current tau, then the figure.
   virtual void ButtonCalcClick() = 0;
-  virtual void SpeedButtonDrawClick() = 0;
+  // The figure on the window's image, with the maximum error when the
+  // figure gives one.
+  void SpeedButtonDrawClick();
+  // Draws the figure on the image; returns the maximum error to show.
+  virtual std::optional<double> DrawFigure() = 0;
   virtual void CheckBoxApproxClick() = 0;
   // After the window has been hidden by its close box.
   virtual void AfterClose() = 0;

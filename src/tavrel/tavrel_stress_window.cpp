@@ -6,11 +6,10 @@
 #include "UnitTavrelSxz.h"
 #include "UnitTavrelSzz.h"
 #include "UnitTavrelT.h"
-#include "c_format.h"
 #include "rayleigh.h"
+#include "strip_windows.h"
 #include "tavrel_figure.h"
 #include "tavrel_shared_area.h"
-#include "strip_windows.h"
 
 using namespace classlib;
 using tavrel::Component;
@@ -143,19 +142,8 @@ tavrel::StripOutputData TFormTavrelStress::OutputData() const {
   return d;
 }
 
-void TFormTavrelStress::SpeedButtonDrawClick() {
-  ShowSharedApprox();
-  EditError->Hide();
-  LabelError->Hide();
-  const auto error =
-      tavrel_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), OutputData(), tau, dtau);
-  if (error) {
-    EditError->SetText(soil::CFormat("%12.6f", *error));
-    EditError->Show();
-    LabelError->Show();
-  }
-  Image->Show();
-  Image->Repaint();
+std::optional<double> TFormTavrelStress::DrawFigure() {
+  return tavrel_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), OutputData(), tau, dtau);
 }
 
 // The outputs write what the window shows; none of them computes.

@@ -34,7 +34,7 @@ class TFormTavrelStress : public stress_windows::TStressForm {
   bool SharedShowApprox() const override;
   void SetShowApprox(bool on) override;
   void ButtonCalcClick() override;
-  void SpeedButtonDrawClick() override;
+  std::optional<double> DrawFigure() override;
   void CheckBoxApproxClick() override;
   void AfterClose() override;
   std::string PictureText(const std::string& chosenPath) const override;
