@@ -62,14 +62,14 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int w, int h, const LineOutpu
   Require(d, false);
   const FigureLayout& s = LayoutOf(d.component);
   const int N = d.npoints;
-  const stress_windows::PlotArea area(w, h, 250);
+  const suite::PlotArea area(w, h, 500, 250);
   const int yc = int(0.5 * h);
   const double sx = area.sx, sy = area.sy;
   auto px = [&](double X) { return area.px(X); };
   auto py = [&](double Y) { return area.py(Y); };
   auto text = [&](double x, double y, const std::string& t) { c.TextOut(TruncPixel(x), TruncPixel(y), t); };
   const TFont font1 = ScreenFont(F1, s), font4 = ScreenFont(F4, s), font5 = ScreenFont(F5, s);
-  stress_windows::DrawPlotFrame(c, area);
+  suite::DrawPlotFrame(c, area);
 
   // Title left of the box, on the centre line.
   c.Font = font5;

@@ -40,13 +40,13 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutp
                                        double dtau) {
   Require(d, false);
   const tavrel::WindowTraits& t = tavrel::TraitsOf(d.component);
-  const stress_windows::PlotArea area(W, H, 400);
+  const suite::PlotArea area(W, H, 500, 400);
   const int x0 = area.x0, y0 = area.y0;
   const double sx = area.sx, sy = area.sy;
   const int ym = int(0.5 * H);
   auto px = [&](double X) { return area.px(X); };
   auto text = [&](double x, double y, const std::string& s) { c.TextOut(TruncPixel(x), TruncPixel(y), s); };
-  stress_windows::DrawPlotFrame(c, area);
+  suite::DrawPlotFrame(c, area);
 
   // Axis title: sigma or tau, its subscript, "/q".
   c.Font = kFont5;
