@@ -14,9 +14,14 @@ constexpr int kIterationCap = 100000;
 
 double Eta2(double nu) { return (1.0 - 2.0 * nu) / ((1.0 - nu) * 2.0); }
 
-namespace detail {
+namespace {
 
-RayleighIteration RayleighVelocityRatioIteration(double nu) {
+struct FixedPointRun {
+  RayleighIterates iterates;
+  int steps;
+};
+
+FixedPointRun RunFixedPoint(double nu) {
   double x = (1.0 - nu) * 0.125;
   double e = x;
   double d = 1.0;
@@ -32,7 +37,20 @@ RayleighIteration RayleighVelocityRatioIteration(double nu) {
     d = std::fabs(x - e);
     ++n;
   }
-  return {1.0 / std::sqrt(1.0 + e), n};
+  return {{e, x}, n};
+}
+
+}  // namespace
+
+RayleighIterates RayleighFixedPoint(double nu) { return RunFixedPoint(nu).iterates; }
+
+double RayleighSlownessRatio(double nu) { return std::sqrt(1.0 + RunFixedPoint(nu).iterates.last); }
+
+namespace detail {
+
+RayleighIteration RayleighVelocityRatioIteration(double nu) {
+  const FixedPointRun run = RunFixedPoint(nu);
+  return {1.0 / std::sqrt(1.0 + run.iterates.previous), run.steps};
 }
 
 }  // namespace detail

@@ -11,6 +11,18 @@ double Eta2(double nu);
 // (0 <= nu <= 0.5), by fixed-point iteration on x = (cs/cR)^2 - 1.
 double RayleighVelocityRatio(double nu);
 
+// The two last iterates of that fixed-point iteration on x = (cs/cR)^2 - 1:
+// RayleighVelocityRatio is 1 / sqrt(1 + previous); the arrival time of the
+// Rayleigh wave in units of r/cs is sqrt(1 + last).
+struct RayleighIterates {
+  double previous;
+  double last;
+};
+RayleighIterates RayleighFixedPoint(double nu);
+
+// cs/cR = sqrt(1 + last iterate): the Rayleigh arrival time in units of r/cs.
+double RayleighSlownessRatio(double nu);
+
 namespace detail {
 struct RayleighIteration {
   double ratio;    // cR/cs, the value RayleighVelocityRatio returns

@@ -82,6 +82,24 @@ TEST(Rayleigh, SlowBranchJustAboveTheSwitch) {
   EXPECT_EQ(soil::detail::RayleighVelocityRatioIteration(0.12).iterations, 185);
 }
 
+TEST(Rayleigh, ArrivalTimeFromTheLastIterate) {
+  // cs/cR to the digits of the point-load figure: the root of the Rayleigh
+  // equation, within the iteration's tolerance of 1 / RayleighVelocityRatio;
+  // the iterate before the last gives the ratio, the last the arrival time.
+  const struct {
+    double nu, h;
+  } cases[] = {{0.25, 1.08766}, {0.5, 1.04678}, {0.0001, 1.14410}};
+  for (const auto& c : cases) {
+    const double h = soil::RayleighSlownessRatio(c.nu);
+    EXPECT_NEAR(h, c.h, 5e-6) << c.nu;
+    EXPECT_NEAR(h, 1.0 / RayleighRootByBisection(c.nu), 1e-10) << c.nu;
+    const auto it = soil::RayleighFixedPoint(c.nu);
+    EXPECT_EQ(h, std::sqrt(1.0 + it.last)) << c.nu;
+    EXPECT_EQ(soil::RayleighVelocityRatio(c.nu), 1.0 / std::sqrt(1.0 + it.previous)) << c.nu;
+    EXPECT_LE(std::fabs(it.last - it.previous), 1e-12) << c.nu;
+  }
+}
+
 struct AngleCase {
   double x, z, value;
 };
