@@ -225,6 +225,45 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   }
 }
 
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  Log("ellipse " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+      std::to_string(y2) + " " + Hex(Pen.Color) + " " + Hex(Brush.Color));
+  if (x2 <= x1 || y2 <= y1) return;
+  const bool fill = Brush.Style != BrushStyle::Clear, outline = Pen.Style != PenStyle::Clear;
+  if (painter_) {
+    if (outline) SetDevicePen(false, Qt::SquareCap);
+    else painter_->setPen(Qt::NoPen);
+    if (fill) painter_->setBrush(QColor::fromRgb(Brush.Color));
+    else painter_->setBrush(Qt::NoBrush);
+    painter_->drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    painter_->setBrush(Qt::NoBrush);
+    return;
+  }
+  // Pixel centres within the ellipse through the outer edges of the box's
+  // first and last pixels; those with a neighbour outside form the outline.
+  const double cx = 0.5 * (x1 + x2 - 1), cy = 0.5 * (y1 + y2 - 1);
+  const double ax = 0.5 * (x2 - x1), ay = 0.5 * (y2 - y1);
+  auto inside = [&](int x, int y) {
+    if (x < x1 || x >= x2 || y < y1 || y >= y2) return false;
+    const double u = (x - cx) / ax, v = (y - cy) / ay;
+    return u * u + v * v <= 1.0 + 1e-9 || (x2 - x1 <= 2 || y2 - y1 <= 2);
+  };
+  const int w = std::max(Pen.Width, 1);
+  const int ya = std::max(y1, 0), yb = std::min(y2, image_->height());
+  const int xa = std::max(x1, 0), xb = std::min(x2, image_->width());
+  for (int y = ya; y < yb; ++y)
+    for (int x = xa; x < xb; ++x) {
+      if (!inside(x, y)) continue;
+      bool edge = false;
+      for (int d = 1; d <= w && !edge; ++d)
+        edge = !inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d);
+      if (edge && outline) Plot(x, y, Pen.Color);
+      else if (!edge && fill) Plot(x, y, Brush.Color);
+    }
+}
+
 // The pen of a painter: a solid pen of Pen.Width screen pixels, or a
 // dotted pen of Pen.Width device pixels, one on and one off.
 void TCanvas::SetDevicePen(bool dotted, Qt::PenCapStyle cap) {

@@ -81,6 +81,9 @@ class TCanvas {
   void LineTo(int x, int y);
   void Rectangle(int x1, int y1, int x2, int y2);
   void FillRect(int x1, int y1, int x2, int y2);  // brush only, x1..x2-1
+  // The ellipse inscribed in the box x1..x2-1, y1..y2-1 (an inverted box is
+  // turned round first): filled with the brush, outlined with the pen.
+  void Ellipse(int x1, int y1, int x2, int y2);
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;

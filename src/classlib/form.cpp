@@ -60,6 +60,9 @@ void TForm::RunCreate() { Guard(OnCreate); }
 
 void TForm::Show() {
   if (!isVisible()) {
+    if (centred_ && !shownBefore_)
+      setGeometry((Screen::Width() - width()) / 2, (Screen::Height() - height()) / 2, width(), height());
+    shownBefore_ = true;
     show();
     Guard(OnShow);
   }

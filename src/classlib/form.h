@@ -49,6 +49,12 @@ class TForm : public QWidget {
   BorderIcons GetBorderIcons() const { return icons_; }
   bool FixedSize() const;
 
+  // Whether the window is placed in the middle of the screen
+  // (Screen::Width() x Screen::Height()) when it is shown the first time;
+  // the bounds set before keep their size.
+  void SetCentredAtFirstShow(bool centred) { centred_ = centred; }
+  bool CentredAtFirstShow() const { return centred_; }
+
   void Show();   // shows (show event) and activates the window
   void Close();  // as the close box
   bool Visible() const { return isVisible(); }
@@ -73,6 +79,8 @@ class TForm : public QWidget {
   TFont font_;
   TControl* focused_ = nullptr;
   bool closing_ = false;
+  bool centred_ = false;
+  bool shownBefore_ = false;
   BorderIcons icons_ = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize;
 };
 

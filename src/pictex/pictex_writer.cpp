@@ -49,14 +49,15 @@ void PictexWriter::PlotSymbol(std::string_view colour) {
   Line("}\\pictplotfontc .}}) ");
 }
 
-void PictexWriter::BeginCurve() {
+void PictexWriter::BeginCurve(std::string_view continuation) {
   text_.append("  \\plot");
   curveItems_ = 0;
+  continuation_.assign(continuation);
 }
 
 void PictexWriter::CurvePoint(double x, double y) {
   text_.append(CFormat(" %6.1f %6.1f", x, y));
-  if (++curveItems_ % 5 == 0) text_.append("\n ");
+  if (++curveItems_ % 5 == 0) text_.append(continuation_);
 }
 
 void PictexWriter::EndCurve() {

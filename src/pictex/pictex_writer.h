@@ -60,9 +60,10 @@ class PictexWriter {
   // "  \setplotsymbol({{\color{NAME}\pictplotfontc .}}) ", only with colour.
   void PlotSymbol(std::string_view colour);
 
-  // A curve: "  \plot", one item " %6.1f %6.1f" per point, a line feed and one
-  // blank after every fifth item, " /" and a line feed at the end.
-  void BeginCurve();
+  // A curve: "  \plot", one item " %6.1f %6.1f" per point, the continuation
+  // after every fifth item (a line feed and one blank unless the picture
+  // asks for another), " /" and a line feed at the end.
+  void BeginCurve(std::string_view continuation = "\n ");
   void CurvePoint(double x, double y);
   void EndCurve();
 
@@ -85,6 +86,7 @@ class PictexWriter {
   bool color_;
   std::string text_;
   int curveItems_ = 0;
+  std::string continuation_ = "\n ";
 };
 
 }  // namespace soil

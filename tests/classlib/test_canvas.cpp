@@ -77,6 +77,40 @@ TEST(Canvas, RectangleCoversUpToButNotIncludingItsFarCorner) {
   EXPECT_EQ(b.CountBlack(), 12);  // the 4 x 4 outline
 }
 
+TEST(Canvas, EllipseFillsAndOutlinesItsBoxUpToButNotIncludingTheFarCorner) {
+  // An inverted box is the same box.
+  for (bool inverted : {false, true}) {
+    Board b;
+    std::vector<std::string> log;
+    b.c.SetLog(&log);
+    b.c.Brush.Color = clr::Yellow;
+    if (inverted) b.c.Ellipse(9, 8, 2, 1);
+    else b.c.Ellipse(2, 1, 9, 8);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("ellipse 2 1 9 8 ", 0), 0u) << log[0];
+    int minX = 99, maxX = -1, minY = 99, maxY = -1;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 20; ++x)
+        if (b.Black(x, y)) {
+          minX = std::min(minX, x); maxX = std::max(maxX, x);
+          minY = std::min(minY, y); maxY = std::max(maxY, y);
+        }
+    EXPECT_EQ(minX, 2);
+    EXPECT_EQ(maxX, 8);
+    EXPECT_EQ(minY, 1);
+    EXPECT_EQ(maxY, 7);
+    EXPECT_TRUE(b.Black(5, 1));   // top of the outline, in the middle
+    EXPECT_TRUE(b.Black(2, 4));   // left
+    EXPECT_FALSE(b.Black(2, 1));  // the corners stay outside
+    EXPECT_FALSE(b.Black(8, 7));
+    EXPECT_EQ(b.c.Pixel(5, 4), clr::Yellow);  // the brush inside
+  }
+  Board b;
+  b.c.Ellipse(3, 3, 3, 8);  // an empty box draws nothing
+  EXPECT_EQ(b.CountBlack(), 0);
+  b.c.Ellipse(-1000000, -5, 1000000, 5000000);  // far outside, quickly
+}
+
 TEST(Canvas, PixelsOutsideTheImageAreIgnored) {
   Board b;
   b.c.SetPixel(-1, 0, clr::Black);

@@ -74,6 +74,24 @@ TEST_F(Forms, ShowRunsShowThenActivation) {
   EXPECT_EQ(main->shows, 1);
 }
 
+TEST_F(Forms, ACentredWindowIsPlacedInTheMiddleOnlyAtItsFirstShow) {
+  other->SetBounds(10, 25, 1024, 614);
+  other->SetCentredAtFirstShow(true);
+  other->Show();
+  EXPECT_EQ(other->Left(), 0);  // the test screen is 1024 x 768
+  EXPECT_EQ(other->Top(), 77);
+  EXPECT_EQ(other->Width(), 1024);
+  EXPECT_EQ(other->Height(), 614);
+  other->hide();
+  other->SetBounds(5, 6, 1024, 614);
+  other->Show();
+  EXPECT_EQ(other->Left(), 5);
+  EXPECT_EQ(other->Top(), 6);
+  // A window without the option stays where it was placed.
+  EXPECT_EQ(main->Left(), 10);
+  EXPECT_EQ(main->Top(), 10);
+}
+
 TEST_F(Forms, MessageBoxGivesTheActivationBackButFileDialogsDoNot) {
   other->Show();
   const int before = other->activations;

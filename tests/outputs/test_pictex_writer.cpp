@@ -78,6 +78,21 @@ TEST(PictexWriter, CountRestartsForEveryCurve) {
   EXPECT_EQ(lines[1], "     1.0    2.0    1.0    2.0 /");
 }
 
+TEST(PictexWriter, CurveContinuationIsThePicturesChoice) {
+  PictexWriter w(false);
+  w.BeginCurve("\n       ");
+  for (int i = 0; i < 6; ++i) w.CurvePoint(i, 1);
+  w.EndCurve();
+  // The next curve without a continuation of its own takes the one blank.
+  w.BeginCurve();
+  for (int i = 0; i < 6; ++i) w.CurvePoint(i, 1);
+  w.EndCurve();
+  const auto lines = Lines(w.Text());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "           5.0    1.0 /");
+  EXPECT_EQ(lines[3], "     5.0    1.0 /");
+}
+
 TEST(PictexWriter, CommonLines) {
   PictexWriter w(false);
   w.Head();

@@ -1,0 +1,47 @@
+// The cavity program's window: five parameter fields in a tool strip, the
+// colour option of the PiCTeX picture, help, bitmap and PiCTeX buttons, and
+// the figure of the radial displacement against ct/a, redrawn on every
+// commit of a field.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cavity_series.h"
+#include "forms.h"
+#include "param_field.h"
+
+class TFormOmbrasel : public classlib::TForm {
+ public:
+  TFormOmbrasel();
+  ~TFormOmbrasel() override;
+
+  void FormCreate();
+  void SpeedButtonHelpClick();
+  void SpeedButtonSaveClick();
+  void SpeedButtonTeXClick();
+  void SpeedButtonDrawClick();
+  void CheckBoxColorClick();
+
+  static const char* HelpText();
+  // The parameters as the fields hold them.
+  ombrasel::CavityParams Params() const;
+  bool ColorTeX() const { return colorTeX_; }
+
+  std::unique_ptr<classlib::TPanel> PanelMain;
+  std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonSave, SpeedButtonTeX;
+  std::unique_ptr<classlib::TLabel> LabelN, LabelT, Labeltmax, LabelR, LabelNU;
+  std::unique_ptr<classlib::TEdit> EditN, EditT, Edittmax, EditR, EditNU;
+  std::unique_ptr<classlib::TCheckBox> CheckBoxColor;
+  std::unique_ptr<classlib::TImage> Image;
+  classlib::TFont FontDialog1, FontDialog3;
+  classlib::TSaveDialog SaveDialog1, SaveDialog2;
+
+ private:
+  double termCount_ = 1000, blockLength_ = 500, tmax_ = 20, ra_ = 2.0, nu_ = 0.0;
+  double modulusRatio_ = 1.0;
+  bool colorTeX_ = true;
+  std::unique_ptr<suite::ParamField> fieldN_, fieldT_, fieldtmax_, fieldR_, fieldNU_;
+};
+
+extern TFormOmbrasel* FormOmbrasel;

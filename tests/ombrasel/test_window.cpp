@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "UnitOmbrasel.h"
+#include "canvas_log.h"
+#include "cavity_picture.h"
+#include "gui_support.h"
+
+using namespace classlib;
+
+namespace {
+
+class Ombrasel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    guitest::Script().Clear();
+    FormOmbrasel = Application().CreateForm<TFormOmbrasel>();
+    FormOmbrasel->Show();
+  }
+  void TearDown() override {
+    Application().DestroyForms();
+    FormOmbrasel = nullptr;
+    Screen::Set(1024, 768);
+  }
+  static TFormOmbrasel* W() { return FormOmbrasel; }
+  // Types text into a field and commits it by Enter (13), Down (40) or Up (38).
+  static void Type(TEdit* e, const std::string& text, int key = 13) {
+    e->SetFocus();
+    e->SetText(text);
+    if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
+    if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
+    if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
+  }
+  // The drawing operations of one figure.
+  static std::vector<guitest::Op> Figure() {
+    std::vector<std::string> log;
+    W()->Image->Canvas().SetLog(&log);
+    W()->SpeedButtonDrawClick();
+    W()->Image->Canvas().SetLog(nullptr);
+    auto ops = guitest::ParseLog(log);
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (ops[i].kind == "ellipse") {
+        std::istringstream in(log[i]);
+        std::string kind;
+        in >> kind >> ops[i].a >> ops[i].b >> ops[i].c >> ops[i].d >> ops[i].colour;
+      }
+    return ops;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(Ombrasel, WindowAt1024By768IsAsWideAsItsToolStripAndCentred) {
+  EXPECT_EQ(W()->windowTitle().toStdString(), "Ombrasel");
+  EXPECT_EQ(W()->Width(), 1024);
+  EXPECT_EQ(W()->Height(), 614);
+  EXPECT_EQ(W()->Left(), 0);
+  EXPECT_EQ(W()->Top(), 77);
+  EXPECT_EQ(W()->Image->Left(), 102);
+  EXPECT_EQ(W()->Image->Top(), 61);
+  EXPECT_EQ(W()->Image->Width(), 819);
+  EXPECT_EQ(W()->Image->Height(), 491);
+  EXPECT_TRUE(W()->Image->Visible());
+  EXPECT_EQ(W()->PanelMain->Height(), 24);
+  EXPECT_EQ(W()->PanelMain->Width(), 1024);
+  // The colour option lies inside the window.
+  EXPECT_LE(W()->CheckBoxColor->Left() + W()->CheckBoxColor->Width(), W()->Width());
+  EXPECT_TRUE(W()->CheckBoxColor->Checked());
+  EXPECT_TRUE(W()->ColorTeX());
+  EXPECT_EQ(W()->EditR.get()->Left(), 602);
+  EXPECT_EQ(W()->EditNU.get()->Left(), 742);
+  EXPECT_FALSE(W()->GetBorderIcons().testFlag(BorderIcon::Maximize));
+  const struct { TEdit* e; const char* text; } fields[] = {
+      {W()->EditN.get(), "  1000"}, {W()->EditT.get(), "   500"}, {W()->Edittmax.get(), "    20"},
+      {W()->EditR.get(), "       2.000"}, {W()->EditNU.get(), "       0.000"}};
+  for (const auto& f : fields) EXPECT_EQ(f.e->Text(), f.text);
+  EXPECT_EQ(W()->SaveDialog1.FileName, "Ombrasel");
+  EXPECT_EQ(W()->SaveDialog2.Filter, "TeX file (*.tex)|*.tex");
+}
+
+TEST_F(Ombrasel, WidthFollowsTheScreen) {
+  const struct { int sw, sh, w, h; } cases[] = {{1280, 1024, 1024, 614}, {1920, 1080, 1536, 921}, {800, 600, 800, 480}};
+  for (const auto& c : cases) {
+    Application().DestroyForms();
+    Screen::Set(c.sw, c.sh);
+    FormOmbrasel = Application().CreateForm<TFormOmbrasel>();
+    FormOmbrasel->Show();
+    EXPECT_EQ(W()->Width(), c.w) << c.sw;
+    EXPECT_EQ(W()->Height(), c.h) << c.sw;
+    EXPECT_EQ(W()->Left(), (c.sw - c.w) / 2) << c.sw;
+    EXPECT_EQ(W()->Image->Width(), int(0.8 * c.w)) << c.sw;
+  }
+}
+
+TEST_F(Ombrasel, DefaultFigure) {
+  const auto ops = Figure();
+  int small = 0, large = 0;
+  const int half = W()->Image->Width() / 2;
+  for (const auto& o : ops)
+    if (o.kind == "ellipse") {
+      EXPECT_EQ(o.colour, "008000");
+      EXPECT_TRUE(o.c - o.a == 3 || o.c - o.a == 4);  // trunc(x + 1.8) - trunc(x - 1.8)
+      EXPECT_TRUE(o.d - o.b == 3 || o.d - o.b == 4);
+      (o.a + 2 < half ? small : large) += 1;
+    }
+  EXPECT_EQ(small, 36);
+  EXPECT_EQ(large, 51);
+  const auto red = guitest::Lines(ops, "ff0000");
+  ASSERT_EQ(red.size(), 200u);
+  EXPECT_EQ(red.back().c, 737);
+  EXPECT_EQ(red.back().d, 244);
+  EXPECT_EQ(guitest::Lines(ops, "0000ff").size(), 30u);  // the solid grid
+  ASSERT_NE(guitest::Text(ops, "    20"), nullptr);
+  ASSERT_NE(guitest::Text(ops, "    10"), nullptr);
+  ASSERT_NE(guitest::Text(ops, "2Gu/pa"), nullptr);
+}
+
+TEST_F(Ombrasel, ClampsAndRing) {
+  const struct { TEdit* e; const char* typed; const char* shown; } cases[] = {
+      {W()->EditN.get(), "x", "     2"},        {W()->EditN.get(), "5000", "  1000"},  {W()->EditT.get(), "x", "     1"},
+      {W()->Edittmax.get(), "x", "    10"},     {W()->EditR.get(), "x", "       1.000"}, {W()->EditR.get(), "nan", "       1.000"},
+      {W()->EditR.get(), "1e999", "    1000.000"}, {W()->EditNU.get(), "0.5", "       0.490"}, {W()->EditNU.get(), "-1", "       0.000"},
+  };
+  for (const auto& c : cases) {
+    Type(c.e, c.typed);
+    EXPECT_EQ(c.e->Text(), c.shown) << c.typed;
+  }
+  Type(W()->EditNU.get(), "0.5");
+  EXPECT_NEAR(ombrasel::ModulusRatio(W()->Params().nu), 25.5, 1e-9);
+  // ctmax/a is held at N only at its own commit.
+  Type(W()->EditN.get(), "5");
+  Type(W()->Edittmax.get(), "20");
+  EXPECT_EQ(W()->Edittmax.get()->Text(), "     5");
+  Type(W()->EditN.get(), "1000");
+  EXPECT_EQ(W()->Params().tmax, 5);
+  Type(W()->EditN.get(), "8");
+  Type(W()->Edittmax.get(), "x");
+  EXPECT_EQ(W()->Edittmax.get()->Text(), "     8");
+  // Enter keeps the focus; Down and Up go round the ring.
+  Type(W()->EditR.get(), "3");
+  EXPECT_EQ(W()->FocusedControl(), W()->EditR.get());
+  Type(W()->EditNU.get(), "0.1", 40);
+  EXPECT_EQ(W()->FocusedControl(), W()->EditN.get());
+  Type(W()->EditN.get(), "1000", 38);
+  EXPECT_EQ(W()->FocusedControl(), W()->EditNU.get());
+  Type(W()->Edittmax.get(), "20", 40);
+  EXPECT_EQ(W()->FocusedControl(), W()->EditR.get());
+}
+
+TEST_F(Ombrasel, EveryCommitRedrawsButTheColourBoxDoesNot) {
+  std::vector<std::string> log;
+  W()->Image->Canvas().SetLog(&log);
+  Type(W()->EditR.get(), "2");  // unchanged, still redrawn
+  const size_t once = log.size();
+  EXPECT_GT(once, 200u);
+  QTest::mouseClick(W()->CheckBoxColor->Widget(), Qt::LeftButton, {}, QPoint(110, 8));
+  EXPECT_EQ(log.size(), once);
+  EXPECT_FALSE(W()->ColorTeX());
+  W()->Image->Canvas().SetLog(nullptr);
+}
+
+TEST_F(Ombrasel, FarPointStaysFiniteOnTheScreen) {
+  Type(W()->EditR.get(), "1e999");
+  Type(W()->Edittmax.get(), "1000");
+  Type(W()->EditT.get(), "1");
+  const auto ops = Figure();
+  const auto red = guitest::Lines(ops, "ff0000");
+  ASSERT_EQ(red.size(), 200u);
+  const int yb = int(0.9 * W()->Image->Height());
+  for (const auto& l : red) EXPECT_NEAR(l.d, yb, 10);
+}
+
+TEST_F(Ombrasel, HelpText) {
+  W()->SpeedButtonHelp->Click();
+  ASSERT_EQ(guitest::Script().messages.size(), 1u);
+  const std::string& t = guitest::Script().messages[0];
+  EXPECT_EQ(t.rfind("Ombrasel\n\nThis is a program", 0), 0u);
+  EXPECT_NE(t.find("  NU : Poisson's ratio (maximum 0.49).\n\n"), std::string::npos);
+  EXPECT_EQ(t.substr(t.size() - 29), "  use Latex color commands.\n\n");
+}
+
+TEST_F(Ombrasel, PictureAndBitmapFiles) {
+  const std::string dir = guitest::TempDir();
+  const std::string tex = dir + "/cavity run.tex", bmp = dir + "/fig.bmp";
+  guitest::Script().saveAnswers.push_back(tex);
+  W()->SpeedButtonTeX->Click();
+  const std::string text = Read(tex);
+  EXPECT_EQ(text, ombrasel::CavityPicture(W()->Params(), true, tex));
+  EXPECT_NE(text.find(" \\label{Fig:cavity run}"), std::string::npos);
+  guitest::Script().saveAnswers.push_back(bmp);
+  W()->SpeedButtonSave->Click();
+  QImage saved(QString::fromStdString(bmp));
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.width(), 819);
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(guitest::Script().errors.empty());
+  // Cancel writes nothing and says nothing.
+  guitest::Script().saveAnswers.push_back(std::nullopt);
+  W()->SpeedButtonTeX->Click();
+  EXPECT_TRUE(guitest::Script().errors.empty());
+  EXPECT_TRUE(guitest::Script().messages.empty());
+}
+
+TEST_F(Ombrasel, UnwritableFolderGivesTheErrorBoxAndNoFile) {
+  // A folder that does not exist: unwritable even for root.
+  const std::string dir = guitest::TempDir() + "/no such folder";
+  for (const char* name : {"/fig.tex", "/fig.bmp"}) {
+    guitest::Script().Clear();
+    guitest::Script().saveAnswers.push_back(dir + name);
+    (name[5] == 't' ? W()->SpeedButtonTeX : W()->SpeedButtonSave)->Click();
+    ASSERT_EQ(guitest::Script().errors.size(), 1u) << name;
+    EXPECT_NE(guitest::Script().errors[0].find(dir + name), std::string::npos) << guitest::Script().errors[0];
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + name)));
+    EXPECT_TRUE(guitest::Script().messages.empty());
+  }
+}
+
+}  // namespace
