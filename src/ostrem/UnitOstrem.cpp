@@ -1,0 +1,170 @@
+#include "UnitOstrem.h"
+
+#include <QPalette>
+
+#include "c_format.h"
+#include "draw.h"
+#include "filenames.h"
+#include "ostrem_picture.h"
+#include "output_file.h"
+#include "plot_area.h"
+#include "sudden_load.h"
+
+using namespace classlib;
+
+TFormOstrem* FormOstrem = nullptr;
+
+namespace {
+const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
+}  // namespace
+
+TFormOstrem::TFormOstrem() : TForm("FormOstrem") {
+  SetCaption("Ostrem");
+  SetFont(kFormFont);
+  SetBorderIcons(BorderIcon::SystemMenu | BorderIcon::Minimize);
+  PanelMain = std::make_unique<TPanel>(this, this, "", clr::Lime, kFormFont);
+  QWidget* bar = PanelMain->Client();
+  SpeedButtonHelp = std::make_unique<TSpeedButton>(this, bar, 0, 0, "Help", "?");
+  SpeedButtonSave = std::make_unique<TSpeedButton>(this, bar, 25, 0, "Save Bitmap File", "B");
+  SpeedButtonTeX = std::make_unique<TSpeedButton>(this, bar, 50, 0, "Save PiCTeX file", "T");
+  SpeedButtonDraw = std::make_unique<TSpeedButton>(this, bar, 100, 0, "Draw Figure on Screen", "D");
+  SpeedButtonDraw->Hide();
+  SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+  SpeedButtonSave->OnClick = [this] { SpeedButtonSaveClick(); };
+  SpeedButtonTeX->OnClick = [this] { SpeedButtonTeXClick(); };
+  SpeedButtonDraw->OnClick = [this] { SpeedButtonDrawClick(); };
+
+  LabelNu = std::make_unique<TLabel>(this, this, 38, 38, "nu = ", kFormFont);
+  EditNU = std::make_unique<TEdit>(this, this, 64, 35);
+  EditNU->SetHint("Poisson's ratio");
+  LabelVR = std::make_unique<TLabel>(this, this, 166, 38, "vS/vR =", kFormFont);
+  EditVR = std::make_unique<TEdit>(this, this, 214, 35);
+  LabelWS = std::make_unique<TLabel>(this, this, 336, 38, "ws = ", kFormFont);
+  EditWS = std::make_unique<TEdit>(this, this, 364, 35);
+  EditWS->SetHint("Final steady state value");
+  LabelWT = std::make_unique<TLabel>(this, this, 488, 38, "wt = ", kFormFont);
+  EditWT = std::make_unique<TEdit>(this, this, 514, 35);
+  for (TEdit* e : {EditVR.get(), EditWS.get(), EditWT.get()})
+  {
+    QPalette p = e->Widget()->palette();
+    p.setColor(QPalette::Base, QColor(clr::Yellow));
+    e->Widget()->setPalette(p);
+  }
+  Image = std::make_unique<TImage>(this, this);
+  Image->Hide();
+
+  FieldNU = std::make_unique<suite::ParamField>(EditNU.get(), &nu, suite::Parse::Real,
+                                                suite::FieldRange{0.0001, 0.5}, "%12.3f");
+  FieldNU->actOnEveryCommit = true;  // every commit redraws, changed or not
+  FieldNU->OnChange = [this] { SpeedButtonDrawClick(); };
+  suite::MakeRing({FieldNU.get()});
+
+  FontDialog1 = TFont::Make("Times New Roman", -16);
+  FontDialog3 = TFont::Make("Times New Roman", -16, true);
+  SaveDialog1.DefaultExt = "*.bmp";
+  SaveDialog1.FileName = "Ostrem.bmp";
+  SaveDialog1.Filter = "Bitmap (*.bmp)|*.bmp";
+  SaveDialog2.DefaultExt = "*.tex";
+  SaveDialog2.FileName = "Ostrem.tex";
+  SaveDialog2.Filter = "TeX file (*.tex)|*.tex";
+  OnCreate = [this] { FormCreate(); };
+}
+
+TFormOstrem::~TFormOstrem() {
+  if (FormOstrem == this) FormOstrem = nullptr;
+}
+
+void TFormOstrem::FormCreate() {
+  const std::string dir = soil::CurrentDirectory();
+  SaveDialog1.InitialDir = dir;
+  SaveDialog2.InitialDir = dir;
+  windowWidth = 1000;
+  windowAspect = 0.66;
+  windowHeight = int(windowWidth * windowAspect);
+  nu = 0.25;
+  ws = 0.0;
+  FieldNU->Show();
+  SetBounds(10, 25, windowWidth, windowHeight);
+  PanelMain->SetBounds(0, 0, windowWidth, 24);
+  Image->SetBounds(int(0.1 * windowWidth), int(0.1 * windowHeight), int(0.8 * windowWidth),
+                   int(0.8 * windowHeight));
+  Image->Hide();
+  SpeedButtonDrawClick();
+}
+
+const char* TFormOstrem::HelpText() {
+  return "Ostrem\n\n"
+         "This is a program to present the solution of a problem from soil dynamics\n"
+         "on the screen, and save it to a Bitmap file (*.bmp), or a PiCTeX file (*.tex).\n\n"
+         "This program shows the vertical displacement of the surface, as a function\n"
+         "of the parameter ct/r, where c is the shear wave velocity.\n\n"
+         "The input parameter of the problem is :\n\n"
+         "  nu : Poisson's ratio.\n\n"
+         "Output parameters are :\n\n"
+         "  vS/vR : Ratio of shear wave velocity and Rayleigh wave velocity,\n"
+         "  ws : Final steady state value of the vertical displacement.\n"
+         "  wt : Theoretical steady state value of the vertical displacement,\n"
+         "         wt=(1-nu)/(2*pi).\n";
+}
+
+void TFormOstrem::SpeedButtonHelpClick() { ShowMessage(HelpText()); }
+
+// The figure: w mu r / P from -0.5 (top) to 0.5 (bottom), positive
+// downwards, against cs t / r from 0 to 2; 400 by 200 plot units.
+void TFormOstrem::SpeedButtonDrawClick() {
+  const int W = Image->Width(), H = Image->Height();
+  TCanvas& c = Image->Canvas();
+  const suite::PlotArea a(W, H, 400.0, 200.0);
+  suite::DrawPlotFrame(c, a, clr::Black);
+  const double x0 = a.x0, y0 = a.y0, sx = a.sx, sy = a.sy;
+
+  c.Font = FontDialog3;
+  {
+    const std::string s = "wrG/P";
+    c.TextOut(TruncPixel(x0 + sx * (-35.0)), TruncPixel(y0 - sy * 50.0 - c.TextHeight(s) / 2), s);
+    const std::string t = "ct/r";
+    c.TextOut(TruncPixel(x0 + sx * 200.0 - c.TextWidth(t) / 2), TruncPixel(y0 + sy * 15.0), t);
+  }
+  c.Font = FontDialog1;
+  const struct {
+    const char* text;
+    double v;
+  } values[] = {{"0.5", 0.0}, {"0", 100.0}, {"-0.5", 200.0}};
+  for (const auto& v : values)
+    c.TextOut(TruncPixel(x0 - sx * 2.0 - c.TextWidth(v.text)), TruncPixel(y0 - sy * v.v - c.TextHeight(v.text) / 2),
+              v.text);
+  c.TextOut(TruncPixel(x0 - 0.2 * c.TextWidth("0")), TruncPixel(y0 + sy * 2.0), "0");
+  c.TextOut(TruncPixel(x0 + sx * 200.0 - c.TextWidth("1") / 2), TruncPixel(y0 + sy * 2.0), "1");
+  c.TextOut(TruncPixel(x0 + sx * 400.0 - c.TextWidth("2") / 2), TruncPixel(y0 + sy * 2.0), "2");
+
+  const ostrem::SuddenLoad load(nu);
+  const double h = load.RayleighArrival();
+  const double yc = int(0.5 * H);
+  c.Pen.Color = clr::Black;
+  double ptau = 0.0, pw = 0.0;
+  for (const ostrem::CurvePoint& p : ostrem::ClippedCurve(nu, 1000, 0.002)) {
+    DrawLine(c, x0 + sx * ptau * 200.0, yc + sy * pw * 200.0, x0 + sx * p.tau * 200.0, yc + sy * p.w * 200.0);
+    ptau = p.tau;
+    pw = p.w;
+  }
+  ws = pw;
+  Image->Show();
+  Image->Repaint();
+  EditVR->SetText(soil::CFormat("%12.6f", h));
+  EditWS->SetText(soil::CFormat("%12.6f", ws));
+  EditWT->SetText(soil::CFormat("%12.6f", ostrem::StaticDisplacement(nu)));
+}
+
+void TFormOstrem::SpeedButtonSaveClick() {
+  if (!SaveDialog1.Execute()) return;
+  SpeedButtonDrawClick();
+  Image->SaveToFile(SaveDialog1.FileName);
+}
+
+void TFormOstrem::SpeedButtonTeXClick() {
+  if (!SaveDialog2.Execute()) return;
+  const std::string path = SaveDialog2.FileName;
+  suite::WriteTextFile(path, ostrem::PictureText(nu, path));
+}
+
+void CreateOstremForms() { FormOstrem = Application().CreateForm<TFormOstrem>(); }

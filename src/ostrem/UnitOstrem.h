@@ -1,0 +1,43 @@
+// The point-load program's window: Poisson's ratio, the Rayleigh velocity
+// ratio, the final and the theoretical steady displacement, and the figure
+// of the surface displacement under a sudden point force against cs t / r.
+#pragma once
+
+#include <memory>
+
+#include "forms.h"
+#include "param_field.h"
+
+class TFormOstrem : public classlib::TForm {
+ public:
+  TFormOstrem();
+  ~TFormOstrem() override;
+
+  void FormCreate();
+  void SpeedButtonHelpClick();
+  void SpeedButtonDrawClick();
+  void SpeedButtonSaveClick();
+  void SpeedButtonTeXClick();
+
+  static const char* HelpText();
+
+  double nu = 0.25;
+  double ws = 0.0;
+  int windowWidth = 1000;
+  double windowAspect = 0.66;
+  int windowHeight = 660;
+
+  std::unique_ptr<classlib::TPanel> PanelMain;
+  std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonSave, SpeedButtonTeX, SpeedButtonDraw;
+  std::unique_ptr<classlib::TLabel> LabelNu, LabelVR, LabelWS, LabelWT;
+  std::unique_ptr<classlib::TEdit> EditNU, EditVR, EditWS, EditWT;
+  std::unique_ptr<classlib::TImage> Image;
+  std::unique_ptr<suite::ParamField> FieldNU;
+  classlib::TSaveDialog SaveDialog1, SaveDialog2;
+  classlib::TFont FontDialog1, FontDialog3;  // tick labels, axis labels
+};
+
+extern TFormOstrem* FormOstrem;
+
+// Creates the program's only window.
+void CreateOstremForms();

@@ -1,0 +1,112 @@
+#include <set>
+
+#include "c_format.h"
+#include "canvas_log.h"
+#include "rayleigh.h"
+#include "ostrem_fixture.h"
+
+using namespace classlib;
+
+TEST_F(OstremProgram, GeometryAndFieldsAtStart) {
+  EXPECT_EQ(w->Left(), 10);
+  EXPECT_EQ(w->Top(), 25);
+  EXPECT_EQ(w->Width(), 1000);
+  EXPECT_EQ(w->Height(), 660);
+  EXPECT_EQ(w->Image->Left(), 100);
+  EXPECT_EQ(w->Image->Top(), 66);
+  EXPECT_EQ(w->Image->Width(), 800);
+  EXPECT_EQ(w->Image->Height(), 528);
+  EXPECT_TRUE(w->Image->Visible());
+  EXPECT_EQ(w->EditNU->Text(), "       0.250");
+  EXPECT_EQ(w->EditVR->Text(), "    1.087664");
+  EXPECT_EQ(w->EditWS->Text(), "    0.119233");
+  EXPECT_EQ(w->EditWT->Text(), "    0.119366");
+  EXPECT_FALSE(w->SpeedButtonDraw->Visible());
+  EXPECT_EQ(w->GetBorderIcons(), BorderIcon::SystemMenu | BorderIcon::Minimize);
+}
+
+TEST_F(OstremProgram, FigurePixels) {
+  // At 800 x 528: x0 = 80, y0 = 475, sx = 1.6, sy = 2.112; the box's top
+  // edge at 475 - 422.4 = 52.6 falls on row 52, the curve's middle line on
+  // row 264; after the Rayleigh wave the curve lies at 264 + 2.112 * 200 ws.
+  TCanvas& c = w->Image->Canvas();
+  EXPECT_EQ(c.Pixel(300, 475), clr::Black);  // bottom edge
+  EXPECT_EQ(c.Pixel(300, 52), clr::Black);   // top edge
+  EXPECT_EQ(c.Pixel(300, 51), clr::White);
+  EXPECT_EQ(c.Pixel(300, 53), clr::White);
+  EXPECT_EQ(c.Pixel(80, 300), clr::Black);   // left edge
+  EXPECT_EQ(c.Pixel(720, 300), clr::Black);  // right edge (80 + 640)
+  EXPECT_EQ(c.Pixel(120, 264), clr::Black);  // the curve at rest before the first arrival
+  EXPECT_EQ(c.Pixel(120, 265), clr::White);
+  const int yEnd = int(264 + 2.112 * 200 * w->ws);  // 314
+  EXPECT_EQ(yEnd, 314);
+  EXPECT_EQ(c.Pixel(700, yEnd), clr::Black);
+  EXPECT_EQ(c.Pixel(700, yEnd + 1), clr::White);
+  // The spike at the Rayleigh arrival is held on the top edge.
+  int onTop = 0;
+  for (int x = 410; x < 440; ++x) onTop += c.Pixel(x, 53) == clr::Black;
+  EXPECT_GT(onTop, 0);
+}
+
+TEST_F(OstremProgram, EveryLineIsBlackAndTheLabelsStand) {
+  std::vector<std::string> log;
+  w->Image->Canvas().SetLog(&log);
+  w->SpeedButtonDraw->Click();
+  w->Image->Canvas().SetLog(nullptr);
+  const auto ops = guitest::ParseLog(log);
+  std::set<std::string> colours;
+  int lines = 0;
+  for (const auto& o : ops)
+    if (o.kind == "line") {
+      colours.insert(o.colour);
+      ++lines;
+    }
+  EXPECT_EQ(colours, std::set<std::string>{"000000"});
+  EXPECT_EQ(lines, 4 + 19 + 9 + 1000);
+  for (const char* t : {"wrG/P", "ct/r", "0.5", "0", "-0.5", "1", "2"}) EXPECT_NE(guitest::Text(ops, t), nullptr) << t;
+  const auto* ct = guitest::Text(ops, "ct/r");
+  ASSERT_NE(ct, nullptr);
+  EXPECT_EQ(ct->b, int(475 + 2.112 * 15));
+}
+
+TEST_F(OstremProgram, FieldKeepsPoissonsRatioInRange) {
+  const struct {
+    const char* typed;
+    int key;
+    double nu;
+    const char* shown;
+  } cases[] = {{"0", 13, 0.0001, "       0.000"},   {"abc", 40, 0.0001, "       0.000"},
+               {"0.7", 38, 0.5, "       0.500"},   {"0.5", 13, 0.5, "       0.500"},
+               {"0.0001", 13, 0.0001, "       0.000"}, {"nan", 13, 0.0001, "       0.000"},
+               {"0.3", 13, 0.3, "       0.300"}};
+  for (const auto& k : cases) {
+    Type(k.typed, k.key);
+    EXPECT_EQ(w->nu, k.nu) << k.typed;
+    EXPECT_EQ(w->EditNU->Text(), k.shown) << k.typed;
+    EXPECT_TRUE(w->EditNU->Focused()) << k.typed;
+    EXPECT_EQ(w->EditWT->Text(), soil::CFormat("%12.6f", (1 - k.nu) / (2 * 3.141592653589793))) << k.typed;
+  }
+  Type("0.5");
+  EXPECT_EQ(w->EditVR->Text(), soil::CFormat("%12.6f", 1.0 / soil::RayleighVelocityRatio(0.5)).substr(0, 10) + w->EditVR->Text().substr(10));
+}
+
+TEST_F(OstremProgram, EveryCommitRedraws) {
+  std::vector<std::string> log;
+  w->Image->Canvas().SetLog(&log);
+  Type("0.25");  // unchanged, drawn all the same
+  const size_t once = log.size();
+  EXPECT_GT(once, 1000u);
+  w->EditNU->SetFocus();
+  w->EditVR->SetFocus();  // leaving the field commits it
+  w->Image->Canvas().SetLog(nullptr);
+  EXPECT_EQ(log.size(), 2 * once);
+}
+
+TEST_F(OstremProgram, HelpText) {
+  w->SpeedButtonHelp->Click();
+  ASSERT_EQ(guitest::Script().messages.size(), 1u);
+  const std::string& t = guitest::Script().messages[0];
+  EXPECT_EQ(t.rfind("Ostrem\n\nThis is a program", 0), 0u);
+  EXPECT_NE(t.find("  vS/vR : Ratio of shear wave velocity and Rayleigh wave velocity,\n"), std::string::npos);
+  EXPECT_EQ(t.substr(t.size() - 28), "\n         wt=(1-nu)/(2*pi).\n");
+}
