@@ -56,6 +56,19 @@ TEST(CavitySeries, EachTermIsTheHarmonicResponseInHankelFunctions) {
   }
 }
 
+TEST(CavitySeries, FactorsOfEveryTermGiveTheTermAsWritten) {
+  const struct { int T; double R, m, t; } cases[] = {{500, 2.0, 1.0, 7.3}, {1, 1000.0, 25.5, 999.0}, {37, 1.0, 2.0, 0.4}};
+  for (const auto& c : cases) {
+    const CavitySeries s(1000, c.T, c.R, c.m);
+    for (int i = 0; i < 1000; ++i) {
+      const CavityTerm& f = s.Terms()[i];
+      ASSERT_NEAR(f.alpha * std::sin(f.x * c.t) + f.beta * std::cos(f.x * c.t),
+                  TermAsWritten(2 * i + 1, c.t, c.T, c.R, c.m), 1e-12)
+          << "T " << c.T << " k " << 2 * i + 1;
+    }
+  }
+}
+
 TEST(CavitySeries, RotatedCurveEqualsTheDirectSum) {
   const struct { int N, T, tmax; double R, nu; } cases[] = {
       {1000, 500, 20, 2.0, 0.0}, {2, 500, 20, 2.0, 0.0}, {37, 3, 1000, 1.0, 0.49}, {1000, 1, 1000, 1000.0, 0.3}};
