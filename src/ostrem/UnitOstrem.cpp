@@ -5,7 +5,7 @@
 #include "c_format.h"
 #include "draw.h"
 #include "filenames.h"
-#include "ostrem_picture.h"
+#include "point_load_picture.h"
 #include "output_file.h"
 #include "plot_area.h"
 #include "sudden_load.h"

@@ -5,7 +5,7 @@
 
 #include "c_format.h"
 #include "ostrem_fixture.h"
-#include "ostrem_picture.h"
+#include "point_load_picture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ostrem_picture.h"
+#include "point_load_picture.h"
 
 #include "c_format.h"
 #include "pictex_writer.h"
