@@ -1,0 +1,212 @@
+#include "UnitQuake.h"
+
+#include "draw.h"
+
+using namespace classlib;
+
+TFormQuake* FormQuake = nullptr;
+
+namespace {
+const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
+
+// Plot units to pixels: 200 units across 80 % of the image width, one scale
+// for both axes, Y upward from the origin at (10 %, 90 %) of the image. The
+// width in pixels is multiplied before the division by 200, so that the
+// frame's edges fall on whole pixels.
+struct Scale {
+  double x0, y0, w;
+  Scale(int Wi, int Hi) : x0(int(0.1 * Wi)), y0(int(0.9 * Hi)), w(0.8 * Wi) {}
+  double X(double x) const { return x0 + w * x / 200; }
+  double Y(double y) const { return y0 - w * y / 200; }
+};
+}  // namespace
+
+TFormQuake::TFormQuake() : TForm("FormQuake") {
+  SetCaption("Virad");
+  SetFont(kFormFont);
+  SetBorderIcons(BorderIcon::SystemMenu | BorderIcon::Minimize);
+  PanelMain = std::make_unique<TPanel>(this, this, "", clr::Lime, kFormFont);
+  QWidget* bar = PanelMain->Client();
+  SpeedButtonHelp = std::make_unique<TSpeedButton>(this, bar, 0, 0, "Help", "?");
+  SpeedButtonDraw = std::make_unique<TSpeedButton>(this, bar, 100, 0, "Draw Figure on Screen", "D");
+  SpeedButtonDraw->Hide();
+  ButtonStart = std::make_unique<TSpeedButton>(this, this, 0, 0, "ButtonStart", "ButtonStart");
+  ButtonStart->Hide();
+  LabelPERIOD = std::make_unique<TLabel>(this, this, 24, 51, "Period (s) =", kFormFont);
+  LabelH = std::make_unique<TLabel>(this, this, 184, 51, "H (m) =", kFormFont);
+  LabelC = std::make_unique<TLabel>(this, this, 312, 51, "C (m/s) = ", kFormFont);
+  LabelZETA = std::make_unique<TLabel>(this, this, 465, 51, "Zeta = ", kFormFont);
+  LabelD = std::make_unique<TLabel>(this, this, 602, 51, "D (m) =", kFormFont);
+  EditPERIOD = std::make_unique<TEdit>(this, this, 80, 48);
+  EditH = std::make_unique<TEdit>(this, this, 220, 48);
+  EditC = std::make_unique<TEdit>(this, this, 360, 48);
+  EditZETA = std::make_unique<TEdit>(this, this, 500, 48);
+  EditD = std::make_unique<TEdit>(this, this, 640, 48);
+  Image = std::make_unique<TImage>(this, this);
+  FontDialog1 = TFont::Make("Times New Roman", -16);
+  FontDialog3 = TFont::Make("Times New Roman", -16, true);
+
+  using suite::FieldRange;
+  using suite::Parse;
+  fieldPERIOD_ = std::make_unique<suite::ParamField>(EditPERIOD.get(), &params_.period, Parse::Real,
+                                                     FieldRange{0.001, 1000.0}, "%12.3f");
+  fieldH_ = std::make_unique<suite::ParamField>(EditH.get(), &params_.thickness, Parse::Real,
+                                                FieldRange{0.001, 1000.0}, "%12.3f");
+  fieldC_ = std::make_unique<suite::ParamField>(EditC.get(), &params_.velocity, Parse::Real,
+                                                FieldRange{0.001, 1000000.0}, "%12.3f");
+  fieldZETA_ = std::make_unique<suite::ParamField>(EditZETA.get(), &params_.zeta, Parse::Real,
+                                                   FieldRange{0.001, 1000.0}, "%12.3f");
+  fieldD_ = std::make_unique<suite::ParamField>(EditD.get(), &params_.surfaceLoad, Parse::Real,
+                                                FieldRange{0.0, 1000.0}, "%12.3f");
+  const std::vector<suite::ParamField*> ring = {fieldPERIOD_.get(), fieldH_.get(), fieldC_.get(), fieldZETA_.get(),
+                                                fieldD_.get()};
+  suite::MakeRing(ring);
+  for (auto* f : ring) {
+    f->actOnEveryCommit = true;
+    f->enterMovesOn = true;
+    f->OnChange = [this] { ButtonStartClick(); };
+  }
+
+  Timer1 = std::make_unique<TTimer>(this, 1);
+  Timer1->OnTimer = [this] { Timer1Timer(); };
+  Timer1->SetEnabled(true);
+  SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+  SpeedButtonDraw->OnClick = [this] { SpeedButtonDrawClick(); };
+  ButtonStart->OnClick = [this] { ButtonStartClick(); };
+  OnCreate = [this] { FormCreate(); };
+}
+
+TFormQuake::~TFormQuake() = default;
+
+void TFormQuake::FormCreate() {
+  const int W = 800, H = int(800 * 1.0);
+  params_ = virad::LayerParams{};
+  SetBounds(50, 25, W, H);
+  PanelMain->SetBounds(0, 0, W, 24);
+  for (auto* f : {fieldPERIOD_.get(), fieldH_.get(), fieldC_.get(), fieldZETA_.get(), fieldD_.get()}) f->Show();
+  Image->SetBounds(int(0.15 * W), int(0.2 * W), int(0.7 * W), int(0.7 * W));
+  Image->Show();
+  simTime_ = 0;
+  ButtonStartClick();
+}
+
+void TFormQuake::ButtonStartClick() { layer_.Restart(params_); }
+
+void TFormQuake::Timer1Timer() {
+  SpeedButtonDrawClick();
+  simTime_ += layer_.timeStep;
+}
+
+const char* TFormQuake::HelpText() {
+  return "Virad\n\n"
+         "This is a program to determine the reponse of a linear elastic soil layer, with\n"
+         "hysteretic damping, to an earthquake in the base rock, characterized by a moving\n"
+         "wave of large wave length on the upper surface of the rock, that is the bottom of\n"
+         "the soil layer.  It is assumed that in the soil layer waves are propagated in\n"
+         "vertical direction only.\n\n"
+         "The solution shown in blue is obtained using finite differences, with a subdivision\n"
+         "of the layer into 40 elements, and a time step that is determined automatically,\n"
+         "to ensure stability.\n\n"
+         "The solution shown in red is the steady state solution, obtained by an analytical\n"
+         "method.\n\n"
+         "The parameters of the problem are :\n\n"
+         "  Period : Period of the vibration at the bottom of the layer (s),\n"
+         "  H : Thickness of the soil layer (m),\n"
+         "  C : Wave velocity in the soil (m/s),\n"
+         "  Zeta : Damping ratio of the soil (-),\n"
+         "  D : Surface load, expressed as an equivalent thickness of a layer of soil (m).\n";
+}
+
+void TFormQuake::SpeedButtonHelpClick() { ShowMessage(HelpText()); }
+
+void TFormQuake::DrawBackground(TCanvas& c, int Wi, int Hi) const {
+  const Scale sc(Wi, Hi);
+  auto X = [&](double x) { return sc.X(x); };
+  auto Y = [&](double y) { return sc.Y(y); };
+  c.Brush.Color = clr::White;
+  c.Brush.Style = BrushStyle::Solid;
+  c.Pen.Width = 1;
+  c.Pen.Style = PenStyle::Solid;
+  c.Pen.Color = clr::White;
+  c.Rectangle(0, 0, Wi, Hi);
+  c.Pen.Color = clr::Black;
+  DrawLine(c, X(0), Y(0), X(200), Y(0));
+  DrawLine(c, X(200), Y(0), X(200), Y(200));
+  DrawLine(c, X(0), Y(200), X(200), Y(200));
+  DrawLine(c, X(0), Y(0), X(0), Y(200));
+  for (int i = 1; i <= 9; ++i) DrawDottedLine(c, X(20 * i), Y(0), X(20 * i), Y(200));
+  for (int i = 1; i <= 9; ++i) DrawDottedLine(c, X(0), Y(20 * i), X(200), Y(20 * i));
+  c.Pen.Style = PenStyle::Solid;
+  c.Font = FontDialog3;
+  {
+    const std::string zh = "z/h", uu = "u/u0";
+    c.TextOut(TruncPixel(X(-20)), TruncPixel(Y(100) - c.TextHeight(zh) / 2.0), zh);
+    c.TextOut(TruncPixel(X(100) - c.TextWidth(uu) / 2.0), TruncPixel(Y(-15)), uu);
+  }
+  c.Font = FontDialog1;
+  {
+    const int h = c.TextHeight("0");
+    c.TextOut(TruncPixel(X(-2) - c.TextWidth("0")), TruncPixel(Y(0) - h / 2.0), "0");
+    c.TextOut(TruncPixel(X(-2) - c.TextWidth("1")), TruncPixel(Y(200) - h / 2.0), "1");
+    static const char* const kTicks[] = {"-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5"};
+    for (int i = 0; i <= 10; ++i) {
+      const std::string t = kTicks[i];
+      const int left = TruncPixel(X(20 * i) - c.TextWidth(t) / 2.0);
+      c.TextOut(left, TruncPixel(Y(-2)), t);
+      c.TextOut(left, TruncPixel(Y(210)), t);
+    }
+  }
+}
+
+void TFormQuake::SpeedButtonDrawClick() {
+  layer_.Step(params_, simTime_);
+  DrawFigure();
+}
+
+void TFormQuake::DrawFigure() {
+  TCanvas& c = Image->Canvas();
+  const int Wi = Image->Width(), Hi = Image->Height();
+  const Scale sc(Wi, Hi);
+  auto X = [&](double x) { return sc.X(x); };
+  auto Y = [&](double y) { return sc.Y(y); };
+  if (fullRedraw) {
+    DrawBackground(c, Wi, Hi);
+  } else {
+    if (background_.width() != Wi || background_.height() != Hi) {
+      background_ = QImage(Wi, Hi, Image->Bitmap().format());
+      TCanvas bg(&background_);
+      DrawBackground(bg, Wi, Hi);
+    }
+    c.CopyRect(0, 0, Wi, Hi, background_, 0, 0, Wi, Hi);
+  }
+  // A small filled square of 5 strokes round the surface point.
+  auto Mark = [&](double px, double py) {
+    for (int e : {0, 1, 2, -1, -2}) DrawLine(c, px - 2, py + e, px + 2, py + e);
+  };
+  c.Pen.Color = clr::Blue;
+  {
+    const auto& u = layer_.nodeU;
+    double px = X(100 + 20 * u[virad::kElements]), py = Y(0);
+    for (int i = virad::kElements; i >= 0; --i) {
+      const double nx = X(100 + 20 * u[i]), ny = Y(200 * (1 - 0.025 * i));
+      DrawLine(c, px, py, nx, ny);
+      px = nx;
+      py = ny;
+    }
+    Mark(px, py);
+  }
+  c.Pen.Color = clr::Red;
+  {
+    layer_.Profile(simTime_, profile_);
+    double px = X(100 + 20 * profile_[100]), py = Y(0);
+    for (int k = 100; k >= 0; --k) {
+      const double nx = X(100 + 20 * profile_[k]), ny = Y(200 * (1 - k / 100.0));
+      DrawLine(c, px, py, nx, ny);
+      px = nx;
+      py = ny;
+    }
+    Mark(px, py);
+  }
+  c.Pen.Color = clr::Black;
+  Image->Repaint();
+}

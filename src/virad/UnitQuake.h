@@ -1,0 +1,58 @@
+// The soil-layer program's window: five parameter fields, help, and the
+// profile figure, advanced one time step by every tick of a 1 ms timer.
+// Every commit of a field restarts the finite-difference solution from rest;
+// the simulated time runs on.
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "forms.h"
+#include "param_field.h"
+#include "soil_layer.h"
+
+class TFormQuake : public classlib::TForm {
+ public:
+  TFormQuake();
+  ~TFormQuake() override;
+
+  void FormCreate();
+  void Timer1Timer();
+  void SpeedButtonHelpClick();
+  // One model step and the figure.
+  void SpeedButtonDrawClick();
+  // The figure of the present state, without a step.
+  void DrawFigure();
+  // Rest in the whole layer and the steady state solved anew.
+  void ButtonStartClick();
+
+  static const char* HelpText();
+  const virad::LayerParams& Params() const { return params_; }
+  const virad::SoilLayer& Layer() const { return layer_; }
+  double SimTime() const { return simTime_; }
+  double Omega() const { return params_.Omega(); }
+
+  // Draws the frame, grid and texts on every tick instead of copying them
+  // from the picture kept for the image's size (the two give the same pixels).
+  bool fullRedraw = false;
+
+  std::unique_ptr<classlib::TPanel> PanelMain;
+  std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonDraw, ButtonStart;
+  std::unique_ptr<classlib::TLabel> LabelPERIOD, LabelH, LabelC, LabelZETA, LabelD;
+  std::unique_ptr<classlib::TEdit> EditPERIOD, EditH, EditC, EditZETA, EditD;
+  std::unique_ptr<classlib::TImage> Image;
+  std::unique_ptr<classlib::TTimer> Timer1;
+  classlib::TFont FontDialog1, FontDialog3;
+
+ private:
+  // Clear, frame, grid and the texts of the axes.
+  void DrawBackground(classlib::TCanvas& c, int Wi, int Hi) const;
+  virad::LayerParams params_;
+  virad::SoilLayer layer_;
+  double simTime_ = 0;
+  std::unique_ptr<suite::ParamField> fieldPERIOD_, fieldH_, fieldC_, fieldZETA_, fieldD_;
+  QImage background_;
+  double profile_[virad::kProfilePoints] = {};
+};
+
+extern TFormQuake* FormQuake;
