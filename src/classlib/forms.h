@@ -9,3 +9,6 @@
 #include "dialogs.h"
 #include "form.h"
 #include "timer.h"
+#if __has_include("stringgrid.h")
+#include "stringgrid.h"
+#endif
