@@ -1,0 +1,106 @@
+// Vertical displacement amplitude of the surface of a half space with
+// hysteretic damping around a circular plate (radius a) under a periodic load
+// of unit total amplitude, at the radius r (in plate radii):
+//   w(r) = -1/c' Int_0^inf alpha/Rf J0(kappa r x) Lf(kappa x) dx,
+//   c' = (1 + 2i zeta)(1 - nu),
+// with the wave numbers beta = sqrt(x^2 - 1/(1 + 2i zeta)) (shear),
+// alpha = sqrt(x^2 - eta2/(1 + 2i zeta)) (compression), the Rayleigh function
+// Rf = (x^2 + beta^2)^2 - 4 x^2 alpha beta and the load transform
+// Lf(t) = J1(t) for the flexible plate, sin(t)/2 for the stiff plate.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "complex_number.h"
+#include "plate_parameters.h"
+
+namespace fennic {
+
+// The integrand alpha/Rf J0(kappa r x) Lf(kappa x) at the wave number x.
+soil::Complex SurfaceIntegrand(double x, double nu, double zeta, double kappa, double r,
+                               bool stiff);
+
+// The static displacement W0(r) = Int_0^inf J0(r t) Lf(t)/t dt in closed form
+// (complete elliptic integrals for the flexible plate, an arc sine for the
+// stiff one): the limit of w for kappa -> 0 and zeta -> 0 with nu = 0, and the
+// part of w that the quadrature below subtracts.
+double StaticDisplacement(double r, bool stiff);
+
+// The plain segment rule: composite Simpson over [0,1], [1,2], [2,5], [5,10],
+// [10,100], [100,1e3], [1e3,1e4] with 10p, 25p, 10p, 2p, p, p, p panels
+// (p = n/50), then [1e4,1e5], [1e5,1e6], [1e6,X] with p panels each while the
+// upper limit X (4e6/kappa at the centre, 1e3/(kappa sqrt r) elsewhere)
+// reaches into them. The segments beyond x = 10 do not resolve the
+// oscillation of J0 Lf; the field uses this rule only where the subtracted
+// form below cannot resolve [0,1] (kappa above kPlainRuleKappa).
+soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, double r, int n,
+                                      bool stiff);
+
+// Above this frequency the first segment of the subtracted form would need
+// more panels than the largest effort gives, and the plain rule is used.
+inline constexpr double kPlainRuleKappa = 22260.0;
+
+// The subtracted form w(r) = W0(r) - 1/c' Int_0^inf [alpha/Rf + c'/x]
+// J0(kappa r x) Lf(kappa x) dx (alpha/Rf -> -c'/x for large x, so the
+// remainder decays like x^-3; at x = 0 it tends to c' kappa/2), by composite
+// Simpson over [0,1], [1,2], [2,5], [5,10] with 10p (at least
+// ceil(kappa (1 + rMax)/2)), 25p, 10p, 2p panels, then the decades from 10 up
+// to min(1e4, max(100, 100/kappa)) with max(p, ceil(4 L kappa (1 + rMax)/(2 pi)))
+// panels each (L the decade's length), at most 2n. The nodes, the weights and
+// everything but J0(kappa r x) are the same for every radius up to rMax: they
+// are computed once here, and each radius adds J0 times them.
+class SubtractedQuadrature {
+ public:
+  SubtractedQuadrature(double nu, double zeta, double kappa, int n, bool stiff, double rMax);
+  soil::Complex Displacement(double r) const;
+  int NodeCount() const { return static_cast<int>(x_.size()); }
+
+ private:
+  bool stiff_;
+  double kappaX_;          // kappa, the factor of x in the argument of J0
+  std::vector<double> x_;  // quadrature abscissae
+  std::vector<double> re_, im_;  // -weight/c' [alpha/Rf + c'/x] Lf(kappa x)
+};
+
+// The largest radius on the mesh, halfExtent sqrt 2.
+inline constexpr double kMeshRadiusMax = 16.970562748477141;
+
+// w(r) for one radius by the rule the field uses (the subtracted form up to
+// kPlainRuleKappa, the plain rule above), with rMax = kMeshRadiusMax.
+soil::Complex SurfaceDisplacement(const PlateParameters& p, double r);
+
+// The complex displacement amplitude at every node (i, j), 0 <= i, j <=
+// gridLines, of the square mesh of side 2 halfExtent around the plate: node
+// (i, j) lies at x = halfExtent (i - b)/b, y = halfExtent (j - b)/b, b =
+// gridLines/2. The amplitude depends on the radius only, so only the octant
+// b <= j <= i is integrated and the rest follows by the mirrors y <-> x,
+// x <-> -x, y <-> -y. The field keeps the parameters (the plate type
+// included) it was computed with: names and captions come from here.
+class DisplacementField {
+ public:
+  // Called with 0 before the first mesh column of the octant and with the
+  // number of finished columns after each, up to gridLines/2 (the maximum of
+  // a progress bar).
+  using Progress = std::function<void(int column)>;
+
+  DisplacementField() = default;  // no field: gridLines 0, no nodes
+  explicit DisplacementField(const PlateParameters& parameters, const Progress& progress = {});
+
+  bool Empty() const { return values_.empty(); }
+  const PlateParameters& Parameters() const { return parameters_; }
+  bool Stiff() const { return parameters_.stiff; }
+  int GridLines() const { return Empty() ? 0 : parameters_.gridLines; }
+  // The amplitude at node (i, j), 0 <= i, j <= GridLines().
+  soil::Complex At(int i, int j) const { return values_[index(i, j)]; }
+
+ private:
+  std::size_t index(int i, int j) const {
+    return static_cast<std::size_t>(i) * static_cast<std::size_t>(parameters_.gridLines + 1) +
+           static_cast<std::size_t>(j);
+  }
+  PlateParameters parameters_{};
+  std::vector<soil::Complex> values_;
+};
+
+}  // namespace fennic
