@@ -25,7 +25,9 @@ void PictexWriter::PlotArea(std::string_view limits) {
 }
 
 void PictexWriter::Rule(double x1, double y1, double x2, double y2) {
-  Line(CFormat("  \\putrule from %6.1f %6.1f to %6.1f %6.1f ", x1, y1, x2, y2));
+  Line(CFormat(ruleTrailingBlank_ ? "  \\putrule from %6.1f %6.1f to %6.1f %6.1f "
+                                  : "  \\putrule from %6.1f %6.1f to %6.1f %6.1f",
+               x1, y1, x2, y2));
 }
 
 void PictexWriter::FrameRules(double x0, double y0, double x1, double y1) {
@@ -49,8 +51,10 @@ void PictexWriter::PlotSymbol(std::string_view colour) {
   Line("}\\pictplotfontc .}}) ");
 }
 
+void PictexWriter::BeginCurve() { BeginCurve(defaultContinuation_); }
+
 void PictexWriter::BeginCurve(std::string_view continuation) {
-  text_.append("  \\plot");
+  text_.append(curveHead_);
   curveItems_ = 0;
   continuation_.assign(continuation);
 }

@@ -29,9 +29,25 @@ inline constexpr char kLabelStandIn = 'x';
 // that "50%_done" gives "50xxdone"; all other bytes are kept.
 std::string LabelName(std::string_view name);
 
+// Variants of the line forms for the programs whose pictures differ from the
+// common ones; the defaults give the common forms.
+struct PictexOptions {
+  // What a curve begins with, before its first item.
+  std::string_view curveHead = "  \\plot";
+  // What follows every fifth item of a curve (BeginCurve() without argument).
+  std::string_view continuation = "\n ";
+  // Whether a \putrule line ends with a blank.
+  bool ruleTrailingBlank = true;
+};
+
 class PictexWriter {
  public:
-  explicit PictexWriter(bool color) : color_(color) {}
+  explicit PictexWriter(bool color, PictexOptions options = {})
+      : color_(color),
+        curveHead_(options.curveHead),
+        ruleTrailingBlank_(options.ruleTrailingBlank),
+        continuation_(options.continuation),
+        defaultContinuation_(options.continuation) {}
 
   bool Color() const { return color_; }
   const std::string& Text() const { return text_; }
@@ -47,7 +63,8 @@ class PictexWriter {
   // "  \setplotarea " + limits, e.g. "x from -150 to 500, y from  -30 to 260".
   void PlotArea(std::string_view limits);
 
-  // "  \putrule from %6.1f %6.1f to %6.1f %6.1f " (with its trailing blank).
+  // "  \putrule from %6.1f %6.1f to %6.1f %6.1f " (the trailing blank unless
+  // the options leave it out).
   void Rule(double x1, double y1, double x2, double y2);
   // The four rules of a box: bottom, left, top, right, in that order.
   void FrameRules(double x0, double y0, double x1, double y1);
@@ -60,10 +77,12 @@ class PictexWriter {
   // "  \setplotsymbol({{\color{NAME}\pictplotfontc .}}) ", only with colour.
   void PlotSymbol(std::string_view colour);
 
-  // A curve: "  \plot", one item " %6.1f %6.1f" per point, the continuation
-  // after every fifth item (a line feed and one blank unless the picture
-  // asks for another), " /" and a line feed at the end.
-  void BeginCurve(std::string_view continuation = "\n ");
+  // A curve: the curve head ("  \plot" unless the options give another), one
+  // item " %6.1f %6.1f" per point, the continuation after every fifth item
+  // (a line feed and one blank unless the options or the call ask for
+  // another), " /" and a line feed at the end.
+  void BeginCurve();
+  void BeginCurve(std::string_view continuation);
   void CurvePoint(double x, double y);
   void EndCurve();
 
@@ -84,9 +103,12 @@ class PictexWriter {
 
  private:
   bool color_;
+  std::string curveHead_;
+  bool ruleTrailingBlank_;
   std::string text_;
   int curveItems_ = 0;
-  std::string continuation_ = "\n ";
+  std::string continuation_;
+  std::string defaultContinuation_;
 };
 
 }  // namespace soil

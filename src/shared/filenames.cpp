@@ -73,4 +73,13 @@ std::string FileBaseLabel(std::string_view path) {
   return FileNameWithoutExtension(FileNameWithoutPath(path));
 }
 
+std::string FileBaseName(std::string_view path) {
+  const std::string_view name = path.substr(TailStart(path));
+  const std::size_t last = name.rfind('.');
+  if (last == std::string_view::npos) return std::string(name);
+  const std::size_t before = last == 0 ? std::string_view::npos : name.rfind('.', last - 1);
+  const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+  return std::string(name.substr(start, last - start));
+}
+
 }  // namespace soil

@@ -32,4 +32,10 @@ std::string FileNameWithoutExtension(std::string_view source);
 // figure labels.
 std::string FileBaseLabel(std::string_view path);
 
+// The base name of a chosen file: within the part after the last '/' or '\',
+// the characters between the last full stop and the full stop before it (or
+// the start of that part). "/x/v1.2/W.tex" gives "W", "run.2.tex" gives "2";
+// a name without a full stop is taken whole ("/x/README" gives "README").
+std::string FileBaseName(std::string_view path);
+
 }  // namespace soil

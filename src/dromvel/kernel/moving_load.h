@@ -1,0 +1,60 @@
+// Steady-state response of an elastic half plane z > 0 with hysteretic
+// damping (complex shear modulus mu (1 + 2 i zeta)) to a vertical point load P
+// moving with velocity v along the surface z = 0, seen in the frame that moves
+// with the load. Lengths are in units of the reference length l, velocities in
+// units of the shear wave velocity c; w is in units of P/mu, Szz in units of
+// P/l. Free of Qt; every function is pure.
+//
+// With u = (v/c)^2 / (1 + 2 i zeta) the shear root is s = sqrt(1 - u) and the
+// compression root p = sqrt(1 - u/k2), k2 = 2 (1 - nu) / (1 - 2 nu), both with
+// non-negative real and imaginary parts. The displacement w is the difference
+// of the vertical displacement at (x, z) and at (x + 1, z).
+//
+// For small u the Rayleigh function (1 + s^2)^2 - 4 s p, the differences of
+// the two roots and of the two logarithms are formed from u directly (they
+// vanish with u), so the results keep their relative accuracy down to
+// v/c = 1e-6, where they approach the elastostatic solution. They are finite
+// for 0 <= nu <= 0.499999, 1e-6 <= zeta, v/c <= 1e6, every finite x and every
+// z >= 1e-6.
+#pragma once
+
+#include "complex_number.h"
+
+namespace dromvel {
+
+// The shear root s = sqrt(1 - a^2/(1 + 2 i zeta)), a = v/c.
+double ShearRootRe(double a, double zeta);
+double ShearRootIm(double a, double zeta);
+// The compression root p = sqrt(1 - a^2/(k2 (1 + 2 i zeta))).
+double PressureRootRe(double nu, double a, double zeta);
+double PressureRootIm(double nu, double a, double zeta);
+// R = (A + B) / (2 (A - B)) with A = conj((1 + s^2)^2), B = conj(4 s p).
+double RayleighRatioRe(double nu, double a, double zeta);
+double RayleighRatioIm(double nu, double a, double zeta);
+
+// w mu / P at (x, z) (argument order nu, zeta, v/c, x, z).
+double DisplacementW(double nu, double zeta, double vc, double x, double z);
+// Szz l / P at (x, z).
+double StressSzz(double nu, double zeta, double vc, double x, double z);
+
+// The same solution with everything that depends on (nu, zeta, v/c) computed
+// once: W and Szz return exactly what DisplacementW and StressSzz return.
+class MovingLoad {
+ public:
+  MovingLoad(double nu, double zeta, double vc);
+  double W(double x, double z) const;
+  double Szz(double x, double z) const;
+
+ private:
+  // Everything that depends on (nu, zeta, v/c) only.
+  struct Coefficients {
+    soil::Complex s, p;       // the roots
+    soil::Complex dps;        // p - s, formed as (p - 1) - (s - 1) from u
+    soil::Complex halfConjU;  // 0.5 conj(u)
+    soil::Complex wFactor;    // 2 conj(p)(1 + 2 i zeta) / (-conj(F)) / ((1 + 4 zeta^2)(1 - nu))
+    soil::Complex sFactor;    // i conj(R) / pi, R the Rayleigh ratio
+  };
+  Coefficients k_;
+};
+
+}  // namespace dromvel

@@ -1,0 +1,112 @@
+#include "profile_figure.h"
+
+#include <cmath>
+
+namespace dromvel {
+
+namespace {
+FigureGeometry Complete(int cw, int ch, int left, int top) {
+  FigureGeometry g;
+  g.cw = cw;
+  g.ch = ch;
+  g.W = 40 * cw;
+  g.H = 20 * ch;
+  g.left = left;
+  g.top = top;
+  g.right = left + g.W;
+  g.bottom = top + g.H;
+  g.c = g.W / 2 + left;
+  g.sx = 5.0 * g.W;
+  g.arrowY = g.bottom + 2 * ch;
+  return g;
+}
+}  // namespace
+
+int ToPixel(double v) {
+  if (std::isnan(v)) return -1000000000;
+  if (v > 1e9) return 1000000000;
+  if (v < -1e9) return -1000000000;
+  return static_cast<int>(v);
+}
+
+FigureGeometry ScreenFigureGeometry(int clientWidth, int clientHeight, int panelTitleHeight,
+                                    int panelInputTop, int panelInputHeight) {
+  const int cw = static_cast<int>(clientWidth * 0.9 * 0.025);
+  const int ch = static_cast<int>((clientHeight - panelInputHeight - panelTitleHeight) * 0.78 * 0.05);
+  const int left = (clientWidth - 40 * cw) / 2;
+  const int top = static_cast<int>((clientHeight - 20 * ch) * 0.2 + panelInputTop + panelInputHeight);
+  return Complete(cw, ch, left, top);
+}
+
+FigureGeometry BitmapFigureGeometry() { return Complete(20, 20, 100, 100); }
+
+PrintLayout PrintPageLayout(int pageWidth) {
+  return {pageWidth / 10, static_cast<int>(pageWidth * 0.75) / 40, (pageWidth * 3) / 20};
+}
+
+FigureGeometry PrintFigureGeometry(int pageWidth, int figureTop) {
+  const PrintLayout page = PrintPageLayout(pageWidth);
+  FigureGeometry g = Complete(page.g, page.g, page.left, figureTop + 10 * page.g);
+  g.sx = 0.5 * 40 * page.g / 0.1;
+  g.arrowY = static_cast<int>(0.55 * g.W + g.top);
+  return g;
+}
+
+int ScaleNumber(FieldKind kind, double factor) {
+  return static_cast<int>(kind == FieldKind::Displacement ? 50.01 / factor : 1000.1 / factor);
+}
+
+int ScaleLabelNumber(FieldKind kind, double factor) {
+  const int k = ScaleNumber(kind, factor);
+  return kind == FieldKind::Displacement ? k : k / 10;
+}
+
+double ValueScale(const FigureGeometry& g, FieldKind kind, double factor) {
+  return g.W * 0.5 / ScaleNumber(kind, factor);
+}
+
+ProfileRange Profiles(FieldKind kind, FigureCanvas canvas) {
+  const int twice = canvas == FigureCanvas::Printer ? 2 : 1;
+  if (kind == FieldKind::Displacement) return {0, 20, 250 * twice};
+  return {1, 20, 500 * twice};
+}
+
+double ProfileDepth(FieldKind kind, FigureCanvas canvas, int i, int ch) {
+  if (kind == FieldKind::Stress && canvas != FigureCanvas::Printer) return (i * ch * 0.1) / (20 * ch);
+  return i * 0.1 / 20;
+}
+
+double ProfileX(int j, int pointsPerHalf) { return j == 0 ? 1e-6 : j * 0.1 / pointsPerHalf; }
+
+double ProfileBase(const FigureGeometry& g, FigureCanvas canvas, int i, double z) {
+  if (canvas == FigureCanvas::Printer) return g.top + g.sx * z;
+  return g.top + i * g.ch;
+}
+
+std::vector<PixelPoint> ProfileCurve(const MovingLoad& load, FieldKind kind, FigureCanvas canvas,
+                                     const FigureGeometry& g, double factor, int i) {
+  const ProfileRange range = Profiles(kind, canvas);
+  const int n = range.pointsPerHalf;
+  const double z = ProfileDepth(kind, canvas, i, g.ch);
+  const double base = ProfileBase(g, canvas, i, z);
+  const double sw = ValueScale(g, kind, factor);
+  const double sign = kind == FieldKind::Displacement ? 1.0 : -1.0;
+  const double d = canvas == FigureCanvas::Printer ? 0.0 : 0.25;
+  auto value = [&](double x) { return kind == FieldKind::Displacement ? load.W(x, z) : load.Szz(x, z); };
+  std::vector<PixelPoint> points;
+  points.reserve(2 * n + 2);
+  points.push_back({g.left, ToPixel(base + sign * sw * value(-0.1))});
+  for (int j = -n; j <= n; ++j) {
+    const double x = ProfileX(j, n);
+    points.push_back({ToPixel(g.c + g.sx * x), ToPixel(base + d + sign * sw * value(x))});
+  }
+  return points;
+}
+
+ScaleArrow FigureScaleArrow(const FigureGeometry& g, FieldKind kind, double factor) {
+  const double sw = ValueScale(g, kind, factor);
+  const int k = ScaleNumber(kind, factor);
+  return {ToPixel(g.c - 0.5 * k * sw), ToPixel(0.5 * k * sw + g.c), g.arrowY, g.cw / 2, g.ch / 8};
+}
+
+}  // namespace dromvel
