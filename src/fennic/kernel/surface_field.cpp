@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
+#include "angle.h"
 #include "bessel.h"
 #include "pi.h"
 #include "rayleigh.h"
@@ -41,9 +44,20 @@ WaveNumbers Roots(double x, double eta2, double zeta) {
 // The load transform of the plate at t = kappa x.
 double LoadTransform(double t, bool stiff) { return stiff ? 0.5 * std::sin(t) : soil::BesselJ1(t); }
 
-// alpha/Rf by the direct form of the Rayleigh function.
+// The root of (p + iq)/g with q > 0 as modulus and angle: sqrt(sqrt(p^2 + q^2)/g)
+// and half the angle of p + iq in [0, pi).
+soil::Complex PolarRoot(double p, double q, double g) {
+  const double modulus = std::sqrt(std::sqrt((p * p + q * q) / (g * g)));
+  const double angle = soil::AngleZeroToPi(q, p) / 2.0;
+  return {modulus * std::cos(angle), modulus * std::sin(angle)};
+}
+
+// alpha/Rf by the direct form of the Rayleigh function, the roots in polar form.
 soil::Complex AlphaOverRayleigh(double x, double eta2, double zeta) {
-  const auto [alpha, beta] = Roots(x, eta2, zeta);
+  const double g = 1.0 + 4.0 * zeta * zeta;
+  const double s0 = x * x;
+  const soil::Complex beta = PolarRoot(g * s0 - 1.0, 2.0 * zeta, g);
+  const soil::Complex alpha = PolarRoot(g * s0 - eta2, 2.0 * zeta * eta2, g);
   const double s = x * x;
   const double u = beta.re, v = beta.im, e = alpha.re, f = alpha.im;
   const double gr = s + u * u - v * v, gi = 2.0 * u * v;
@@ -221,8 +235,8 @@ DisplacementField::DisplacementField(const PlateParameters& parameters, const Pr
   if (!plain)
     quadrature.emplace(parameters_.nu, parameters_.zeta, parameters_.kappa,
                        parameters_.intervalCount, parameters_.stiff, kMeshRadiusMax);
-  if (progress) progress(0);
   for (int j = b; j <= g; ++j) {
+    if (progress) progress(j - b);
     for (int k = b; k <= j; ++k) {
       const double x = kHalfExtent * (j - b) / b, y = kHalfExtent * (k - b) / b;
       const double r = std::sqrt(x * x + y * y);
@@ -233,7 +247,6 @@ DisplacementField::DisplacementField(const PlateParameters& parameters, const Pr
       values_[index(j, k)] = w;
       values_[index(k, j)] = w;
     }
-    if (progress) progress(j - b + 1);
   }
   for (int j = b; j <= g; ++j) {
     for (int k = b; k <= g; ++k) {
@@ -243,6 +256,18 @@ DisplacementField::DisplacementField(const PlateParameters& parameters, const Pr
       values_[index(g - j, g - k)] = w;
     }
   }
+}
+
+DisplacementField DisplacementField::FromValues(const PlateParameters& parameters,
+                                                std::vector<soil::Complex> values) {
+  const int g = parameters.gridLines;
+  if (g <= 0 || g % 2 != 0 ||
+      values.size() != static_cast<std::size_t>(g + 1) * static_cast<std::size_t>(g + 1))
+    throw std::invalid_argument("DisplacementField: node count does not match the grid");
+  DisplacementField field;
+  field.parameters_ = parameters;
+  field.values_ = std::move(values);
+  return field;
 }
 
 }  // namespace fennic

@@ -17,14 +17,16 @@
 
 namespace fennic {
 
-// The integrand alpha/Rf J0(kappa r x) Lf(kappa x) at the wave number x.
+// The integrand alpha/Rf J0(kappa r x) Lf(kappa x) at the wave number x, the
+// roots taken with the modulus sqrt|z| and half the angle AngleZeroToPi of z.
 soil::Complex SurfaceIntegrand(double x, double nu, double zeta, double kappa, double r,
                                bool stiff);
 
 // The static displacement W0(r) = Int_0^inf J0(r t) Lf(t)/t dt in closed form
 // (complete elliptic integrals for the flexible plate, an arc sine for the
-// stiff one): the limit of w for kappa -> 0 and zeta -> 0 with nu = 0, and the
-// part of w that the quadrature below subtracts.
+// stiff one): the limit of w for kappa -> 0 (for every nu and zeta: the
+// remainder below is of the order kappa), and the part of w that the
+// quadrature below subtracts. Its two branches meet at the plate's edge r = 1.
 double StaticDisplacement(double r, bool stiff);
 
 // The plain segment rule: composite Simpson over [0,1], [1,2], [2,5], [5,10],
@@ -79,13 +81,17 @@ soil::Complex SurfaceDisplacement(const PlateParameters& p, double r);
 // included) it was computed with: names and captions come from here.
 class DisplacementField {
  public:
-  // Called with 0 before the first mesh column of the octant and with the
-  // number of finished columns after each, up to gridLines/2 (the maximum of
-  // a progress bar).
+  // Called before each mesh column of the octant with the number of columns
+  // finished so far: 0, 1, .., gridLines/2 (the maximum of a progress bar).
   using Progress = std::function<void(int column)>;
 
   DisplacementField() = default;  // no field: gridLines 0, no nodes
   explicit DisplacementField(const PlateParameters& parameters, const Progress& progress = {});
+  // A field of given node values, index i (gridLines + 1) + j, for drawing a
+  // field known otherwise; throws std::invalid_argument when the count is not
+  // (gridLines + 1)^2 or gridLines is not even and positive.
+  static DisplacementField FromValues(const PlateParameters& parameters,
+                                      std::vector<soil::Complex> values);
 
   bool Empty() const { return values_.empty(); }
   const PlateParameters& Parameters() const { return parameters_; }
