@@ -16,13 +16,13 @@ Complex Negate(Complex z) { return {-z.re, -z.im}; }
 Complex Scale(Complex z, double f) { return {z.re * f, z.im * f}; }
 double Abs(Complex z) { return std::hypot(z.re, z.im); }
 
-// The wave number of a root z: -sqrt(z), the sign chosen so that the wave
-// decays (Im k >= 0) and, for an undamped wave (Im k = 0), travels in +x
-// (Re k <= 0).
+// The wave number of a root z: -sqrt(z), the wave that decays (Im k >= 0)
+// and travels in +x (Re k <= 0). A damped root has Im z < 0; an undamped
+// root is real and may carry a rounding residue of either sign in Im z, which
+// is taken as -0 so that the root is oriented like a damped one.
 Complex WaveNumber(Complex z) {
-  Complex k = soil::Sqrt(z);
-  if (k.im < 0.0 || (k.im == 0.0 && k.re > 0.0)) k = Negate(k);
-  return k;
+  const Complex lower{z.re, z.im < 0.0 ? z.im : -0.0};
+  return Negate(soil::Sqrt(lower));
 }
 
 // The parts of the series that do not depend on the harmonic.

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analytic_column.h"
+#include "column_pictures.h"
+#include "numerical_column.h"
+#include "pile_impact.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::size_t Count(const std::vector<std::string>& lines, const std::string& line) {
+  std::size_t n = 0;
+  for (const auto& l : lines) n += l == line;
+  return n;
+}
+
+// The curve's lines: from the one starting "  \plot" after "  \setsolid " to
+// the one ending " /".
+std::vector<std::string> CurveLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> curve;
+  bool in = false;
+  for (const auto& l : lines) {
+    if (!in && l.rfind("  \\plot ", 0) == 0 && l.size() > 40) in = true;
+    if (in) curve.push_back(l);
+    if (in && l.size() >= 2 && l.compare(l.size() - 2, 2, " /") == 0) break;
+  }
+  return curve;
+}
+
+std::size_t Items(const std::vector<std::string>& curve) {
+  std::size_t numbers = 0;
+  for (const auto& l : curve) {
+    std::istringstream in(l);
+    for (std::string w; in >> w;) numbers += w != "\\plot" && w != "/";
+  }
+  return numbers / 2;
+}
+
+const std::vector<double>& DefaultCurve() {
+  static const std::vector<double> curve = vendrisk::PressureCurve(vendrisk::Params());
+  return curve;
+}
+
+const quillarn::Run& DefaultRun() {
+  static const quillarn::Run run = quillarn::RunColumn(quillarn::Params());
+  return run;
+}
+
+const voruze::PileRun& EndedPile() {
+  static const voruze::PileRun pile = [] {
+    voruze::PileRun p;
+    p.Start();
+    while (!p.Ended()) p.Tick();
+    return p;
+  }();
+  return pile;
+}
+
+}  // namespace
+
+// The frame and labels of the pressure pictures, line by line.
+TEST(ColumnPictures, PressureFrameAndLabels) {
+  const auto lines = Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, false, "/a/b/Vendrisk.tex"));
+  ASSERT_EQ(lines.size(), 62u);
+  const struct {
+    std::size_t at;
+    const char* text;
+  } golden[] = {
+      {0, "\\begin{figure}[htb]"},
+      {1, " \\beginpicture"},
+      {2, "  \\setcoordinatesystem units <0.35pt,0.35pt> point at 0 0"},
+      {3, "  \\setplotarea x from -400 to 400, y from -40 to 400"},
+      {4, "  \\plot    0.0    0.0    0.0    0.0 /"},
+      {5, "  \\putrule from    0.0    0.0 to  400.0    0.0 "},
+      {6, "  \\putrule from    0.0    0.0 to    0.0  400.0 "},
+      {7, "  \\putrule from    0.0  400.0 to  400.0  400.0 "},
+      {8, "  \\putrule from  400.0    0.0 to  400.0  400.0 "},
+      {9, "  \\setdots <1.5pt> "},
+      {10, "  \\plot   40.0    0.0   40.0  400.0 /"},
+      {18, "  \\plot  360.0    0.0  360.0  400.0 /"},
+      {19, "  \\plot    0.0   40.0  400.0   40.0 /"},
+      {27, "  \\plot    0.0  360.0  400.0  360.0 /"},
+      {28, "  \\setsolid "},
+      {50, "  \\begin{scriptsize}"},
+      {51, "   \\put {$0$} [r] at  -12.0    0.0"},
+      {52, "   \\put {$0$} [r] at   -3.0  -12.0"},
+      {53, "   \\put {$1$} [r] at  -10.0  400.0"},
+      {54, "   \\put {      0.0005} [c] at  400.0  -12.0"},
+      {55, "   \\put {$t~$(s)} [c] at  197.5  -22.0"},
+      {56, "   \\put {$p/p_{0}$} [r] at  -30.0  200"},
+      {57, "  \\end{scriptsize}"},
+      {58, " \\endpicture"},
+      {59, " \\caption{Shock wave in a porous medium - Analytical solution.}"},
+      {60, " \\label{Fig:Vendrisk}"},
+      {61, "\\end{figure}"},
+  };
+  for (const auto& g : golden) { EXPECT_EQ(lines[g.at], g.text) << "line " << g.at; }
+}
+
+TEST(ColumnPictures, VendriskCurveHas101ItemsOn21Lines) {
+  const auto curve = CurveLines(Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, false, "V.tex")));
+  ASSERT_EQ(curve.size(), 21u);
+  EXPECT_EQ(Items(curve), 101u);
+  EXPECT_EQ(curve[0].substr(0, 36), "  \\plot    0.0    0.0    4.0   -0.1 ");
+  EXPECT_EQ(curve[0].size(), 7u + 5 * 14);
+  EXPECT_EQ(curve[20], "   400.0  335.9 /");  // 400 x 0.839666
+}
+
+TEST(ColumnPictures, ColourLinesOfThePressurePictures) {
+  const std::string plain = columns::VendriskPicture(DefaultCurve(), 0.0005, false, "V.tex");
+  const auto lines = Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, true, "V.tex"));
+  EXPECT_EQ(lines.size(), 66u);
+  EXPECT_EQ(lines[4], "  \\font\\pictplotfontc=cmr5 at 4pt ");
+  EXPECT_EQ(Count(lines, "  \\setplotsymbol({{\\color{blue}\\pictplotfontc .}}) "), 1u);
+  EXPECT_EQ(Count(lines, "  \\setplotsymbol({{\\color{red}\\pictplotfontc .}}) "), 1u);
+  EXPECT_EQ(Count(lines, "  \\setplotsymbol({{\\color{black}\\pictplotfontc .}}) "), 1u);
+  // Without the colour lines the two pictures are the same.
+  std::string stripped;
+  for (const auto& l : lines)
+    if (l.find("pictplotfontc") == std::string::npos) stripped += l + "\n";
+  EXPECT_EQ(stripped, plain);
+}
+
+TEST(ColumnPictures, QuillarnCurveEndsAfterTheFirstItemBeyondTheFrame) {
+  const quillarn::Run& run = DefaultRun();
+  const auto plain = Lines(columns::QuillarnPicture(run.record, run.timeStep, 0.0005, false, "Q.tex"));
+  EXPECT_EQ(plain.size(), 602u);
+  EXPECT_EQ(Lines(columns::QuillarnPicture(run.record, run.timeStep, 0.0005, true, "Q.tex")).size(), 606u);
+  const auto curve = CurveLines(plain);
+  EXPECT_EQ(Items(curve), 2804u);  // items 0 .. 2803
+  // The last line holds items 2800 .. 2803, the last at x = 400.1.
+  EXPECT_EQ(curve.back().substr(0, 10), "   399.7  ");
+  EXPECT_EQ(curve.back().substr(43, 7), "  400.1");
+  EXPECT_EQ(plain[plain.size() - 3], " \\caption{Shock wave in a porous medium - Numerical solution.}");
+  // A time range longer than the 4000 steps: items 0 .. 3999, inside the frame.
+  const auto longer = CurveLines(Lines(columns::QuillarnPicture(run.record, run.timeStep, 0.001, false, "Q.tex")));
+  EXPECT_EQ(Items(longer), 4000u);
+  ASSERT_EQ(longer.size(), 801u);  // a break after item 4000, then " /"
+  EXPECT_EQ(longer.back(), "  /");
+}
+
+TEST(ColumnPictures, VoruzePictureAfterADefaultRun) {
+  const voruze::PileRun& pile = EndedPile();
+  const std::string text = columns::VoruzePicture(pile.Stress(), pile.Elements(), false, "/w/fig.a.tex");
+  const auto lines = Lines(text);
+  ASSERT_EQ(lines.size(), 79u);
+  const char* const golden[] = {
+      "\\begin{figure}[htb]",
+      " \\beginpicture",
+      "  \\setcoordinatesystem units <1pt,1pt> point at 0 0",
+      "  \\setplotarea x from -180 to 100, y from -20 to 200",
+      "  \\putrule from    0.0    0.0 to   20.0    0.0 ",
+      "  \\putrule from    0.0    0.0 to    0.0  200.0 ",
+      "  \\putrule from    0.0  200.0 to   20.0  200.0 ",
+      "  \\putrule from   20.0    0.0 to   20.0  200.0 ",
+      "  \\plot   10.0  198.8   20.0  198.8 /",
+  };
+  for (std::size_t i = 0; i < std::size(golden); ++i) { EXPECT_EQ(lines[i], golden[i]) << "line " << i; }
+  EXPECT_EQ(lines[74], "  \\plot   10.0  172.4   20.0  172.4 /");  // node 69
+  EXPECT_EQ(lines[75], " \\endpicture");
+  EXPECT_EQ(lines[76], " \\caption{Block wave in pile.}");
+  EXPECT_EQ(lines[77], " \\label{Fig:fig}");
+  EXPECT_EQ(lines[78], "\\end{figure}");
+  for (const auto& l : lines) { EXPECT_EQ(l.find("\\font"), std::string::npos); }
+  // A second export of the same state is the same file.
+  EXPECT_EQ(columns::VoruzePicture(pile.Stress(), pile.Elements(), false, "/w/fig.a.tex"), text);
+}
+
+// With colour the bars switch colour only where the sign changes.
+TEST(ColumnPictures, VoruzeColourSwitches) {
+  const voruze::PileRun& pile = EndedPile();
+  const std::string coloured = columns::VoruzePicture(pile.Stress(), pile.Elements(), true, "v.tex");
+  const auto lines = Lines(coloured);
+  EXPECT_EQ(lines.size(), 81u);
+  EXPECT_EQ(lines[4], "  \\setplotsymbol({{\\color{black}\\pictplotfontc .}}) ");
+  EXPECT_EQ(lines[9], "  \\setplotsymbol({{\\color{red}\\pictplotfontc .}}) ");
+  EXPECT_EQ(columns::VoruzePicture(pile.Stress(), pile.Elements(), true, "v.tex"), coloured);
+
+  // Stress of both signs and of sizes at the 0.001 threshold, over 10 nodes.
+  const std::vector<double> stress = {0.5, 0.2, -0.3, -0.001, 0.001, -0.0011, 0.4, 0.0, 0.0011, 2.0, 0.0};
+  const auto mixed = Lines(columns::VoruzePicture(stress, 10, true, "m.tex"));
+  const std::vector<std::string> body(mixed.begin() + 9, mixed.end() - 4);
+  const std::vector<std::string> expected = {
+      "  \\setplotsymbol({{\\color{blue}\\pictplotfontc .}}) ",
+      "  \\plot   10.0  200.0    5.0  200.0 /",
+      "  \\plot   10.0  180.0    8.0  180.0 /",
+      "  \\setplotsymbol({{\\color{red}\\pictplotfontc .}}) ",
+      "  \\plot   10.0  160.0   13.0  160.0 /",
+      "  \\plot   10.0  100.0   10.0  100.0 /",
+      "  \\setplotsymbol({{\\color{blue}\\pictplotfontc .}}) ",
+      "  \\plot   10.0   80.0    6.0   80.0 /",
+      "  \\plot   10.0   40.0   10.0   40.0 /",
+      "  \\plot   10.0   20.0  -10.0   20.0 /",
+  };
+  EXPECT_EQ(body, expected);
+}
+
+TEST(ColumnPictures, LabelFromTheChosenPath) {
+  const struct {
+    const char* path;
+    const char* label;
+  } cases[] = {
+      {"fig.a.tex", " \\label{Fig:fig}"},
+      {"/home/u/my.dir/Vendrisk.tex", " \\label{Fig:Vendrisk}"},
+      {"C:\\work\\plot.tex", " \\label{Fig:plot}"},
+      {"/t/abcdefghijklmnopqrstuvwxyz.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
+  };
+  for (const auto& c : cases) {
+    const auto v = Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, false, c.path));
+    EXPECT_EQ(v[v.size() - 2], c.label) << c.path;
+    const auto w = Lines(columns::VoruzePicture(EndedPile().Stress(), 500, false, c.path));
+    EXPECT_EQ(w[w.size() - 2], c.label) << c.path;
+  }
+}
