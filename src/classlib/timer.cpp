@@ -12,8 +12,8 @@ namespace {
 bool manualTimers = false;
 }
 
-TTimer::TTimer(QObject* owner, int intervalMs) : timer_(new QTimer(owner)), interval_(intervalMs) {
-  timer_->setInterval(intervalMs);
+TTimer::TTimer(QObject* owner, int intervalMs) : timer_(new QTimer(owner)), interval_(intervalMs < 0 ? 0 : intervalMs) {
+  timer_->setInterval(interval_);
   timer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Tick(); });
 }
@@ -33,6 +33,13 @@ void TTimer::SetEnabled(bool e) {
   } else {
     timer_->stop();
   }
+}
+
+void TTimer::SetInterval(int ms) {
+  interval_ = ms < 0 ? 0 : ms;
+  if (!timer_) return;
+  timer_->setInterval(interval_);
+  if (enabled_ && !manualTimers && !suspended_) timer_->start();
 }
 
 void TTimer::Tick() {

@@ -21,6 +21,9 @@ class TTimer {
   TTimer& operator=(const TTimer&) = delete;
   void SetEnabled(bool e);
   bool Enabled() const { return enabled_; }
+  // Sets the interval (a negative one counts as 0). An enabled timer starts
+  // again: its next expiry is one full new interval from now.
+  void SetInterval(int ms);
   int Interval() const { return interval_; }
   // True while the timer's own error box is open: ticks do nothing then.
   bool Suspended() const { return suspended_; }

@@ -80,6 +80,57 @@ TEST_F(FailingTick, ATimerStoppedFromTheBoxStaysStopped) {
   EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(FailingTick, ANewIntervalFromTheBoxWaitsForTheBoxToClose) {
+  RunFree();
+  bool activeInBox = true;
+  SetErrorHook([&](const std::string&) {
+    timer.SetInterval(250000);
+    activeInBox = Underlying()->isActive();
+  });
+  timer.Tick();
+  EXPECT_FALSE(activeInBox);
+  EXPECT_TRUE(Underlying()->isActive());
+  EXPECT_EQ(Underlying()->interval(), 250000);
+  EXPECT_EQ(timer.Interval(), 250000);
+}
+
+// A new interval restarts an enabled timer, so the next expiry is one whole
+// new interval away; a disabled timer stays off and a manual one (tests)
+// never runs by itself.
+TEST(Timer, NewIntervalRestartsOnlyAnEnabledFreeTimer) {
+  struct Case {
+    bool manual, enabled;
+    int ms, reported;
+    bool active;
+  };
+  const Case cases[] = {
+      {false, true, 300000, 300000, true}, {false, true, 120000, 120000, true}, {false, false, 300000, 300000, false},
+      {true, true, 300000, 300000, false}, {false, true, -5, 0, true},
+  };
+  for (const Case& c : cases) {
+    TTimer::SetManual(c.manual);
+    QObject owner;
+    TTimer t(&owner, 200000);
+    int ticks = 0;
+    t.OnTimer = [&] { ++ticks; };
+    t.SetEnabled(c.enabled);
+    t.SetInterval(c.ms);
+    auto* q = owner.findChild<QTimer*>();
+    const std::string what = std::to_string(c.ms) + (c.manual ? " manual" : "") + (c.enabled ? " enabled" : "");
+    EXPECT_EQ(t.Interval(), c.reported) << what;
+    EXPECT_EQ(q->interval(), c.reported) << what;
+    EXPECT_EQ(q->isActive(), c.active) << what;
+    // The whole new interval lies ahead (a restart, not the rest of the old one).
+    if (c.active && c.reported > 200000) {
+      EXPECT_GT(q->remainingTime(), 200000) << what;
+    }
+    EXPECT_EQ(t.Enabled(), c.enabled) << what;
+    t.Tick();  // what an expiry does still holds for an enabled timer
+    EXPECT_EQ(ticks, c.enabled ? 1 : 0) << what;
+  }
+  TTimer::SetManual(true);
+}
+
 TEST(Timer, NoExpiryReachesATimerThatIsGone) {
   QObject owner;
   {
