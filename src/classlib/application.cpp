@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
+#include <utility>
 
 #include "dialogs.h"
 #include "form.h"
@@ -71,6 +73,26 @@ void Guard(const std::function<void()>& fn) {
     ShowError("Unknown exception");
   }
 }
+
+namespace {
+std::function<void()> pumpHook;
+int pumpCalls = 0;
+}  // namespace
+
+void ProcessMessages(bool waitForMore) {
+  ++pumpCalls;
+  if (pumpHook) {
+    // A copy: the hook may switch itself off or set another one.
+    const std::function<void()> hook = pumpHook;
+    Guard(hook);
+    return;
+  }
+  QCoreApplication::processEvents(waitForMore ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+}
+
+void SetProcessMessagesHook(std::function<void()> hook) { pumpHook = std::move(hook); }
+
+int ProcessMessagesCalls() { return pumpCalls; }
 
 std::optional<int> ParseCount(const std::string& text, int lo, int hi) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;

@@ -25,6 +25,19 @@ struct Screen {
 // Runs fn; an exception that escapes it is shown in the standard error box.
 void Guard(const std::function<void()>& fn);
 
+// Lets the messages that are waiting through from inside a handler that runs
+// a long loop: their handlers run nested in it. With waitForMore the call
+// sleeps until at least one message has arrived (a running timer sends one),
+// so a loop that waits for a tick does not spin.
+void ProcessMessages(bool waitForMore = false);
+// Tests script what arrives at each pump: while a hook is set, every
+// ProcessMessages call runs the hook (under the standard error box) instead
+// of the message loop and returns at once. The hook may run handlers that
+// pump again. An empty function switches the hook off.
+void SetProcessMessagesHook(std::function<void()> hook);
+// The number of ProcessMessages calls so far, nested ones included.
+int ProcessMessagesCalls();
+
 // Raised by the file operations of the library: its message says what
 // could not be done and why; it ends up in the standard error box.
 class FileError : public std::runtime_error {
