@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <algorithm>
 #include <QTimer>
 
 #include "controls.h"
@@ -25,9 +28,80 @@ void TForm::SetCaption(const std::string& c) { setWindowTitle(Q(c)); }
 void TForm::SetColor(TColor c) { detail::SetBackground(this, c); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-  setFixedSize(width, height);
-  setGeometry(left, top, width, height);
+  const QSize s = Limited(QSize(width, height));
+  if (!sizeable_) setFixedSize(s);
+  setGeometry(left, top, s.width(), s.height());
   ApplyTitleBar();
+}
+
+void TForm::SetSizeable(bool sizeable) {
+  sizeable_ = sizeable;
+  if (!sizeable) setFixedSize(Limited(size()));
+  ApplyLimits();
+  ApplyTitleBar();
+}
+
+void TForm::SetClientSize(int width, int height) {
+  const QSize s = Limited(QSize(width, height));
+  if (!sizeable_) setFixedSize(s);
+  resize(s);
+}
+
+void TForm::SetMinClientSize(int width, int height) {
+  minClient_ = QSize(std::max(width, 0), std::max(height, 0));
+  ApplyLimits();
+}
+
+void TForm::SetMaxClientSize(int width, int height) {
+  maxClient_ = QSize(std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
+  ApplyLimits();
+}
+
+QSize TForm::Limited(QSize s) const {
+  // The upper limit first, so the lower one holds where they cross.
+  return QSize(std::max(std::min(s.width(), maxClient_.width()), minClient_.width()),
+               std::max(std::min(s.height(), maxClient_.height()), minClient_.height()));
+}
+
+// A sizeable window hands its limits to the window system, so a drag stops
+// at them; a fixed one keeps its size, brought within the limits.
+void TForm::ApplyLimits() {
+  const QSize s = Limited(size());
+  if (sizeable_) {
+    setMinimumSize(minClient_);
+    setMaximumSize(Limited(maxClient_));
+  } else if (FixedSize()) {
+    setFixedSize(s);
+  }
+  if (s != size()) resize(s);
+}
+
+void TForm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const QSize s = Limited(size());
+  if (s != size()) {
+    resize(s);  // its own event reports the size
+    return;
+  }
+  if (isVisible()) ReportSize();
+}
+
+void TForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  ReportSize();
+}
+
+// Runs OnResize once for each new size. Sizes set inside it are taken as
+// reported, so it never runs nested in itself.
+void TForm::ReportSize() {
+  if (resizing_) return;
+  if (sizeReported_ && size() == reportedSize_) return;
+  sizeReported_ = true;
+  reportedSize_ = size();
+  resizing_ = true;
+  Guard(OnResize);
+  resizing_ = false;
+  reportedSize_ = size();
 }
 
 bool TForm::FixedSize() const { return minimumSize() == maximumSize(); }

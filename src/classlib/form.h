@@ -30,18 +30,34 @@ class TForm : public QWidget {
   ~TForm() override;
 
   std::function<void()> OnCreate, OnShow, OnActivate, OnClose;
+  // Runs when the window is shown the first time and after every later
+  // change of its size, with the new size in place. A size set from inside
+  // it takes effect without running it again.
+  std::function<void()> OnResize;
 
   void SetCaption(const std::string& c);
   void SetColor(TColor c);
   void SetFont(const TFont& f) { font_ = f; }
   const TFont& FormFont() const { return font_; }
-  // Client size and position; the window keeps that size (the user cannot
-  // change it, and it has no maximise button).
+  // Client size and position. A window that is not sizeable keeps that size
+  // (the user cannot change it, and it has no maximise button).
   void SetBounds(int left, int top, int width, int height);
   int Left() const { return geometry().x(); }
   int Top() const { return geometry().y(); }
   int Width() const { return width(); }
   int Height() const { return height(); }
+
+  // Whether the user may change the window's size by dragging its border.
+  // No frame is modelled: the outer size of a window is its client size.
+  void SetSizeable(bool sizeable);
+  bool Sizeable() const { return sizeable_; }
+  void SetClientSize(int width, int height);
+  int ClientWidth() const { return width(); }
+  int ClientHeight() const { return height(); }
+  // Limits of the client size: every size set by the program or the user is
+  // held within them, the minimum winning where they cross.
+  void SetMinClientSize(int width, int height);
+  void SetMaxClientSize(int width, int height);
 
   // The title-bar buttons the window asks for: all three by default. A
   // window of fixed size never shows maximise, whatever is asked.
@@ -72,15 +88,25 @@ class TForm : public QWidget {
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void ApplyTitleBar();
+  void ApplyLimits();
+  QSize Limited(QSize s) const;
+  void ReportSize();
   std::string name_;
   TFont font_;
   TControl* focused_ = nullptr;
   bool closing_ = false;
   bool centred_ = false;
   bool shownBefore_ = false;
+  bool sizeable_ = false;
+  QSize minClient_{0, 0}, maxClient_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  bool resizing_ = false;     // OnResize is running
+  bool sizeReported_ = false;  // OnResize has run for reportedSize_
+  QSize reportedSize_;
   BorderIcons icons_ = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize;
 };
 

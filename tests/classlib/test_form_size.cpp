@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSize>
+#include <algorithm>
+#include <vector>
+
+#include "forms.h"
+#include "gui_support.h"
+
+using namespace classlib;
+
+namespace {
+
+// A window that records the client size each OnResize sees.
+class SizeProbe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = Application().CreateForm<TForm>("SizeProbe");
+    form->SetBounds(20, 10, 800, 575);
+    form->OnResize = [this] { seen.push_back(QSize(form->ClientWidth(), form->ClientHeight())); };
+  }
+  void TearDown() override { Application().DestroyForms(); }
+  // A drag of the border: the window system resizes the widget.
+  void Drag(int w, int h) {
+    form->resize(w, h);
+    QApplication::processEvents();
+  }
+  TForm* form = nullptr;
+  std::vector<QSize> seen;
+};
+
+TEST_F(SizeProbe, RunsAtTheFirstShowAndOnlyOnChangesLater) {
+  form->SetSizeable(true);
+  form->SetClientSize(700, 500);  // hidden: reported when shown
+  EXPECT_TRUE(seen.empty());
+  form->Show();
+  EXPECT_EQ(seen, (std::vector<QSize>{{700, 500}}));
+  form->hide();
+  form->Show();  // the same size again
+  Drag(700, 500);
+  EXPECT_EQ(seen.size(), 1u);
+  Drag(710, 500);
+  EXPECT_EQ(seen, (std::vector<QSize>{{700, 500}, {710, 500}}));
+  EXPECT_EQ(form->Width(), 710);  // no frame: the outer size is the client size
+}
+
+TEST_F(SizeProbe, ADragIsHeldWithinTheLimits) {
+  form->SetSizeable(true);
+  form->SetMinClientSize(640, 520);
+  form->SetMaxClientSize(1000, 800);
+  form->Show();
+  struct Case {
+    int w, h, clientW, clientH;
+  };
+  const Case cases[] = {
+      {500, 400, 640, 520}, {2000, 300, 1000, 520}, {700, 600, 700, 600}, {1200, 900, 1000, 800}, {1000, 800, 1000, 800},
+  };
+  QSize last(800, 575);
+  for (const Case& c : cases) {
+    const size_t before = seen.size();
+    Drag(c.w, c.h);
+    const QSize now(c.clientW, c.clientH);
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), now) << c.w << " x " << c.h;
+    EXPECT_EQ(seen.size(), before + (now != last ? 1u : 0u)) << c.w << " x " << c.h;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), now) << c.w << " x " << c.h;
+    last = now;
+  }
+  // Limits set later bring the size within them at once.
+  form->SetMaxClientSize(900, 700);
+  EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), QSize(900, 700));
+  EXPECT_EQ(seen.back(), QSize(900, 700));
+  form->SetClientSize(100, 100);
+  EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), QSize(640, 520));
+}
+
+// A window that keeps a drawing area twice as wide as high: the size it
+// sets from inside OnResize takes effect without a second run.
+TEST_F(SizeProbe, ASizeSetInsideOnResizeDoesNotRunItAgain) {
+  form->SetSizeable(true);
+  int runs = 0;
+  form->OnResize = [&] {
+    ++runs;
+    const int h = std::clamp(std::min(form->ClientHeight() - 175, form->ClientWidth() / 2), 200, 600);
+    form->SetClientSize(2 * h, h + 175);
+  };
+  struct Case {
+    int w, h, clientW, clientH;
+  };
+  const Case cases[] = {{2000, 300, 400, 375}, {1200, 900, 1200, 775}, {400, 375, 400, 375}};
+  form->Show();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), QSize(800, 575));
+  for (const Case& c : cases) {
+    const int before = runs;
+    Drag(c.w, c.h);
+    EXPECT_EQ(runs, before + 1) << c.w << " x " << c.h;
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), QSize(c.clientW, c.clientH)) << c.w << " x " << c.h;
+  }
+  // An OnResize that sets the size the window already has runs once.
+  runs = 0;
+  form->OnResize = [&] {
+    ++runs;
+    form->SetClientSize(form->ClientWidth(), form->ClientHeight());
+  };
+  Drag(500, 400);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SizeProbe, AWindowThatIsNotSizeableKeepsItsSize) {
+  form->Show();
+  EXPECT_TRUE(form->FixedSize());
+  EXPECT_FALSE(form->Sizeable());
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  Drag(1000, 700);
+  EXPECT_EQ(QSize(form->Width(), form->Height()), QSize(800, 575));
+  EXPECT_EQ(seen.size(), 1u);  // the first show only
+  // The program may still set another size; it is kept in its turn.
+  form->SetClientSize(600, 400);
+  EXPECT_EQ(seen.back(), QSize(600, 400));
+  Drag(1000, 700);
+  EXPECT_EQ(QSize(form->Width(), form->Height()), QSize(600, 400));
+  // Sizeable and back.
+  form->SetSizeable(true);
+  EXPECT_FALSE(form->FixedSize());
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  Drag(1000, 700);
+  EXPECT_EQ(QSize(form->Width(), form->Height()), QSize(1000, 700));
+  form->SetSizeable(false);
+  EXPECT_TRUE(form->FixedSize());
+  Drag(300, 200);
+  EXPECT_EQ(QSize(form->Width(), form->Height()), QSize(1000, 700));
+  // SetBounds of a sizeable window places it without fixing its size.
+  form->SetSizeable(true);
+  form->SetBounds(5, 6, 640, 480);
+  EXPECT_FALSE(form->FixedSize());
+  EXPECT_EQ(form->geometry(), QRect(5, 6, 640, 480));
+}
+
+}  // namespace
