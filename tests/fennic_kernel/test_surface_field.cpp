@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "bessel.h"
@@ -199,6 +200,30 @@ TEST(DisplacementField, OctantAgreesWithAConvergedQuadrature) {
         }
       }
     }
+  }
+}
+
+// n is the effort that resolves the Rayleigh pole: with light damping the
+// default n misses it by about 1 %, ten times n meets the converged value.
+TEST(SurfaceDisplacement, EffortResolvesTheRayleighPole) {
+  for (bool stiff : {false, true}) {
+    const std::complex<double> want = ConvergedQuadrature(0.0, 0.001, 1.0, stiff).At(0.0);
+    const soil::Complex coarse = SurfaceDisplacement(Plate(0.0, 0.001, 1.0, stiff, 4, 1000), 0.0);
+    const soil::Complex fine = SurfaceDisplacement(Plate(0.0, 0.001, 1.0, stiff, 4, 10000), 0.0);
+    EXPECT_GT(std::abs(std::complex<double>(coarse.re, coarse.im) - want), 1e-3) << stiff;
+    EXPECT_NEAR(fine.re, want.real(), 1e-5) << stiff;
+    EXPECT_NEAR(fine.im, want.imag(), 1e-5) << stiff;
+  }
+}
+
+// Under the stiff plate the surface moves almost as one: the centre node
+// lies with its neighbours (no spike from an aliased integral).
+TEST(DisplacementField, StiffPlateCentreLiesWithItsNeighbours) {
+  const DisplacementField field(Plate(0.0, 0.01, 1.0, true));
+  const soil::Complex centre = field.At(60, 60);
+  for (auto [i, j] : {std::pair{61, 60}, {60, 61}, {59, 59}, {62, 60}}) {  // r 0.2 .. 0.4
+    EXPECT_NEAR(field.At(i, j).re, centre.re, 0.02) << i << " " << j;
+    EXPECT_NEAR(field.At(i, j).im, centre.im, 0.03) << i << " " << j;
   }
 }
 
