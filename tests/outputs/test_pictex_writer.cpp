@@ -93,6 +93,28 @@ TEST(PictexWriter, CurveContinuationIsThePicturesChoice) {
   EXPECT_EQ(lines[3], "     5.0    1.0 /");
 }
 
+// A picture may ask for its own curve head, continuation and rule ending:
+// "  \plot " with a blank before the first item, eight blanks after every
+// fifth item, and \putrule lines without the trailing blank.
+TEST(PictexWriter, OptionsChangeOnlyTheirOwnLineForms) {
+  soil::PictexOptions options;
+  options.curveHead = "  \\plot ";
+  options.continuation = "\n        ";
+  options.ruleTrailingBlank = false;
+  PictexWriter w(false, options);
+  w.Rule(-380, -400, -380, 0);
+  w.Plot(-400, 0, 400, 0);
+  w.BeginCurve();
+  for (int i = 0; i < 6; ++i) w.CurvePoint(-400 + i, -9.1);
+  w.EndCurve();
+  const auto lines = Lines(w.Text());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "  \\putrule from -380.0 -400.0 to -380.0    0.0");
+  EXPECT_EQ(lines[1], "  \\plot -400.0    0.0  400.0    0.0 /");
+  EXPECT_EQ(lines[2], "  \\plot  -400.0   -9.1 -399.0   -9.1 -398.0   -9.1 -397.0   -9.1 -396.0   -9.1");
+  EXPECT_EQ(lines[3], "         -395.0   -9.1 /");
+}
+
 TEST(PictexWriter, CommonLines) {
   PictexWriter w(false);
   w.Head();

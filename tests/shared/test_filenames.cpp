@@ -122,4 +122,34 @@ TEST(CurrentDirectory, LongPathsHaveNoLimit) {
   ::rmdir(tmpl);
 }
 
+// The base name between the last two full stops of the file name, whichever
+// separator the path uses; a full stop in a folder name does not count.
+struct BaseNameCase {
+  std::string path;
+  std::string base;
+};
+
+class FileBaseNameTest : public ::testing::TestWithParam<BaseNameCase> {};
+
+TEST_P(FileBaseNameTest, BetweenTheLastTwoFullStopsOfTheFileName) {
+  EXPECT_EQ(soil::FileBaseName(GetParam().path), GetParam().base);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, FileBaseNameTest,
+                         ::testing::Values(BaseNameCase{"/x/v1.2/W.tex", "W"},
+                                           BaseNameCase{"C:\\x\\v1.2\\W.tex", "W"},
+                                           BaseNameCase{"C:\\x/v1.2\\S.tex", "S"},
+                                           BaseNameCase{"/home/me/W.tex", "W"},
+                                           BaseNameCase{"C:\\work\\run.2.tex", "2"},
+                                           BaseNameCase{"run.2.tex", "2"},
+                                           BaseNameCase{"W.tex", "W"},
+                                           BaseNameCase{"/x/v1.2/README", "README"},
+                                           BaseNameCase{"/x/.tex", ""},
+                                           BaseNameCase{"/x/a..tex", ""},
+                                           BaseNameCase{"/x/", ""},
+                                           BaseNameCase{"", ""},
+                                           BaseNameCase{"/x/fig\xc3\xa4.tex", "fig\xc3\xa4"},
+                                           BaseNameCase{"/x/a-rather-long-name-of-more-than-forty-characters.tex",
+                                                        "a-rather-long-name-of-more-than-forty-characters"}));
+
 }  // namespace

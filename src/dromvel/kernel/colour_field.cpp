@@ -16,8 +16,10 @@ Rgb NegativeColor(int k) {
 }
 
 std::optional<int> ColourIndex(double value, double ref) {
-  const double q = kColourSteps * value / ref;
-  if (!std::isfinite(q)) return std::nullopt;
+  if (!std::isfinite(value)) return std::nullopt;
+  // The quotient first: a value of exactly +-ref gives exactly +-50.
+  const double q = value / ref * kColourSteps;
+  if (std::isnan(q)) return std::nullopt;
   return static_cast<int>(std::clamp(q, -51.0, 51.0));
 }
 

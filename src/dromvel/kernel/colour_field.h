@@ -30,8 +30,10 @@ Rgb NegativeColor(int k);
 inline constexpr Rgb kSaturatedRed{255, 0, 0};
 inline constexpr Rgb kSaturatedBlue{0, 0, 255};
 
-// The colour index trunc(50 value / ref), with the quotient clamped to
-// [-51, 51] in double before the truncation; nullopt when it is not finite.
+// The colour index trunc(50 value / ref) (+-ref gives +-50 exactly), with the quotient clamped to
+// [-51, 51] in double before the truncation (so a quotient beyond every int
+// saturates); nullopt for a value that is not finite or a quotient that is
+// not a number.
 std::optional<int> ColourIndex(double value, double ref);
 // The colour of a value: index > 50 pure red, < -50 pure blue, else the
 // tables; nullopt for a value that is not finite (the pixel stays white).

@@ -76,14 +76,15 @@ Derived Derive(double nu, double zeta, double a) {
 // R = conj(G / (2 F)), the Rayleigh ratio (A + B) / (2 (A - B)).
 Complex RayleighRatio(const Derived& d) { return Conj(d.G / (2.0 * d.F)); }
 
-// Log((xi + 1)/xi) for xi = X + iY, Y >= 0: the real part
-// 0.5 ln(|xi + 1|^2 / |xi|^2) and the argument -atan2(Y, X(X + 1) + Y^2) in
-// [-pi, 0].
-Complex LogShift(double X, double Y) {
+// Log((xi + 1)/xi) for xi = X + iY, Y >= 0, with X1 = X + 1 formed by the
+// caller as (x + 1) + Im(root) z, so that it keeps its digits next to the
+// point x = -1: the real part 0.5 ln(|xi + 1|^2 / |xi|^2) and the argument
+// -atan2(Y, X (X + 1) + Y^2) in [-pi, 0].
+Complex LogShift(double X, double X1, double Y) {
   const double den = X * X + Y * Y;
-  const double r = (2.0 * X + 1.0) / den;
-  const double L = r > -0.5 ? 0.5 * std::log1p(r) : 0.5 * std::log(((X + 1.0) * (X + 1.0) + Y * Y) / den);
-  return {L, -std::atan2(Y, X * (X + 1.0) + Y * Y)};
+  const double r = (X + X1) / den;
+  const double L = r > -0.5 ? 0.5 * std::log1p(r) : 0.5 * std::log((X1 * X1 + Y * Y) / den);
+  return {L, -std::atan2(Y, X * X1 + Y * Y)};
 }
 
 // Log(1 + w) for |w| < 1/2.
@@ -136,10 +137,12 @@ double MovingLoad::W(double x, double z) const {
   }
   const Complex xs = {x + s.im * z, s.re * z};
   const Complex xp = {x + p.im * z, p.re * z};
+  const double x1 = x + 1.0;
+  const double xs1 = x1 + s.im * z, xp1 = x1 + p.im * z;
   const Complex diff = TimesI(z * Conj(k_.dps));
-  const Complex w = (diff / xs) / (xp + Complex{1.0, 0.0});
-  const Complex Lp = LogShift(xp.re, xp.im);
-  const Complex LsLp = Norm(w) < 0.25 ? Log1p(w) : LogShift(xs.re, xs.im) - Lp;
+  const Complex w = (diff / xs) / Complex{xp1, xp.im};
+  const Complex Lp = LogShift(xp.re, xp1, xp.im);
+  const Complex LsLp = Norm(w) < 0.25 ? Log1p(w) : LogShift(xs.re, xs1, xs.im) - Lp;
   return Re(k_.wFactor * (LsLp + k_.halfConjU * Lp));
 }
 

@@ -1,0 +1,173 @@
+// The PiCTeX pictures of the depth profiles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dromvel_picture.h"
+
+namespace {
+
+using dromvel::FieldKind;
+using dromvel::Parameters;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == line) return i;
+  return lines.size();
+}
+
+TEST(Picture, DisplacementAtTheDefaults) {
+  const std::string text = dromvel::DisplacementPicture(Parameters{}, "/home/me/v1.2/W.tex");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  const auto lines = Lines(text);
+  EXPECT_EQ(lines.size(), 3466u);
+  EXPECT_EQ(lines[0], "% W");
+  EXPECT_EQ(lines[1], "\\begin{figure}[htbp]");
+  EXPECT_EQ(lines[2], " \\beginpicture");
+  EXPECT_EQ(lines[3], "  \\setcoordinatesystem units <0.35pt,0.35pt> point at 0 0");
+  EXPECT_EQ(lines[4], "  \\setplotarea x from -600 to 400, y from -450 to  60");
+  EXPECT_EQ(lines[5], "  \\plot -400.0 -400.0 -400.0    0.0 /");
+  EXPECT_EQ(lines[10], "  \\plot -400.0    0.0  400.0    0.0 /");
+  EXPECT_EQ(lines[12], "  \\plot -400.0 -400.0  400.0 -400.0 /");
+  EXPECT_EQ(lines[13], "  \\linethickness=0.1pt");
+  EXPECT_EQ(lines[14], "  \\putrule from -380.0 -400.0 to -380.0    0.0");
+  EXPECT_EQ(lines[49], "  \\putrule from  380.0 -400.0 to  380.0    0.0");
+  EXPECT_EQ(lines[50], "  \\putrule from -400.0  -20.0 to  400.0  -20.0");
+  EXPECT_EQ(lines[67], "  \\putrule from -400.0 -380.0 to  400.0 -380.0");
+  EXPECT_EQ(lines[68], "  \\linethickness=0.4pt");
+  EXPECT_EQ(lines[69], "  \\plot  -400.0   -9.1 -399.0   -9.1 -398.0   -9.1 -397.0   -9.1 -396.0   -9.1");
+  EXPECT_EQ(lines[70].substr(0, 9), "         ");
+  EXPECT_EQ(lines[70].substr(0, 8), "        ");
+  // 801 items: 160 lines of five, then one item and the end.
+  EXPECT_EQ(lines[69 + 160].size(), 8u + 14u + 2u);
+  EXPECT_EQ(lines[69 + 160].substr(lines[69 + 160].size() - 2), " /");
+  EXPECT_EQ(lines[69 + 161].substr(0, 10), "  \\plot  -");
+  const std::size_t arrow = IndexOf(lines, "  \\arrow <4pt> [0.2,0.6] from -200.0 -450.0 to  200.0 -450.0");
+  EXPECT_EQ(arrow, 69u + 21 * 161);
+  const std::vector<std::string> tail(lines.begin() + arrow, lines.end());
+  const std::vector<std::string> expected = {
+      "  \\arrow <4pt> [0.2,0.6] from -200.0 -450.0 to  200.0 -450.0",
+      "  \\arrow <4pt> [0.2,0.6] from  200.0 -450.0 to -200.0 -450.0",
+      "  \\small",
+      "   \\put {$(x-vt)/l$} [c] at    0.0   50.0",
+      "   \\put {$z/l$} [r] at -450.0 -200.0",
+      "   \\put {$w=50~P/\\mu$} [c] at    0.0 -430.0",
+      "   \\put {$-0.1~$} [c] at -400.0   16.0",
+      "   \\put {$0.0$} [c] at    0.0   16.0",
+      "   \\put {$0.1$} [c] at  400.0   16.0",
+      "   \\put {$ 0.0$} [r] at -420.0    0.0",
+      "   \\put {$ 0.1$} [r] at -420.0 -400.0",
+      "  \\normalsize",
+      " \\endpicture",
+      " \\caption{Moving point load, $w$:  $\\nu=0.0$, $\\zeta=0.01$, $v/c_{s}=2.0$.}",
+      " \\label{Fig:W}",
+      "\\end{figure}"};
+  EXPECT_EQ(tail, expected);
+}
+
+TEST(Picture, StressAtTheDefaults) {
+  const auto lines = Lines(dromvel::StressPicture(Parameters{}, "C:\\work\\S.tex"));
+  EXPECT_EQ(lines.size(), 8105u);
+  EXPECT_EQ(lines[0], "% S");
+  EXPECT_EQ(lines[69], "  \\plot  -400.0  -20.0 -399.6  -20.0 -399.2  -20.0 -398.8  -20.0 -398.4  -20.0");
+  // 2001 items: 400 lines of five, then one item and the end; 20 profiles.
+  EXPECT_EQ(lines[69 + 400].substr(lines[69 + 400].size() - 2), " /");
+  EXPECT_EQ(lines[69 + 20 * 401], "  \\arrow <4pt> [0.2,0.6] from -200.0 -450.0 to  200.0 -450.0");
+  EXPECT_EQ(lines[69 + 20 * 401 + 5], "   \\put {$\\sigma_{zz}=100~P/l$} [c] at    0.0 -430.0");
+  EXPECT_EQ(lines[lines.size() - 3],
+            " \\caption{Moving point load, $\\sigma_{zz}$:  $\\nu=0.0$, $\\zeta=0.01$, $v/c_{s}=2.0$.}");
+  EXPECT_EQ(lines[lines.size() - 2], " \\label{Fig:S}");
+}
+
+struct LabelCase {
+  double factor;
+  int w, szz;
+};
+
+class PictureLabel : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(PictureLabel, ArrowLabelOfTheFactor) {
+  const LabelCase& c = GetParam();
+  EXPECT_EQ(dromvel::PictureLabelNumber(FieldKind::Displacement, c.factor), c.w);
+  EXPECT_EQ(dromvel::PictureLabelNumber(FieldKind::Stress, c.factor), c.szz);
+  Parameters p;
+  p.factor = c.factor;
+  const auto w = Lines(dromvel::DisplacementPicture(p, "/t/W.tex"));
+  EXPECT_EQ(w[69 + 21 * 161 + 5], "   \\put {$w=" + std::to_string(c.w) + "~P/\\mu$} [c] at    0.0 -430.0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, PictureLabel,
+                         ::testing::Values(LabelCase{1, 50, 100}, LabelCase{3, 16, 33}, LabelCase{50, 1, 2},
+                                           LabelCase{0.01, 5000, 10000}));
+
+struct CaptionCase {
+  double nu, zeta, vc;
+  std::string caption;
+};
+
+class PictureCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+// One decimal, two below 0.1, three below 0.01, four below 0.001; any size
+// is written whole.
+TEST_P(PictureCaption, DecimalsFollowTheSize) {
+  const CaptionCase& c = GetParam();
+  Parameters p;
+  p.nu = c.nu;
+  p.zeta = c.zeta;
+  p.vc = c.vc;
+  EXPECT_EQ(dromvel::PictureCaption(FieldKind::Displacement, p), "Moving point load, $w$:  " + c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PictureCaption,
+    ::testing::Values(CaptionCase{0.0, 0.01, 2.0, "$\\nu=0.0$, $\\zeta=0.01$, $v/c_{s}=2.0$."},
+                      CaptionCase{0.25, 0.005, 0.5, "$\\nu=0.2$, $\\zeta=0.005$, $v/c_{s}=0.5$."},
+                      CaptionCase{0.3, 0.0005, 0.09, "$\\nu=0.3$, $\\zeta=0.0005$, $v/c_{s}=0.09$."},
+                      CaptionCase{0.499999, 1e-6, 1e-6, "$\\nu=0.5$, $\\zeta=0.0000$, $v/c_{s}=0.0000$."},
+                      CaptionCase{0.0, 0.1, 0.001, "$\\nu=0.0$, $\\zeta=0.1$, $v/c_{s}=0.001$."},
+                      CaptionCase{0.0, 1e6, 1e6, "$\\nu=0.0$, $\\zeta=1000000.0$, $v/c_{s}=1000000.0$."},
+                      CaptionCase{0.0, 123456.789, 0.0099, "$\\nu=0.0$, $\\zeta=123456.8$, $v/c_{s}=0.010$."}));
+
+// Every number in the file is finite, at the limits of the parameters too.
+TEST(Picture, FiniteAtTheLimits) {
+  struct Case {
+    double nu, zeta, vc, factor;
+  };
+  for (const Case c : {Case{0.0, 1e-6, 1e-6, 50}, Case{0.499999, 1e6, 1e6, 0.01}, Case{0.25, 1e-6, 0.919, 50},
+                       Case{0.0, 1e-6, 1e6, 1}}) {
+    Parameters p;
+    p.nu = c.nu;
+    p.zeta = c.zeta;
+    p.vc = c.vc;
+    p.factor = c.factor;
+    for (FieldKind kind : {FieldKind::Displacement, FieldKind::Stress}) {
+      const std::string text = dromvel::ProfilePicture(kind, p, "/t/W.tex");
+      EXPECT_EQ(text.find("nan"), std::string::npos) << c.nu << " " << c.zeta << " " << c.vc;
+      EXPECT_EQ(text.find("inf"), std::string::npos) << c.nu << " " << c.zeta << " " << c.vc;
+    }
+  }
+}
+
+TEST(Picture, CommentAndLabelCarryTheBaseName) {
+  const auto lines = Lines(dromvel::StressPicture(Parameters{}, "/data/run.2.tex"));
+  EXPECT_EQ(lines[0], "% 2");
+  EXPECT_EQ(lines[lines.size() - 2], " \\label{Fig:2}");
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+// The moving-load solution against tabulated values, its static limit, its
+// scaling, a quad-precision evaluation of the closed form, and finiteness at
+// the limits of the parameters.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "colour_field.h"
+#include "direct_forms.h"
+#include "moving_load.h"
+#include "parameters.h"
+#include "pi.h"
+#include "rayleigh.h"
+
+namespace {
+
+using dromvel::DisplacementW;
+using dromvel::MovingLoad;
+using dromvel::StressSzz;
+
+struct PointCase {
+  double nu, zeta, vc, x, z;
+  double w, szz;
+};
+
+class TabulatedValues : public ::testing::TestWithParam<PointCase> {};
+
+// Values to six decimals of the closed form at points of ordinary size; the
+// quad evaluation of the same closed form must give them too.
+TEST_P(TabulatedValues, DisplacementAndStress) {
+  const PointCase& c = GetParam();
+  EXPECT_NEAR(DisplacementW(c.nu, c.zeta, c.vc, c.x, c.z), c.w, 1e-6);
+  EXPECT_NEAR(StressSzz(c.nu, c.zeta, c.vc, c.x, c.z), c.szz, 1e-6);
+  EXPECT_NEAR(direct::QuadW(c.nu, c.zeta, c.vc, c.x, c.z), c.w, 1e-6);
+  EXPECT_NEAR(direct::QuadSzz(c.nu, c.zeta, c.vc, c.x, c.z), c.szz, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, TabulatedValues,
+    ::testing::Values(PointCase{0.0, 0.01, 2.0, 0.1, 0.001, -0.008321117, -0.000433037},
+                      PointCase{0.25, 0.05, 0.5, -0.03, 0.02, 4.820938, -2.129582},
+                      PointCase{0.4, 0.001, 0.9, 0.0, 0.05, 30.352052, -68.051636},
+                      PointCase{0.0, 0.001, 0.001, -0.1, 0.1, 2.105783, -1.591549},
+                      // A slow load: the 40-digit value of the closed form.
+                      PointCase{0.0, 0.01, 1e-6, 0.1, 0.001, 2.397027, -6.364925e-6}));
+
+TEST(RayleighRatio, TabulatedParts) {
+  EXPECT_NEAR(dromvel::RayleighRatioRe(0.25, 0.5, 0.05), -12.545277, 1e-6);
+  EXPECT_NEAR(dromvel::RayleighRatioIm(0.25, 0.5, 0.05), 1.158317, 1e-6);
+}
+
+TEST(Roots, SquareRootsWithNonNegativeParts) {
+  // s^2 = 1 - a^2/(1 + 2 i zeta), p^2 = 1 - a^2/(k2 (1 + 2 i zeta)).
+  struct Case {
+    double nu, a, zeta;
+  };
+  for (const Case c : {Case{0.0, 2.0, 0.01}, Case{0.25, 0.5, 0.05}, Case{0.499999, 1e6, 1e-6},
+                       Case{0.3, 1e-6, 1e6}, Case{0.1, 1.0, 1e-6}}) {
+    const double d = 1 + 4 * c.zeta * c.zeta;
+    const double uR = c.a * c.a / d, uI = -2 * c.zeta * c.a * c.a / d;
+    const double k2 = 2 * (1 - c.nu) / (1 - 2 * c.nu);
+    const double sR = dromvel::ShearRootRe(c.a, c.zeta), sI = dromvel::ShearRootIm(c.a, c.zeta);
+    const double pR = dromvel::PressureRootRe(c.nu, c.a, c.zeta), pI = dromvel::PressureRootIm(c.nu, c.a, c.zeta);
+    EXPECT_GT(sR, 0.0);
+    EXPECT_GE(sI, 0.0);
+    EXPECT_GT(pR, 0.0);
+    EXPECT_GE(pI, 0.0);
+    // From modulus and argument: an argument next to pi (a fast load with
+    // little damping) keeps its distance from pi to about 1e-16/zeta.
+    const double scale = 1 + uR, scaleI = (1e-14 + 1e-15 / c.zeta) * (1 + std::fabs(uI));
+    EXPECT_NEAR(sR * sR - sI * sI, 1 - uR, 1e-14 * scale);
+    EXPECT_NEAR(2 * sR * sI, -uI, scaleI);
+    EXPECT_NEAR(pR * pR - pI * pI, 1 - uR / k2, 1e-14 * scale);
+    EXPECT_NEAR(2 * pR * pI, -uI / k2, scaleI);
+  }
+}
+
+// At zeta 1e-6 and v/c 1e-6 the solution is the elastostatic one:
+// Szz = -(2/pi) z^3 / r1^4 and
+// w = [z^2/r1^2 - z^2/r2^2 + (1 - nu) ln(r2^2/r1^2)] / (2 (1 - nu)),
+// r1^2 = x^2 + z^2, r2^2 = (x + 1)^2 + z^2 (the difference to the point at
+// distance 1 to the right).
+struct StaticCase {
+  double nu, x, z;
+};
+
+class StaticLimit : public ::testing::TestWithParam<StaticCase> {};
+
+TEST_P(StaticLimit, SlowLoadGivesTheElastostaticSolution) {
+  const StaticCase& c = GetParam();
+  const double r1 = c.x * c.x + c.z * c.z, r2 = (c.x + 1) * (c.x + 1) + c.z * c.z;
+  const double szz = -(2 / soil::kPi) * c.z * c.z * c.z / (r1 * r1);
+  const double w = (c.z * c.z / r1 - c.z * c.z / r2 + (1 - c.nu) * std::log(r2 / r1)) / (2 * (1 - c.nu));
+  EXPECT_NEAR(StressSzz(c.nu, 1e-6, 1e-6, c.x, c.z), szz, 1e-6 * std::fabs(szz));
+  EXPECT_NEAR(DisplacementW(c.nu, 1e-6, 1e-6, c.x, c.z), w, 1e-5 * std::max(1.0, std::fabs(w)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, StaticLimit,
+                         ::testing::Values(StaticCase{0.0, 0.1, 0.001}, StaticCase{0.0, 0.0, 1.0},
+                                           StaticCase{0.25, -0.3, 0.05}, StaticCase{0.25, 2.0, 0.5},
+                                           StaticCase{0.4, -1.0, 1e-3}, StaticCase{0.499999, 1e-6, 1e-6},
+                                           StaticCase{0.499999, -50.0, 20.0}, StaticCase{0.1, 1e3, 1e3}));
+
+// Szz has the dimension 1/length: Szz(lx, lz) l = Szz(x, z) for every l.
+TEST(StressSzz, ScalesInverselyWithLength) {
+  struct Case {
+    double nu, zeta, vc, x, z;
+  };
+  for (const Case c : {Case{0.0, 0.01, 2.0, 0.1, 0.001}, Case{0.25, 0.05, 0.5, -0.03, 0.02},
+                       Case{0.4, 1e-6, 1e-6, 3.0, 1.0}, Case{0.3, 1e6, 1e6, -1.0, 2.0}})
+    for (double l : {1e-3, 0.5, 7.0, 1e5, 0x1p400}) {
+      const double s = StressSzz(c.nu, c.zeta, c.vc, c.x, c.z);
+      EXPECT_NEAR(StressSzz(c.nu, c.zeta, c.vc, l * c.x, l * c.z) * l, s, 1e-10 * std::fabs(s))
+          << c.nu << " " << c.zeta << " " << c.vc << " l " << l;
+    }
+}
+
+// Within 5e-8 of the quad evaluation of the closed form (or 1e-9 where the
+// value itself is that small) for zeta, v/c, |x| and z from 1e-6 to 1e6.
+struct Worst {
+  double error = 0;
+  double nu = 0, zeta = 0, vc = 0, x = 0, z = 0, got = 0, ref = 0;
+  void Take(double e, double n, double zt, double v, double xx, double zz, double g, double r) {
+    if (e > error) *this = Worst{e, n, zt, v, xx, zz, g, r};
+  }
+};
+std::ostream& operator<<(std::ostream& o, const Worst& w) {
+  return o << "error " << w.error << " at nu " << w.nu << " zeta " << w.zeta << " v/c " << w.vc << " x " << w.x
+           << " z " << w.z << ": " << w.got << " instead of " << w.ref;
+}
+
+double Excess(double got, double ref) {
+  // Error over the allowance max(5e-8 |ref|, 1e-9): above 1 fails.
+  return std::fabs(got - ref) / std::max(5e-8 * std::fabs(ref), 1e-9);
+}
+
+void Compare(double nu, double zeta, double vc, double x, double z, Worst& ww, Worst& ws) {
+  const MovingLoad load(nu, zeta, vc);
+  const double w = load.W(x, z), rw = direct::QuadW(nu, zeta, vc, x, z);
+  const double s = load.Szz(x, z), rs = direct::QuadSzz(nu, zeta, vc, x, z);
+  ww.Take(Excess(w, rw), nu, zeta, vc, x, z, w, rw);
+  ws.Take(Excess(s, rs), nu, zeta, vc, x, z, s, rs);
+}
+
+TEST(QuadReference, GridOfDecades) {
+  Worst ww, ws;
+  for (double nu : {0.0, 0.25, 0.499999})
+    for (double zeta : {1e-6, 1e-3, 0.01, 1.0, 1e3, 1e6})
+      for (double vc : {1e-6, 1e-3, 0.3, 0.9, 0.93, 1.5, 2.0, 10.0, 1e3, 1e6})
+        for (double x : {-1e6, -1e3, -1.0, -0.1, -1e-3, -1e-6, 1e-6, 1e-3, 0.1, 1.0, 1e3, 1e6})
+          for (double z : {1e-6, 1e-3, 0.1, 1.0, 1e3, 1e6}) Compare(nu, zeta, vc, x, z, ww, ws);
+  EXPECT_LE(ww.error, 1.0) << "w " << ww;
+  EXPECT_LE(ws.error, 1.0) << "Szz " << ws;
+}
+
+TEST(QuadReference, LogUniformSample) {
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> decade(-6.0, 6.0), unit(0.0, 1.0);
+  Worst ww, ws;
+  for (int n = 0; n < 40000; ++n) {
+    const double nu = 0.499999 * unit(random);
+    const double zeta = std::pow(10.0, decade(random)), vc = std::pow(10.0, decade(random));
+    const double x = (unit(random) < 0.5 ? -1 : 1) * std::pow(10.0, decade(random));
+    const double z = std::pow(10.0, decade(random));
+    Compare(nu, zeta, vc, x, z, ww, ws);
+  }
+  EXPECT_LE(ww.error, 1.0) << "w " << ww;
+  EXPECT_LE(ws.error, 1.0) << "Szz " << ws;
+}
+
+// Near the load, near the second point of the displacement difference, and
+// about the Rayleigh velocity. There, with little damping, R grows like
+// 1/zeta and the values are as sensitive to the last bits of v/c and zeta
+// (which no double evaluation of u = (v/c)^2/(1 + 2 i zeta) keeps): the
+// allowance also covers the spread of the quad values over inputs moved by
+// four units in the last place.
+TEST(QuadReference, NearTheLoadAndTheRayleighVelocity) {
+  Worst ww, ws;
+  for (double nu : {0.0, 0.25, 0.499999}) {
+    const double cr = soil::RayleighVelocityRatio(nu);
+    for (double zeta : {1e-6, 1e-4, 0.01})
+      for (double vc : {cr * (1 - 1e-3), cr, cr * (1 + 1e-3), 1e-6, 2.0})
+        for (double x : {-1.0 - 1e-6, -1.0, -1.0 + 1e-6, -1e-6, 0.0, 1e-6})
+          for (double z : {1e-6, 1e-4}) {
+            const MovingLoad load(nu, zeta, vc);
+            const double w = load.W(x, z), s = load.Szz(x, z);
+            const double rw = direct::QuadW(nu, zeta, vc, x, z), rs = direct::QuadSzz(nu, zeta, vc, x, z);
+            double spreadW = 0, spreadS = 0;
+            for (double m : {1 - 4 * DBL_EPSILON, 1 + 4 * DBL_EPSILON}) {
+              spreadW = std::max({spreadW, std::fabs(direct::QuadW(nu, zeta * m, vc, x, z) - rw),
+                                  std::fabs(direct::QuadW(nu, zeta, vc * m, x, z) - rw)});
+              spreadS = std::max({spreadS, std::fabs(direct::QuadSzz(nu, zeta * m, vc, x, z) - rs),
+                                  std::fabs(direct::QuadSzz(nu, zeta, vc * m, x, z) - rs)});
+            }
+            const double allowW = std::max({5e-8 * std::fabs(rw), 1e-9, spreadW});
+            const double allowS = std::max({5e-8 * std::fabs(rs), 1e-9, spreadS});
+            ww.Take(std::fabs(w - rw) / allowW, nu, zeta, vc, x, z, w, rw);
+            ws.Take(std::fabs(s - rs) / allowS, nu, zeta, vc, x, z, s, rs);
+          }
+  }
+  EXPECT_LE(ww.error, 1.0) << "w " << ww;
+  EXPECT_LE(ws.error, 1.0) << "Szz " << ws;
+}
+
+// Every value is finite over the corners of the parameter box and for
+// coordinates up to the largest double.
+TEST(Finiteness, CornersOfTheParameterBox) {
+  int failures = 0;
+  for (double nu : {0.0, 0.25, 0.499999})
+    for (double zeta : {1e-6, 1.0, 1e6})
+      for (double vc : {1e-6, 0.9, 2.0, 1e6}) {
+        const MovingLoad load(nu, zeta, vc);
+        for (double x : {-DBL_MAX, -1.0, -1e-6, 0.0, 1e-6, 1.0, DBL_MAX})
+          for (double z : {1e-6, 1.0, DBL_MAX}) {
+            const double w = load.W(x, z), s = load.Szz(x, z);
+            if (!std::isfinite(w) || !std::isfinite(s)) {
+              ++failures;
+              ADD_FAILURE() << "nu " << nu << " zeta " << zeta << " v/c " << vc << " x " << x << " z " << z
+                            << ": w " << w << " Szz " << s;
+            }
+          }
+      }
+  EXPECT_EQ(failures, 0);
+}
+
+TEST(Finiteness, RandomPointsUpToTheLargestDouble) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> decade(-6.0, 308.0), unit(0.0, 1.0);
+  const MovingLoad loads[] = {MovingLoad(0.0, 1e-6, 1e6), MovingLoad(0.499999, 1e6, 1e-6),
+                              MovingLoad(0.25, 1e6, 1e6), MovingLoad(0.0, 0.01, 2.0)};
+  for (int n = 0; n < 20000; ++n) {
+    const double x = (unit(random) < 0.5 ? -1 : 1) * std::pow(10.0, decade(random));
+    const double z = std::pow(10.0, decade(random));
+    for (const MovingLoad& load : loads) {
+      ASSERT_TRUE(std::isfinite(load.W(x, z))) << x << " " << z;
+      ASSERT_TRUE(std::isfinite(load.Szz(x, z))) << x << " " << z;
+    }
+  }
+}
+
+// The solution at the surface, z = 0, is the limit z -> 0+ (the first
+// displacement profile of the figures lies there).
+TEST(DisplacementW, SurfaceIsTheLimitFromBelow) {
+  for (double x : {-0.1, -0.05, 1e-6, 0.05, 0.1}) {
+    const double surface = DisplacementW(0.0, 0.01, 2.0, x, 0.0);
+    ASSERT_TRUE(std::isfinite(surface)) << x;
+    EXPECT_NEAR(surface, DisplacementW(0.0, 0.01, 2.0, x, 1e-12), 1e-8 * (1 + std::fabs(surface))) << x;
+  }
+}
+
+// A supersonic load has not yet reached a point ahead of it: with very
+// little damping the displacement there is nearly zero.
+TEST(DisplacementW, NothingAheadOfASupersonicLoad) {
+  EXPECT_NEAR(DisplacementW(0.0, 1e-6, 2.0, 0.1, 0.001), 0.0, 1e-5);
+  EXPECT_NEAR(StressSzz(0.0, 1e-6, 2.0, 0.1, 0.001), 0.0, 1e-5);
+}
+
+// The hoisted form returns exactly what the free functions return.
+TEST(MovingLoad, SameValuesAsTheFreeFunctions) {
+  struct Case {
+    double nu, zeta, vc;
+  };
+  for (const Case c : {Case{0.0, 0.01, 2.0}, Case{0.25, 0.05, 0.5}, Case{0.499999, 1e6, 1e-6}, Case{0.1, 1e-6, 1e6}}) {
+    const MovingLoad load(c.nu, c.zeta, c.vc);
+    for (double x : {-0.1, -1e-6, 1e-6, 0.3, 1e200})
+      for (double z : {0.0, 1e-6, 0.05, 1e200}) {
+        EXPECT_EQ(load.W(x, z), DisplacementW(c.nu, c.zeta, c.vc, x, z));
+        if (z > 0) {
+          EXPECT_EQ(load.Szz(x, z), StressSzz(c.nu, c.zeta, c.vc, x, z));
+        }
+      }
+  }
+}
+
+// The colour fields at the default parameters show the same colours as the
+// closed form evaluated term by term in double, pixel for pixel over the
+// largest window.
+TEST(ColourField, SameColoursAsTheTermByTermForm) {
+  const dromvel::Parameters p;
+  const dromvel::FieldGeometry g = dromvel::ColourFieldGeometry(1000, 800, 209);
+  const MovingLoad load(p.nu, p.zeta, p.vc);
+  for (dromvel::FieldKind kind : {dromvel::FieldKind::Displacement, dromvel::FieldKind::Stress}) {
+    const double ref = dromvel::FieldReference(kind, g.r);
+    int differing = 0, pixels = 0;
+    for (int c = 0; c < 2 * g.r; ++c)
+      for (int k = dromvel::kFirstFieldRow; k < g.h; ++k) {
+        const dromvel::Point pt = dromvel::PixelToPoint(kind, c, k, g.r);
+        const bool w = kind == dromvel::FieldKind::Displacement;
+        const double mine = w ? load.W(pt.x, pt.z) : load.Szz(pt.x, pt.z);
+        const double term = w ? direct::DisplacementW(p.nu, p.zeta, p.vc, pt.x, pt.z)
+                              : direct::StressSzz(p.nu, p.zeta, p.vc, pt.x, pt.z);
+        ++pixels;
+        if (dromvel::ColourIndex(mine, ref) != dromvel::ColourIndex(term, ref)) ++differing;
+      }
+    EXPECT_EQ(pixels, 1800 * 530);
+    EXPECT_EQ(differing, 0) << (kind == dromvel::FieldKind::Displacement ? "w" : "Szz");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// Geometry, scales and points of the depth-profile figures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "moving_load.h"
+#include "profile_figure.h"
+
+namespace {
+
+using dromvel::FieldKind;
+using dromvel::FigureCanvas;
+
+struct ScreenCase {
+  int width, height;
+  int cw, W, left, right, c, ch, H, top, bottom, arrowY;
+};
+
+class ScreenGeometry : public ::testing::TestWithParam<ScreenCase> {};
+
+// Panels at their design heights (title 50, input 159 from y 50).
+TEST_P(ScreenGeometry, FromTheClientArea) {
+  const ScreenCase& e = GetParam();
+  const dromvel::FigureGeometry g = dromvel::ScreenFigureGeometry(e.width, e.height, 50, 50, 159);
+  EXPECT_EQ(g.cw, e.cw);
+  EXPECT_EQ(g.W, e.W);
+  EXPECT_EQ(g.left, e.left);
+  EXPECT_EQ(g.right, e.right);
+  EXPECT_EQ(g.c, e.c);
+  EXPECT_EQ(g.ch, e.ch);
+  EXPECT_EQ(g.H, e.H);
+  EXPECT_EQ(g.top, e.top);
+  EXPECT_EQ(g.bottom, e.bottom);
+  EXPECT_EQ(g.arrowY, e.arrowY);
+  EXPECT_EQ(g.sx, 5.0 * g.W);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenGeometry,
+                         ::testing::Values(ScreenCase{1000, 800, 22, 880, 60, 940, 500, 23, 460, 277, 737, 783},
+                                           // The arrow lies below the client area here.
+                                           ScreenCase{640, 520, 14, 560, 40, 600, 320, 12, 240, 265, 505, 529}));
+
+TEST(BitmapGeometry, FixedCells) {
+  const dromvel::FigureGeometry g = dromvel::BitmapFigureGeometry();
+  EXPECT_EQ(g.cw, 20);
+  EXPECT_EQ(g.ch, 20);
+  EXPECT_EQ(g.left, 100);
+  EXPECT_EQ(g.top, 100);
+  EXPECT_EQ(g.right, 900);
+  EXPECT_EQ(g.bottom, 500);
+  EXPECT_EQ(g.c, 500);
+  EXPECT_EQ(g.arrowY, 540);
+  EXPECT_EQ(g.sx, 4000.0);
+}
+
+TEST(PrintGeometry, PageOf4961Pixels) {
+  const dromvel::PrintLayout page = dromvel::PrintPageLayout(4961);
+  EXPECT_EQ(page.m, 496);
+  EXPECT_EQ(page.g, 93);
+  EXPECT_EQ(page.left, 744);
+  const dromvel::FigureGeometry g = dromvel::PrintFigureGeometry(4961, 1000);
+  EXPECT_EQ(g.cw, 93);
+  EXPECT_EQ(g.ch, 93);
+  EXPECT_EQ(g.left, 744);
+  EXPECT_EQ(g.top, 1930);
+  EXPECT_EQ(g.W, 3720);
+  EXPECT_EQ(g.bottom, 1930 + 1860);
+  EXPECT_EQ(g.sx, 0.5 * 40 * 93 / 0.1);
+  // trunc(0.55 W + top): two cells under the grid, as on the screen.
+  EXPECT_EQ(g.arrowY, g.bottom + 2 * 93);
+}
+
+struct ScaleCase {
+  double factor;
+  int kw, ks, labelS;
+};
+
+class ScaleNumber : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaleNumber, ArrowSpansKUnits) {
+  const ScaleCase& c = GetParam();
+  EXPECT_EQ(dromvel::ScaleNumber(FieldKind::Displacement, c.factor), c.kw);
+  EXPECT_EQ(dromvel::ScaleNumber(FieldKind::Stress, c.factor), c.ks);
+  EXPECT_EQ(dromvel::ScaleLabelNumber(FieldKind::Displacement, c.factor), c.kw);
+  EXPECT_EQ(dromvel::ScaleLabelNumber(FieldKind::Stress, c.factor), c.labelS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, ScaleNumber,
+                         ::testing::Values(ScaleCase{1, 50, 1000, 100}, ScaleCase{50, 1, 20, 2},
+                                           ScaleCase{0.01, 5001, 100010, 10001}, ScaleCase{3, 16, 333, 33}));
+
+TEST(Profiles, RangesAndPoints) {
+  EXPECT_EQ(dromvel::Profiles(FieldKind::Displacement, FigureCanvas::Screen).first, 0);
+  EXPECT_EQ(dromvel::Profiles(FieldKind::Displacement, FigureCanvas::Bitmap).pointsPerHalf, 250);
+  EXPECT_EQ(dromvel::Profiles(FieldKind::Displacement, FigureCanvas::Printer).pointsPerHalf, 500);
+  EXPECT_EQ(dromvel::Profiles(FieldKind::Stress, FigureCanvas::Screen).first, 1);
+  EXPECT_EQ(dromvel::Profiles(FieldKind::Stress, FigureCanvas::Screen).pointsPerHalf, 500);
+  EXPECT_EQ(dromvel::Profiles(FieldKind::Stress, FigureCanvas::Printer).pointsPerHalf, 1000);
+  EXPECT_EQ(dromvel::Profiles(FieldKind::Stress, FigureCanvas::Printer).last, 20);
+  EXPECT_EQ(dromvel::ProfileX(0, 250), 1e-6);
+  EXPECT_EQ(dromvel::ProfileX(-250, 250), -0.1);
+  EXPECT_EQ(dromvel::ProfileX(500, 500), 0.1);
+  EXPECT_EQ(dromvel::ProfileDepth(FieldKind::Displacement, FigureCanvas::Screen, 0, 23), 0.0);
+  EXPECT_DOUBLE_EQ(dromvel::ProfileDepth(FieldKind::Stress, FigureCanvas::Screen, 1, 23), 0.005);
+  EXPECT_DOUBLE_EQ(dromvel::ProfileDepth(FieldKind::Stress, FigureCanvas::Printer, 20, 93), 0.1);
+}
+
+// The curve as drawn: its start at the left edge without the quarter pixel,
+// then 2N + 1 points, the one at x = 0 taken at 1e-6; w downward, Szz upward.
+TEST(ProfileCurve, PointsOfTheScreenFigure) {
+  const dromvel::MovingLoad load(0.0, 0.01, 2.0);
+  const dromvel::FigureGeometry g = dromvel::ScreenFigureGeometry(1000, 800, 50, 50, 159);
+  for (FieldKind kind : {FieldKind::Displacement, FieldKind::Stress}) {
+    const bool w = kind == FieldKind::Displacement;
+    const int i = 4;
+    const double z = dromvel::ProfileDepth(kind, FigureCanvas::Screen, i, g.ch);
+    const std::vector<dromvel::PixelPoint> pts = dromvel::ProfileCurve(load, kind, FigureCanvas::Screen, g, 1.0, i);
+    const int n = w ? 250 : 500;
+    ASSERT_EQ(pts.size(), std::size_t(2 * n + 2));
+    const double sw = g.W * 0.5 / (w ? 50 : 1000);
+    const double base = g.top + i * g.ch;
+    auto value = [&](double x) { return w ? load.W(x, z) : load.Szz(x, z); };
+    const double sign = w ? 1 : -1;
+    EXPECT_EQ(pts[0], (dromvel::PixelPoint{g.left, int(base + sign * sw * value(-0.1))}));
+    EXPECT_EQ(pts[1].x, g.left);
+    EXPECT_EQ(pts[1].y, int(base + 0.25 + sign * sw * value(-0.1)));
+    EXPECT_EQ(pts[n + 1], (dromvel::PixelPoint{int(g.c + g.sx * 1e-6), int(base + 0.25 + sign * sw * value(1e-6))}));
+    EXPECT_EQ(pts.back().x, g.right);
+  }
+}
+
+// Printer: the depth on the x scale and no quarter pixel.
+TEST(ProfileCurve, PrinterBaseFollowsTheDepth) {
+  const dromvel::MovingLoad load(0.25, 0.05, 0.5);
+  const dromvel::FigureGeometry g = dromvel::PrintFigureGeometry(4961, 1000);
+  const std::vector<dromvel::PixelPoint> pts =
+      dromvel::ProfileCurve(load, FieldKind::Stress, FigureCanvas::Printer, g, 2.0, 20);
+  ASSERT_EQ(pts.size(), 2002u);
+  const double sw = g.W * 0.5 / 500;
+  EXPECT_EQ(pts[1].y, int(g.top + g.sx * 0.1 - sw * load.Szz(-0.1, 0.1)));
+  EXPECT_EQ(pts[1].y, pts[0].y);
+}
+
+TEST(ScaleArrow, HalfTheFigureWide) {
+  const dromvel::FigureGeometry g = dromvel::ScreenFigureGeometry(1000, 800, 50, 50, 159);
+  for (FieldKind kind : {FieldKind::Displacement, FieldKind::Stress})
+    for (double factor : {0.01, 1.0, 3.0, 50.0}) {
+      const dromvel::ScaleArrow a = dromvel::FigureScaleArrow(g, kind, factor);
+      // 0.5 K sw is a quarter of W = 880 up to rounding, then truncated.
+      EXPECT_NEAR(a.xL, 280, 1);
+      EXPECT_NEAR(a.xR, 720, 1);
+      EXPECT_EQ(a.y, 783);
+      EXPECT_EQ(a.dx, 11);
+      EXPECT_EQ(a.dy, 2);
+    }
+}
+
+TEST(ToPixel, TruncatesAndHoldsFarValues) {
+  EXPECT_EQ(dromvel::ToPixel(12.9), 12);
+  EXPECT_EQ(dromvel::ToPixel(-12.9), -12);
+  EXPECT_EQ(dromvel::ToPixel(1e300), 1000000000);
+  EXPECT_EQ(dromvel::ToPixel(-1e300), -1000000000);
+  EXPECT_EQ(dromvel::ToPixel(std::nan("")), -1000000000);
+}
+
+}  // namespace
