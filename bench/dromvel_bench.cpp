@@ -1,0 +1,116 @@
+// Moving-load program: the computation of one colour-field column (530
+// values at the largest window), the profile figures and the PiCTeX text.
+// Window benchmarks (frames of the moving fields) may follow below.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "../tests/dromvel_kernel/direct_forms.h"
+#include "colour_field.h"
+#include "moving_load.h"
+#include "parameters.h"
+#include "profile_figure.h"
+
+namespace {
+
+using dromvel::FieldKind;
+
+constexpr int kR = 900, kH = 551;  // client area 1000 x 800
+
+// One column of values through the (nu, zeta, v/c) part computed once.
+void BM_FieldColumn(benchmark::State& state, FieldKind kind) {
+  const dromvel::Parameters p;
+  const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);
+  std::vector<double> values(kH - dromvel::kFirstFieldRow);
+  int c = 0;
+  for (auto _ : state) {
+    dromvel::FieldColumn(load, kind, c, kR, kH, values.data());
+    benchmark::DoNotOptimize(values.data());
+    c = (c + 37) % (2 * kR);
+  }
+  state.SetItemsProcessed(state.iterations() * (kH - dromvel::kFirstFieldRow));
+}
+BENCHMARK_CAPTURE(BM_FieldColumn, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FieldColumn, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
+
+// The same column with its colours, as the field paints it.
+void BM_FieldColumnColours(benchmark::State& state, FieldKind kind) {
+  const dromvel::Parameters p;
+  const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);
+  const double ref = dromvel::FieldReference(kind, kR);
+  std::vector<std::uint32_t> colours(kH - dromvel::kFirstFieldRow);
+  int c = 0;
+  for (auto _ : state) {
+    dromvel::FieldColumnColours(load, kind, c, kR, kH, ref, colours.data());
+    benchmark::DoNotOptimize(colours.data());
+    c = (c + 37) % (2 * kR);
+  }
+  state.SetItemsProcessed(state.iterations() * (kH - dromvel::kFirstFieldRow));
+}
+BENCHMARK_CAPTURE(BM_FieldColumnColours, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FieldColumnColours, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
+
+// One call of the free function per pixel (everything recomputed per call).
+void BM_FreeFunctionColumn(benchmark::State& state, FieldKind kind) {
+  dromvel::Parameters p;
+  std::vector<double> values(kH - dromvel::kFirstFieldRow);
+  int c = 0;
+  for (auto _ : state) {
+    for (int k = dromvel::kFirstFieldRow; k < kH; ++k) {
+      benchmark::DoNotOptimize(p);
+      const dromvel::Point pt = dromvel::PixelToPoint(kind, c, k, kR);
+      values[k - dromvel::kFirstFieldRow] = kind == FieldKind::Displacement
+                                                ? dromvel::DisplacementW(p.nu, p.zeta, p.vc, pt.x, pt.z)
+                                                : dromvel::StressSzz(p.nu, p.zeta, p.vc, pt.x, pt.z);
+    }
+    benchmark::DoNotOptimize(values.data());
+    c = (c + 37) % (2 * kR);
+  }
+  state.SetItemsProcessed(state.iterations() * (kH - dromvel::kFirstFieldRow));
+}
+BENCHMARK_CAPTURE(BM_FreeFunctionColumn, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreeFunctionColumn, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
+
+// The closed form evaluated term by term per call, for comparison; the
+// parameters are read anew for every call so that nothing is hoisted.
+void BM_TermByTermColumn(benchmark::State& state, FieldKind kind) {
+  dromvel::Parameters p;
+  std::vector<double> values(kH - dromvel::kFirstFieldRow);
+  int c = 0;
+  for (auto _ : state) {
+    for (int k = dromvel::kFirstFieldRow; k < kH; ++k) {
+      benchmark::DoNotOptimize(p);
+      const dromvel::Point pt = dromvel::PixelToPoint(kind, c, k, kR);
+      values[k - dromvel::kFirstFieldRow] = kind == FieldKind::Displacement
+                                                ? direct::DisplacementW(p.nu, p.zeta, p.vc, pt.x, pt.z)
+                                                : direct::StressSzz(p.nu, p.zeta, p.vc, pt.x, pt.z);
+    }
+    benchmark::DoNotOptimize(values.data());
+    c = (c + 37) % (2 * kR);
+  }
+  state.SetItemsProcessed(state.iterations() * (kH - dromvel::kFirstFieldRow));
+}
+BENCHMARK_CAPTURE(BM_TermByTermColumn, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TermByTermColumn, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
+
+// Every curve point of a screen figure at 1000 x 800 (w 21 x 502 values,
+// Szz 20 x 1002).
+void BM_ScreenFigureCurves(benchmark::State& state, FieldKind kind) {
+  const dromvel::Parameters p;
+  const dromvel::FigureGeometry g = dromvel::ScreenFigureGeometry(1000, 800, 50, 50, 159);
+  const dromvel::ProfileRange range = dromvel::Profiles(kind, dromvel::FigureCanvas::Screen);
+  for (auto _ : state) {
+    const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);
+    std::size_t points = 0;
+    for (int i = range.first; i <= range.last; ++i)
+      points += dromvel::ProfileCurve(load, kind, dromvel::FigureCanvas::Screen, g, p.factor, i).size();
+    benchmark::DoNotOptimize(points);
+  }
+}
+BENCHMARK_CAPTURE(BM_ScreenFigureCurves, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenFigureCurves, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
