@@ -42,6 +42,16 @@ TEST(NumericalColumn, DefaultRun) {
   EXPECT_NE(run.record[201], 0.0);
 }
 
+// Leaving out the nodes that cannot reach the sensor changes no record.
+TEST(NumericalColumn, NodesOutOfReachLeaveTheRecordUnchanged) {
+  for (double x : {0.0, 0.2, 1.5, 3.9995, 4.0}) {
+    Params p = Defaults();
+    p.x = x;
+    p.k = x > 1 ? 1e-9 : 1e-3;
+    EXPECT_EQ(quillarn::RunColumn(p).record, quillarn::RunColumn(p, true).record) << "x " << x;
+  }
+}
+
 TEST(NumericalColumn, SensorIndex) {
   const struct {
     double x, index;

@@ -1,5 +1,6 @@
 #include "numerical_column.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillarn {
@@ -27,7 +28,7 @@ double TimeStep(const Params& p) { return p.r * kGridSpacing / MaxWaveSpeed(p); 
 
 double SensorIndex(const Params& p) { return std::trunc(p.x / kGridSpacing); }
 
-Run RunColumn(const Params& p) {
+Run RunColumn(const Params& p, bool wholeGrid) {
   const soil::PoroelasticConstants c = Constants(p);
   const double dx = kGridSpacing;
   const double dt = TimeStep(p);
@@ -71,23 +72,30 @@ Run RunColumn(const Params& p) {
   const double C9dt = C9 * dt, C7dt = C7 * dt, C8dt = C8 * dt;
   const double C6dt = C6 * dt, C5dt = C5 * dt;
 
+  if (sensor < 0) return run;
+  // A node influences its neighbours only, one node per step: node j at step
+  // i reaches the sensor within the run only when j - sensor <= kSteps - i.
+  // Nodes further down are left out unless the whole grid is asked for; the
+  // nodes that are swept see the same values either way.
   for (int i = 1; i <= kSteps; ++i) {
+    const int reach = wholeGrid ? kSteps : std::min(kSteps, sensor + (kSteps - i) + 2);
+    const int last = std::min(i, reach);
     // The top carries the load in the pore pressure and in the total stress
     // sigma - alpha p = -p0, which leaves the effective stress (1 - alpha) p.
     P[0] = i < kRampSteps + 1 ? 0.02 * i : 1.0;
     G[0] = (1.0 - alpha) * P[0];
-    for (int j = 1; j <= i; ++j) {
+    for (int j = 1; j <= last; ++j) {
       const double d = (G[j] - G[j - 1]) + alpha * P[j] - alpha * P[j - 1];
       const double q = -((P[j] - P[j - 1]) * C2 + (W[j] - V[j]) * C3 + d * C4) * fluidGain -
                        d * drift;
       W[j] += q * dt;
       V[j] -= d * C6dt + C5dt * q;
     }
-    for (int j = 1; j <= i - 1; ++j) {
+    for (int j = 1; j <= std::min(i - 1, reach - 1); ++j) {
       P[j] -= (W[j + 1] - W[j]) * C7dt + (V[j + 1] - V[j]) * C8dt;
       G[j] -= (V[j + 1] - V[j]) * C9dt;
     }
-    if (sensor >= 0) run.record[i] = P[sensor];
+    run.record[i] = P[sensor];
   }
   return run;
 }

@@ -63,8 +63,10 @@ struct Run {
 };
 
 // The whole run of kSteps steps (record[2803] 0.861362, record[4000]
-// 0.878385 at the defaults).
-Run RunColumn(const Params& p);
+// 0.878385 at the defaults). Nodes below the sensor that cannot reach it
+// within the run are not swept; wholeGrid sweeps every node the front has
+// reached, with the same record (for checks).
+Run RunColumn(const Params& p, bool wholeGrid = false);
 
 // A parameter set has a finite result when mv > 0, S > 0, n < 1, rhoS, rhoF,
 // k > 0, dt is finite and positive, and the record is finite. FiniteRun gives

@@ -14,7 +14,6 @@ namespace {
 Complex Conj(Complex z) { return {z.re, -z.im}; }
 Complex Negate(Complex z) { return {-z.re, -z.im}; }
 Complex Scale(Complex z, double f) { return {z.re * f, z.im * f}; }
-double Abs(Complex z) { return std::hypot(z.re, z.im); }
 
 // The wave number of a root z: -sqrt(z), the wave that decays (Im k >= 0)
 // and travels in +x (Re k <= 0). A damped root has Im z < 0; an undamped
@@ -81,7 +80,7 @@ WaveModes Modes(const Params& p, const SoilTerms& t, double omega) {
   const Complex H2 = H1 + Scale(c1 + c2, p.n) + B;
   const Complex z12 = z1 - z2;
   const Complex middle = Scale(c1 + c2, 0.5);
-  if (Abs(z1 - middle) <= Abs(z2 - middle)) {
+  if (soil::Norm(z1 - middle) <= soil::Norm(z2 - middle)) {
     m.A1 = Negate(H1 * (c2 - z2)) / Scale((c1 - z2) * z12, p.n);
     m.A2 = H2 * (c1 - z2) / Scale((c2 - z2) * z12, p.n);
   } else {
@@ -160,7 +159,7 @@ std::vector<double> PressureCurve(const Params& p) {
   // blocks of harmonics, every block shifted by w^l0.
   double tau[kSamples];  // t / Tb
   double wRe[kSamples], wIm[kSamples];
-  double sumRe[kSamples] = {}, sumIm[kSamples] = {};
+  double sumIm[kSamples] = {};
   for (int i = 0; i < kSamples; ++i) {
     tau[i] = (i * p.T / kCurveIntervals) / p.Tb;
     const double phase = 4.0 * soil::kPi * tau[i];
@@ -203,7 +202,6 @@ std::vector<double> PressureCurve(const Params& p) {
       const double turns = static_cast<double>(2 * l0 + 1) * tau[i];
       const double phase = 2.0 * soil::kPi * (turns - std::floor(turns));
       const double sRe = std::cos(phase), sIm = std::sin(phase);
-      sumRe[i] += accRe[i] * sRe - accIm[i] * sIm;
       sumIm[i] += accRe[i] * sIm + accIm[i] * sRe;
     }
   }
