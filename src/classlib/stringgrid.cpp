@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "qt_glue.h"
@@ -83,6 +84,8 @@ class GridEditor : public QLineEdit {
 
 namespace {
 constexpr int kDefaultColWidth = 64;
+// Sizes beyond any screen are held here, so sums of them stay in range.
+constexpr int kMaxSize = 1 << 16;
 
 bool Fixed(int col, int row) { return col == 0 || row == 0; }
 
@@ -125,7 +128,12 @@ TStringGrid::TStringGrid(TForm* form, QWidget* parent, int left, int top, int wi
   auto* e = new detail::GridEditor(w, this);
   editor_ = e;
   e->setFrame(false);
+  // The text stands where the cell draws it: two pixels in from the left
+  // and from the top (the editor's own margin is one pixel down, two across).
+  e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  e->setTextMargins(0, 1, 0, 0);
   e->setFocusPolicy(Qt::ClickFocus);
+  e->setMaxLength(std::numeric_limits<int>::max());  // a cell holds any text
   e->setFont(QtFont(font_));
   e->hide();
   QPalette pal = e->palette();
@@ -150,7 +158,7 @@ void TStringGrid::CheckCell(int col, int row, const char* what) const {
 
 void TStringGrid::SetColWidth(int col, int width) {
   CheckCell(col, 0, "SetColWidth");
-  colWidths_[col] = std::max(width, 0);
+  colWidths_[col] = std::clamp(width, 0, kMaxSize);
   PlaceEditor();
   widget_->update();
 }
@@ -161,7 +169,7 @@ int TStringGrid::ColWidth(int col) const {
 }
 
 void TStringGrid::SetDefaultRowHeight(int h) {
-  rowHeight_ = std::max(h, 0);
+  rowHeight_ = std::clamp(h, 0, kMaxSize);
   PlaceEditor();
   widget_->update();
 }
@@ -433,8 +441,11 @@ void TStringGrid::Paint(QPainter& p) const {
       p.fillRect(cell, back);
       p.setPen(fore);
       p.setClipRect(cell);
+      // No character is narrower than a pixel: a longer text is cut first.
+      const std::string& text = cells_[std::size_t(r) * colCount_ + c];
+      const std::size_t shown = std::size_t(cell.width()) * 4 + 16;  // UTF-8 bytes
       p.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                 Q(cells_[std::size_t(r) * colCount_ + c]));
+                 text.size() > shown ? QString::fromUtf8(text.data(), qsizetype(shown)) : Q(text));
       p.setClipping(false);
     }
   }
