@@ -43,3 +43,45 @@ BENCHMARK(BM_VoruzeRun)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// The pile window's timer tick on a 1024 x 768 screen: one step of the pile,
+// its bars drawn on the 61 x 368 image and copied onto the window. A run
+// that has ended is started again outside the timing.
+#include <QtGlobal>
+
+#include "UnitVoruze.h"
+#include "forms.h"
+
+namespace {
+
+TFormImpact* PileWindow() {
+  static TFormImpact* const w = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "columns_bench";
+    static char* argv[] = {name, nullptr};
+    classlib::TTimer::SetManual(true);
+    classlib::Application().Initialize(argc, argv);
+    classlib::Screen::Set(1024, 768);
+    FormImpact = classlib::Application().CreateForm<TFormImpact>();
+    FormImpact->Show();
+    return FormImpact;
+  }();
+  return w;
+}
+
+void BM_VoruzeWindowTick(benchmark::State& state) {
+  TFormImpact* w = PileWindow();
+  w->SpeedButtonStartClick();
+  for (auto _ : state) {
+    if (w->Run().Ended()) {
+      state.PauseTiming();
+      w->SpeedButtonStartClick();
+      state.ResumeTiming();
+    }
+    w->TimerS->Tick();
+  }
+}
+BENCHMARK(BM_VoruzeWindowTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
