@@ -15,7 +15,9 @@
 // vanish with u), so the results keep their relative accuracy down to
 // v/c = 1e-6, where they approach the elastostatic solution. They are finite
 // for 0 <= nu <= 0.499999, 1e-6 <= zeta, v/c <= 1e6, every finite x and every
-// z >= 1e-6.
+// z >= 1e-6. The displacement at the surface z = 0 is the limit z -> 0+ (finite
+// but at x = 0 and x = -1). About the Rayleigh velocity with little damping
+// the solution is sensitive to the last bits of v/c and zeta like 1/zeta.
 #pragma once
 
 #include "complex_number.h"
