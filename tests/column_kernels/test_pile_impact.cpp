@@ -146,3 +146,19 @@ TEST(PileImpact, FiniteResultPredicate) {
     for (double s : run.Stress()) { EXPECT_TRUE(std::isfinite(s)) << c.what; }
   }
 }
+
+// Counts out of range are held within the rows' ranges by the run itself.
+TEST(PileImpact, RunHoldsCountsInRange) {
+  const struct {
+    int elements, steps, heldElements, heldSteps;
+  } cases[] = {{5, 3, 10, 10}, {-7, -1, 10, 10}, {5000, 2147483647, 1000, 2147483646}, {37, 99, 37, 99}};
+  for (const auto& c : cases) {
+    Params p;
+    p.elements = c.elements;
+    p.steps = c.steps;
+    const PileRun run(p);
+    EXPECT_EQ(run.Elements(), c.heldElements);
+    EXPECT_EQ(run.Parameters().steps, c.heldSteps);
+    EXPECT_EQ(run.Stress().size(), static_cast<std::size_t>(c.heldElements) + 1);
+  }
+}

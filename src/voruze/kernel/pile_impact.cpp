@@ -16,6 +16,14 @@ int WholeInRange(double value, double lowest, double highest) {
 
 bool FinitePositive(double v) { return std::isfinite(v) && v > 0.0; }
 
+// The counts held within the rows' ranges, so that the fields and the step
+// counter stay in bounds whatever the caller stores.
+Params Clamped(Params p) {
+  p.elements = std::clamp(p.elements, kMinElements, kMaxElements);
+  p.steps = std::clamp(p.steps, kMinSteps, kMaxSteps);
+  return p;
+}
+
 }  // namespace
 
 int ElementsFromEntry(double value) { return WholeInRange(value, kMinElements, kMaxElements); }
@@ -45,12 +53,12 @@ bool HasFiniteResult(const Params& p) {
 }
 
 PileRun::PileRun(const Params& p)
-    : params_(p),
-      derived_(Derive(p)),
-      sigma_(static_cast<std::size_t>(p.elements) + 1, 0.0),
+    : params_(Clamped(p)),
+      derived_(Derive(params_)),
+      sigma_(static_cast<std::size_t>(params_.elements) + 1, 0.0),
       v_(sigma_.size(), 0.0),
       u_(sigma_.size(), 0.0) {
-  velocityFactor_ = 1.0 / (p.rho * derived_.c);
+  velocityFactor_ = 1.0 / (params_.rho * derived_.c);
   stressFactor_ = derived_.Eprime / derived_.dx;
 }
 

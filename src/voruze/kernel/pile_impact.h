@@ -57,6 +57,7 @@ bool HasFiniteResult(const Params& p);
 // two both use t = 0. The top is loaded (sigma[0] = 1) while t <= Td'.
 class PileRun {
  public:
+  // The counts are held within 10..1000 elements and 10..2^31 - 2 steps.
   explicit PileRun(const Params& p = Params());
 
   const Params& Parameters() const { return params_; }
