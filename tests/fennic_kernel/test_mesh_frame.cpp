@@ -194,10 +194,10 @@ TEST(HorizonLine, HidesWhatLiesBetweenTheHorizons) {
   const FrameGeometry g = FrameGeometryFor(800, 400);
   Horizons h(g);
   EXPECT_EQ(WalkLine(h, 10, 100, 30, 100).calls, 42);
-  EXPECT_EQ(WalkLine(h, 10, 100, 30, 100).calls, 0);   // the same line again
-  EXPECT_EQ(WalkLine(h, 10, 90, 30, 90).calls, 21);    // above: the upper horizon
-  EXPECT_EQ(WalkLine(h, 10, 110, 30, 110).calls, 21);  // below: the lower horizon
-  EXPECT_EQ(WalkLine(h, 10, 95, 30, 105).calls, 0);    // between: hidden
+  EXPECT_EQ(WalkLine(h, 10, 100, 30, 100).calls, 0);     // the same line again
+  EXPECT_EQ(WalkLine(h, 10, 90, 30, 90).calls, 21);      // above: the upper horizon
+  EXPECT_EQ(WalkLine(h, 10, 110, 30, 110).calls, 21);    // below: the lower horizon
+  EXPECT_EQ(WalkLine(h, 10, 95, 30, 105).calls, 0);      // between: hidden
   EXPECT_EQ(WalkLine(h, 25, 95, 40, 95).calls, 2 * 10);  // only the new columns 31..40
   EXPECT_EQ(h.Upper(20), 90);
   EXPECT_EQ(h.Lower(20), 110);
@@ -228,7 +228,8 @@ TEST(DrawFrame, DrawsTheMeshInBlueOnWhiteAndClearsTheWholeImage) {
 
 TEST(FileNames, TakeThePlateOfTheField) {
   PlateParameters p = Grid(4);
-  const DisplacementField flexible = DisplacementField::FromValues(p, std::vector<soil::Complex>(25));
+  const DisplacementField flexible =
+      DisplacementField::FromValues(p, std::vector<soil::Complex>(25));
   p.stiff = true;
   const DisplacementField stiff = DisplacementField::FromValues(p, std::vector<soil::Complex>(25));
   EXPECT_EQ(FilePrefix(flexible), "FennicF");

@@ -97,12 +97,15 @@ TEST(SnapshotPicture, CaptionAndNamesComeFromTheField) {
     bool stiff;
     int frame;
     const char* file;
-  } names[] = {{false, 96, "FennicF96.tex"}, {true, 96, "FennicS96.tex"}, {false, 0, "FennicF0.tex"},
+  } names[] = {{false, 96, "FennicF96.tex"},
+               {true, 96, "FennicS96.tex"},
+               {false, 0, "FennicF0.tex"},
                {true, 101, "FennicS101.tex"}};
   for (const Name& n : names) {
     p.stiff = n.stiff;
-    EXPECT_EQ(SnapshotFileName(DisplacementField::FromValues(p, std::vector<soil::Complex>(25)), n.frame),
-              n.file);
+    EXPECT_EQ(
+        SnapshotFileName(DisplacementField::FromValues(p, std::vector<soil::Complex>(25)), n.frame),
+        n.file);
   }
 }
 
@@ -133,8 +136,10 @@ TEST(SnapshotPicture, DotsAreThePixelsOfTheScreenFrame) {
       ASSERT_EQ(std::sscanf(line.c_str() + std::string(kDot).size(), "%lf %lf", &px, &py), 2);
       const double x = px, y = -py;
       bool found = false;
-      for (int ix : {static_cast<int>(std::floor(x - slack)), static_cast<int>(std::floor(x + slack))})
-        for (int iy : {static_cast<int>(std::floor(y - slack)), static_cast<int>(std::floor(y + slack))})
+      for (int ix :
+           {static_cast<int>(std::floor(x - slack)), static_cast<int>(std::floor(x + slack))})
+        for (int iy :
+             {static_cast<int>(std::floor(y - slack)), static_cast<int>(std::floor(y + slack))})
           if (blue.count({ix, iy})) {
             dotted.insert({ix, iy});
             found = true;

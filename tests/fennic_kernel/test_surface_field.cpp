@@ -138,7 +138,8 @@ TEST(DisplacementField, LowFrequencyFieldIsTheStaticOne) {
 // up to 300; the part beyond 300 is below 1e-8.
 class ConvergedQuadrature {
  public:
-  ConvergedQuadrature(double nu, double zeta, double kappa, bool stiff) : kappa_(kappa), stiff_(stiff) {
+  ConvergedQuadrature(double nu, double zeta, double kappa, bool stiff)
+      : kappa_(kappa), stiff_(stiff) {
     using C = std::complex<double>;
     static const double gx[10] = {-0.9739065285171717, -0.8650633666889845, -0.6794095682990244,
                                   -0.4333953941292472, -0.1488743389816312, 0.1488743389816312,
@@ -265,14 +266,19 @@ TEST(DisplacementField, ReportsTheFinishedColumnsBeforeEachColumn) {
   EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-TEST(DisplacementField, FromValuesChecksTheNodeCount) {
+TEST(DisplacementField, RejectsAGridItCannotHalveAndAMismatchedNodeCount) {
   PlateParameters p;
   p.gridLines = 4;
   EXPECT_NO_THROW(DisplacementField::FromValues(p, std::vector<soil::Complex>(25)));
   EXPECT_THROW(DisplacementField::FromValues(p, std::vector<soil::Complex>(24)),
                std::invalid_argument);
-  p.gridLines = 0;
-  EXPECT_THROW(DisplacementField::FromValues(p, {}), std::invalid_argument);
+  for (int grid : {0, 5, -2}) {
+    p.gridLines = grid;
+    EXPECT_THROW(DisplacementField::FromValues(p, std::vector<soil::Complex>(36)),
+                 std::invalid_argument)
+        << grid;
+    EXPECT_THROW(DisplacementField{p}, std::invalid_argument) << grid;
+  }
 }
 
 // Every corner of the parameter ranges (the high frequency by the plain rule,

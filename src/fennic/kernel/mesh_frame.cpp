@@ -57,7 +57,8 @@ ScreenMesh ProjectMesh(const DisplacementField& field, const FrameGeometry& geom
 }
 
 void HorizonLine(Horizons& horizons, PixelBuffer& image, int x1, int y1, int x2, int y2) {
-  horizons.Line(x1, y1, x2, y2, [&](int x, int y, double, double) { image.Set(x, y, kMeshColour); });
+  horizons.Line(x1, y1, x2, y2,
+                [&](int x, int y, double, double) { image.Set(x, y, kMeshColour); });
 }
 
 void DrawFrame(const DisplacementField& field, const FrameGeometry& geometry, int frame,
@@ -66,9 +67,8 @@ void DrawFrame(const DisplacementField& field, const FrameGeometry& geometry, in
   if (field.Empty()) return;
   Horizons horizons(geometry);
   const ScreenMesh mesh = ProjectMesh(field, geometry, frame);
-  ForEachMeshLine(mesh, [&](int x1, int y1, int x2, int y2) {
-    HorizonLine(horizons, image, x1, y1, x2, y2);
-  });
+  ForEachMeshLine(
+      mesh, [&](int x1, int y1, int x2, int y2) { HorizonLine(horizons, image, x1, y1, x2, y2); });
 }
 
 std::string FilePrefix(const DisplacementField& field) {

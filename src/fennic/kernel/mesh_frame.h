@@ -157,14 +157,19 @@ struct PixelBuffer {
 
   PixelBuffer() = default;
   PixelBuffer(int w, int h, std::uint32_t fill = kBackgroundColour)
-      : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
+      : width(w),
+        height(h),
+        pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
   void Fill(std::uint32_t colour) { pixels.assign(pixels.size(), colour); }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   void Set(int x, int y, std::uint32_t colour) {
-    if (Inside(x, y)) pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = colour;
+    if (Inside(x, y))
+      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+             static_cast<std::size_t>(x)] = colour;
   }
   std::uint32_t At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
   }
 };
 

@@ -14,7 +14,9 @@
 namespace fennic {
 
 PlateParameters Clamped(PlateParameters p) {
-  auto clampReal = [](double v, double lo, double hi) { return !(v >= lo) ? lo : (v > hi ? hi : v); };
+  auto clampReal = [](double v, double lo, double hi) {
+    return !(v >= lo) ? lo : (v > hi ? hi : v);
+  };
   p.nu = clampReal(p.nu, kNuMin, kNuMax);
   p.kappa = clampReal(p.kappa, kKappaMin, kKappaMax);
   p.zeta = clampReal(p.zeta, kZetaMin, kZetaMax);
@@ -139,11 +141,13 @@ soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, doub
     int panels;
     double lo, hi;
   };
-  const Segment fixed[] = {{10 * p, 0.0, 1.0},     {25 * p, 1.0, 2.0},     {10 * p, 2.0, 5.0},
-                           {2 * p, 5.0, 10.0},     {p, 10.0, 100.0},       {p, 100.0, 1000.0},
+  const Segment fixed[] = {{10 * p, 0.0, 1.0},  {25 * p, 1.0, 2.0}, {10 * p, 2.0, 5.0},
+                           {2 * p, 5.0, 10.0},  {p, 10.0, 100.0},   {p, 100.0, 1000.0},
                            {p, 1000.0, 10000.0}};
   soil::Complex s;
-  auto add = [&](int m, double lo, double hi) { s = s + SimpsonSegment(nu, zeta, kappa, r, stiff, m, lo, hi); };
+  auto add = [&](int m, double lo, double hi) {
+    s = s + SimpsonSegment(nu, zeta, kappa, r, stiff, m, lo, hi);
+  };
   for (const Segment& seg : fixed) add(seg.panels, seg.lo, seg.hi);
   if (upper > 1e4) add(p, 1e4, 1e5);
   if (upper > 1e5) add(p, 1e5, 1e6);
@@ -228,6 +232,8 @@ soil::Complex SurfaceDisplacement(const PlateParameters& p, double r) {
 DisplacementField::DisplacementField(const PlateParameters& parameters, const Progress& progress)
     : parameters_(parameters) {
   const int g = parameters_.gridLines;
+  if (g <= 0 || g % 2 != 0)
+    throw std::invalid_argument("DisplacementField: the grid must be even and positive");
   const int b = g / 2;
   values_.assign(static_cast<std::size_t>(g + 1) * static_cast<std::size_t>(g + 1), {});
   const bool plain = parameters_.kappa > kPlainRuleKappa;

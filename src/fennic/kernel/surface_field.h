@@ -60,8 +60,8 @@ class SubtractedQuadrature {
 
  private:
   bool stiff_;
-  double kappaX_;          // kappa, the factor of x in the argument of J0
-  std::vector<double> x_;  // quadrature abscissae
+  double kappaX_;                // kappa, the factor of x in the argument of J0
+  std::vector<double> x_;        // quadrature abscissae
   std::vector<double> re_, im_;  // -weight/c' [alpha/Rf + c'/x] Lf(kappa x)
 };
 
@@ -86,6 +86,7 @@ class DisplacementField {
   using Progress = std::function<void(int column)>;
 
   DisplacementField() = default;  // no field: gridLines 0, no nodes
+  // Throws std::invalid_argument when gridLines is not even and positive.
   explicit DisplacementField(const PlateParameters& parameters, const Progress& progress = {});
   // A field of given node values, index i (gridLines + 1) + j, for drawing a
   // field known otherwise; throws std::invalid_argument when the count is not
