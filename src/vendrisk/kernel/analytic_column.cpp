@@ -19,7 +19,7 @@ Complex Scale(Complex z, double f) { return {z.re * f, z.im * f}; }
 // and travels in +x (Re k <= 0). A damped root has Im z < 0; an undamped
 // root is real and may carry a rounding residue of either sign in Im z, which
 // is taken as -0 so that the root is oriented like a damped one.
-Complex WaveNumber(Complex z) {
+[[gnu::always_inline]] inline Complex WaveNumber(Complex z) {
   const Complex lower{z.re, z.im < 0.0 ? z.im : -0.0};
   return Negate(soil::Sqrt(lower));
 }
@@ -54,7 +54,7 @@ SoilTerms Terms(const Params& p) {
 // quadratic gives n (c1 - z1)(c1 - z2) = -q H1 and n (c2 - z1)(c2 - z2) = -q H2
 // with H1 = rf (alpha (1 + a) - n - i alpha beta), H2 = H1 + n (c1 + c2) + B,
 // and the factors of the root nearer c1, c2 are replaced by these.
-WaveModes Modes(const Params& p, const SoilTerms& t, double omega) {
+[[gnu::always_inline]] inline WaveModes Modes(const Params& p, const SoilTerms& t, double omega) {
   const double rf = t.c.rf;
   const double beta = p.n * kGravity / (p.k * omega);
   const double A = p.n;
@@ -143,7 +143,10 @@ double BlockWaveSeries(const Params& p, double x, double t, double termCount) {
   return r;
 }
 
-std::vector<double> PressureCurve(const Params& p) {
+// Built also for processors with wider vector units, which the sample loop
+// of Horner's rule fills; the arithmetic is the same in both.
+[[gnu::target_clones("arch=x86-64-v3", "default")]] std::vector<double> PressureCurve(
+    const Params& p) {
   constexpr int kSamples = kCurveIntervals + 1;
   const SoilTerms terms = Terms(p);
   const double cDry = terms.c.cDry;
