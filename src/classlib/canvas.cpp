@@ -79,10 +79,13 @@ bool FinitePoint(double x1, double y1, double x2, double y2) {
 void TCanvas::Plot(int x, int y, TColor c) {
   if (!image_) return;
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-  image_->setPixel(x, y, c);
+  image_->setPixel(x, y, c | 0xFF000000u);  // colours are opaque, also on a clear layer
 }
 
-void TCanvas::SetPixel(int x, int y, TColor c) { Plot(x, y, c); }
+void TCanvas::SetPixel(int x, int y, TColor c) {
+  Plot(x, y, c);
+  if (damage_) Damage(x, y, x + 1, y + 1);
+}
 
 TColor TCanvas::Pixel(int x, int y) const {
   if (!image_) return 0;
@@ -121,6 +124,10 @@ void TCanvas::LineTo(int x, int y) {
     Log("line " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x) + " " +
         std::to_string(y) + " " + Hex(Pen.Color) + " " + std::to_string(Pen.Width) + " " + StyleName(Pen.Style));
   if (Pen.Style == PenStyle::Clear) return;
+  if (damage_) {
+    const int m = std::max(Pen.Width, 1);
+    Damage(std::min(x0, x) - m, std::min(y0, y) - m, std::max(x0, x) + m + 1, std::max(y0, y) + m + 1);
+  }
   if (painter_) {
     if (x0 == x && y0 == y) return;
     // A wide pen rounds the ends, so the segments of a curve join without
@@ -192,15 +199,19 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
   x1 = std::max(x1, 0); y1 = std::max(y1, 0);
   x2 = std::min(x2, image_->width()); y2 = std::min(y2, image_->height());
   if (x2 <= x1) return;
-  const bool direct = image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32;
+  const QImage::Format f = image_->format();
+  const bool direct =
+      f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+  const TColor colour = Brush.Color | 0xFF000000u;
   for (int y = y1; y < y2; ++y) {
     if (direct) {
       auto* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
-      std::fill(line + x1, line + x2, Brush.Color);
+      std::fill(line + x1, line + x2, colour);
     } else {
-      for (int x = x1; x < x2; ++x) image_->setPixel(x, y, Brush.Color);
+      for (int x = x1; x < x2; ++x) image_->setPixel(x, y, colour);
     }
   }
+  if (damage_) Damage(x1, y1, x2, y2);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -223,6 +234,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     for (int x = l; x <= r; ++x) { Plot(x, t, Pen.Color); Plot(x, b, Pen.Color); }
     for (int y = t; y <= b; ++y) { Plot(l, y, Pen.Color); Plot(r, y, Pen.Color); }
   }
+  if (damage_) Damage(x1, y1, x2, y2);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -262,6 +274,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
       if (edge && outline) Plot(x, y, Pen.Color);
       else if (!edge && fill) Plot(x, y, Brush.Color);
     }
+  if (damage_) Damage(x1, y1, x2, y2);
 }
 
 // The pen of a painter: a solid pen of Pen.Width screen pixels, or a
@@ -319,6 +332,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   p.setPen(QColor::fromRgb(Font.Color));
   p.drawText(x, y + fm.ascent(), s);
   penX_ = x + w;
+  // Italic glyphs may lean a little past their advance.
+  if (damage_) Damage(x - 2, y, x + w + fm.averageCharWidth(), y + h);
 }
 
 void TCanvas::CopyRect(int dx1, int dy1, int dx2, int dy2, const QImage& source, int sx1, int sy1, int sx2, int sy2) {
@@ -326,8 +341,13 @@ void TCanvas::CopyRect(int dx1, int dy1, int dx2, int dy2, const QImage& source,
     painter_->drawImage(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), source, QRect(sx1, sy1, sx2 - sx1, sy2 - sy1));
     return;
   }
-  QPainter p(image_);
-  p.drawImage(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), source, QRect(sx1, sy1, sx2 - sx1, sy2 - sy1));
+  {
+    // A copy: the pixels of the source take the place of those beneath.
+    QPainter p(image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QRect(dx1, dy1, dx2 - dx1, dy2 - dy1), source, QRect(sx1, sy1, sx2 - sx1, sy2 - sy1));
+  }
+  if (damage_) Damage(std::min(dx1, dx2), std::min(dy1, dy2), std::max(dx1, dx2), std::max(dy1, dy2));
 }
 
 }  // namespace classlib

@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,8 +103,15 @@ class TCanvas {
   // When a log is attached, every drawing operation is also written to it as
   // one line of text (tests of printed pages read it).
   void SetLog(std::vector<std::string>* log) { log_ = log; }
+  // Told the rectangle of the image that each drawing operation may have
+  // changed, so the control showing the image repaints that part.
+  void SetDamageHook(std::function<void(const QRect&)> hook) { damage_ = std::move(hook); }
 
  private:
+  // x1..x2-1, y1..y2-1 may have changed.
+  void Damage(int x1, int y1, int x2, int y2) {
+    if (damage_) damage_(QRect(x1, y1, x2 - x1, y2 - y1));
+  }
   void Plot(int x, int y, TColor c);
   void WideLine(int x0, int y0, int x1, int y1);
   void Log(const std::string& line);
@@ -113,6 +122,7 @@ class TCanvas {
   int width_ = 0, height_ = 0;
   double scale_ = 1.0;
   std::vector<std::string>* log_ = nullptr;
+  std::function<void(const QRect&)> damage_;
   int penX_ = 0, penY_ = 0;
 };
 

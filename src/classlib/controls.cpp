@@ -248,7 +248,9 @@ class ImageWidget : public QWidget {
 };
 }  // namespace
 
-TImage::TImage(TForm* form, QWidget* parent) : TControl(form, new ImageWidget(parent, &image_), false) {}
+TImage::TImage(TForm* form, QWidget* parent) : TControl(form, new ImageWidget(parent, &image_), false) {
+  if (form) form->PlaceUnderCanvas(widget_);
+}
 
 TImage::~TImage() {
   if (auto* w = static_cast<ImageWidget*>(LiveWidget())) w->Detach();

@@ -9,6 +9,7 @@
 
 #include "controls.h"
 #include "qt_glue.h"
+#include "window_canvas.h"
 
 namespace classlib {
 
@@ -78,6 +79,7 @@ void TForm::ApplyLimits() {
 
 void TForm::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  if (canvas_) canvas_->Fit(size());
   const QSize s = Limited(size());
   if (s != size()) {
     resize(s);  // its own event reports the size
@@ -128,6 +130,21 @@ void TForm::ApplyTitleBar() {
   setWindowFlags(f);
   if (placed) setGeometry(client);
   if (shown) show();
+}
+
+TCanvas& TForm::Canvas() {
+  if (canvas_ == nullptr) canvas_ = new WindowCanvas(this);
+  return canvas_->Canvas();
+}
+
+void TForm::Repaint() {
+  if (canvas_) canvas_->Clear();
+  update();
+}
+
+void TForm::PlaceUnderCanvas(QWidget* image) {
+  WindowCanvas::MarkAsUnderlay(image);
+  if (canvas_ && image->parentWidget() == this) image->stackUnder(canvas_);
 }
 
 void TForm::RunCreate() { Guard(OnCreate); }

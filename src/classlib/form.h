@@ -16,6 +16,7 @@
 namespace classlib {
 
 class TControl;
+class WindowCanvas;
 
 // The buttons a window's title bar may have. The system menu brings the
 // close box with it; without it the title bar has no buttons at all.
@@ -71,6 +72,15 @@ class TForm : public QWidget {
   void SetCentredAtFirstShow(bool centred) { centred_ = centred; }
   bool CentredAtFirstShow() const { return centred_; }
 
+  // The window's own canvas: a layer over the client area, above the images
+  // placed on the window and below its panels and other controls, clear
+  // where nothing was drawn. A drawing shows at once and stays until
+  // Repaint, which clears the layer and repaints the window.
+  TCanvas& Canvas();
+  void Repaint();
+  // Puts an image placed on the window under the canvas layer.
+  void PlaceUnderCanvas(QWidget* image);
+
   void Show();   // shows (show event) and activates the window
   void Close();  // as the close box
   bool Visible() const { return isVisible(); }
@@ -98,6 +108,7 @@ class TForm : public QWidget {
   void ReportSize();
   std::string name_;
   TFont font_;
+  WindowCanvas* canvas_ = nullptr;  // made at the first use; a child widget
   TControl* focused_ = nullptr;
   bool closing_ = false;
   bool centred_ = false;
