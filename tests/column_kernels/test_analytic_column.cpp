@@ -42,7 +42,8 @@ LongModes DirectModes(const Params& p, double omega) {
 
 }  // namespace
 
-// The default curve at five times (values of the series at 4000 terms).
+// The default curve at five times; the values agree with the direct series
+// of 4000 terms evaluated in long double.
 TEST(AnalyticColumn, DefaultCurve) {
   const std::vector<double> curve = vendrisk::PressureCurve(Defaults());
   ASSERT_EQ(curve.size(), 101u);
