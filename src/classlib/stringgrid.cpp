@@ -229,7 +229,9 @@ bool TStringGrid::MoveTo(int col, int row) {
 }
 
 bool TStringGrid::HasFocus() const {
-  QWidget* f = QApplication::focusWidget();
+  // The window's focus, which it keeps while a box or another window has
+  // the activation.
+  QWidget* f = widget_->window()->focusWidget();
   return f != nullptr && (f == widget_ || f == editor_.data());
 }
 
@@ -240,7 +242,7 @@ void TStringGrid::SetEditorMode(bool on) {
   if (on) {
     if (editorOpen_) {
       LoadEditor();
-    } else if (HasFocus() || Focused()) {
+    } else {
       OpenEditor(Qt::OtherFocusReason);
     }
   } else if (editorOpen_) {
@@ -251,14 +253,14 @@ void TStringGrid::SetEditorMode(bool on) {
 }
 
 void TStringGrid::OpenEditor(Qt::FocusReason reason) {
-  if (!editor_ || !editorWanted_ || !widget_->isEnabled()) return;
+  if (!editor_ || !editorWanted_ || !widget_->isEnabled() || !HasFocus()) return;
   if (!editorOpen_) {
     editorOpen_ = true;
     PlaceEditor();
     LoadEditor();
     editor_->show();
   }
-  if (widget_->hasFocus() || Focused()) editor_->setFocus(reason);
+  editor_->setFocus(reason);
 }
 
 void TStringGrid::CloseEditor() {

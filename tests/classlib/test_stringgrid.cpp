@@ -423,6 +423,14 @@ TEST_F(StringGrid, TheEditorModeReopensTheEditorOnTheCurrentCell) {
   EXPECT_TRUE(grid().Editor()->hasFocus());
   EXPECT_EQ(grid().Editor()->geometry(), grid().CellRect(1, 2));
   EXPECT_EQ(grid().Editor()->selectedText().toStdString(), "9");
+  // Without the focus the editor waits for it.
+  form->Edit->SetFocus();
+  grid().SetEditorMode(true);
+  EXPECT_FALSE(grid().EditorMode());
+  EXPECT_FALSE(grid().Editor()->isVisible());
+  grid().SetFocus();
+  EXPECT_TRUE(grid().EditorMode());
+  EXPECT_TRUE(grid().Editor()->hasFocus());
 }
 
 // The display grid of the column programs: four rows, disabled.
