@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "pending_repaint.h"
 #include "qt_glue.h"
 
 namespace classlib {
@@ -237,6 +238,7 @@ class ImageWidget : public QWidget {
  public:
   ImageWidget(QWidget* parent, const QImage* image) : QWidget(parent), image_(image) {}
   void Detach() { image_ = nullptr; }
+  void Damage(const QRect& r) { pending_.Add(this, r); }
   void paintEvent(QPaintEvent*) override {
     if (image_ == nullptr || image_->isNull()) return;
     QPainter p(this);
@@ -245,6 +247,7 @@ class ImageWidget : public QWidget {
 
  private:
   const QImage* image_;
+  detail::PendingRepaint pending_;
 };
 }  // namespace
 
@@ -272,12 +275,25 @@ QImage& TImage::Bitmap() {
 
 TCanvas& TImage::Canvas() {
   Bitmap();
-  if (!canvas_) canvas_ = std::make_unique<TCanvas>(&image_);
+  if (!canvas_) {
+    canvas_ = std::make_unique<TCanvas>(&image_);
+    // What is drawn later through a canvas the program keeps shows too.
+    QPointer<ImageWidget> w = static_cast<ImageWidget*>(widget_);
+    canvas_->SetDamageHook([w](const QRect& r) {
+      if (w) w->Damage(r);
+    });
+  }
   widget_->update();
   return *canvas_;
 }
 
 void TImage::Repaint() { widget_->update(); }
+
+void TImage::InvalidateRect(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x2 > x1 && y2 > y1) widget_->update(QRect(x1, y1, x2 - x1, y2 - y1));
+}
 
 void TImage::SaveToFile(const std::string& path) {
   QByteArray bmp;

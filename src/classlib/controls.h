@@ -152,6 +152,10 @@ class TImage : public TControl {
   ~TImage() override;  // the widget shows nothing from then on
   TCanvas& Canvas();
   QImage& Bitmap();
+  // Repaints the part x1..x2-1, y1..y2-1 of the image (image pixels), for a
+  // program that changed the bitmap itself. Drawing through Canvas() needs
+  // no call: it repaints what it drew.
+  void InvalidateRect(int x1, int y1, int x2, int y2);
   // Writes the bitmap as a Windows BMP file, replacing an existing one; a
   // failure raises FileError, whose message gives the reason the system
   // reported, and leaves no file behind.
