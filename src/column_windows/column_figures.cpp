@@ -124,16 +124,8 @@ void DrawPileBars(TCanvas& c, int W, int H, const std::vector<double>& stress, i
 
 namespace column_windows {
 
-namespace {
-template <class F>
-void CopyOnto(F& form, const QImage& image, int W, int H, int left, int top) {
-  // The window's own canvas, where the library gives the window one.
-  if constexpr (requires { form.Canvas(); }) form.Canvas().CopyRect(left, top, left + W, top + H, image, 0, 0, W, H);
-}
-}  // namespace
-
 void CopyToWindow(TForm& form, const QImage& image, int W, int H, int left, int top) {
-  CopyOnto(form, image, W, H, left, top);
+  form.Canvas().CopyRect(left, top, left + W, top + H, image, 0, 0, W, H);
 }
 
 }  // namespace column_windows

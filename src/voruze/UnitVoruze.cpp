@@ -71,6 +71,7 @@ void TFormImpact::LayoutFigure() {
   Image->Canvas().Brush.Color = clr::White;
   Image->Canvas().Pen.Color = clr::Black;
   Image->Hide();
+  PlaceUnderCanvas(Image->Widget());
   TimerS->SetEnabled(false);
   SpeedButtonBMP->Hide();
   SpeedButtonTeX->Hide();
@@ -79,6 +80,7 @@ void TFormImpact::LayoutFigure() {
 
 void TFormImpact::BeforeCommit() {
   Image->Hide();
+  Repaint();  // the bars copied onto the window go with the image
   TimerS->SetEnabled(false);
   SpeedButtonBMP->Hide();
   SpeedButtonTeX->Hide();
