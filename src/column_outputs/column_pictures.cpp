@@ -42,7 +42,7 @@ void Labels(soil::PictexWriter& w, const PressurePicture& kind, double T, std::s
   w.Put("$0$", "r", -12.0, 0.0);
   w.Put("$0$", "r", -3.0, -12.0);
   w.Put("$1$", "r", -10.0, 400.0);
-  w.Put(soil::CFormat("%12.6g", T), "c", 400.0, -12.0);
+  w.Put(soil::CFormat("%12.6g", std::isfinite(T) ? T : 0.0), "c", 400.0, -12.0);
   w.Put("$t~$(s)", "c", 197.5, -22.0);
   w.Line("   \\put {$p/p_{0}$} [r] at  -30.0  200");
   w.Line("  \\end{scriptsize}");
@@ -61,7 +61,7 @@ std::string VendriskPicture(const std::vector<double>& curve, double T, bool col
   w.PlotSymbol("red");
   w.BeginCurve();
   for (std::size_t i = 0; i < curve.size(); ++i)
-    w.CurvePoint(400.0 * static_cast<double>(i) / 100.0, 400.0 * curve[i]);
+    if (std::isfinite(curve[i])) w.CurvePoint(400.0 * static_cast<double>(i) / 100.0, 400.0 * curve[i]);
   w.EndCurve();
   Labels(w, kVendrisk, T, path);
   return w.Take();
@@ -78,7 +78,8 @@ std::string QuillarnPicture(const std::vector<double>& record, double dt, double
   const std::size_t last = record.empty() ? 0 : record.size() - 1;
   for (std::size_t i = 0; i < last; ++i) {
     const double x = 400.0 * static_cast<double>(i) * dt / T;
-    w.CurvePoint(x, 400.0 * record[i]);
+    if (!std::isfinite(x)) break;
+    if (std::isfinite(record[i])) w.CurvePoint(x, 400.0 * record[i]);
     if (x > 400.0) break;
   }
   w.EndCurve();
@@ -98,7 +99,7 @@ std::string VoruzePicture(const std::vector<double>& stress, int n, bool color,
   const double spacing = 200.0 / n;
   for (int i = 0; i <= n && static_cast<std::size_t>(i) < stress.size(); ++i) {
     const double s = stress[static_cast<std::size_t>(i)];
-    if (!(std::fabs(s) > 0.001)) continue;
+    if (!(std::fabs(s) > 0.001) || !std::isfinite(s)) continue;
     if (s < -0.001 && colourState > -1 && w.Color()) {
       w.PlotSymbol("red");
       colourState = -1;

@@ -10,7 +10,8 @@
 //    This picture names \pictplotfontc without defining it.
 // The label is "Fig:" followed by the chosen file's name without folder and
 // without extension (up to its first full stop, at most 24 characters).
-// Free of Qt.
+// Values that are not finite are left out (a time axis that is not finite
+// ends the curve), so the file holds numbers only. Free of Qt.
 #pragma once
 
 #include <string>

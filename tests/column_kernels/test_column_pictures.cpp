@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,4 +222,32 @@ TEST(ColumnPictures, LabelFromTheChosenPath) {
     const auto w = Lines(columns::VoruzePicture(EndedPile().Stress(), 500, false, c.path));
     EXPECT_EQ(w[w.size() - 2], c.label) << c.path;
   }
+}
+
+// Values that are no numbers never reach the file.
+TEST(ColumnPictures, NoNonFiniteNumbersInTheFiles) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> curve(101, 0.5);
+  curve[7] = nan;
+  curve[8] = inf;
+  std::vector<double> record(4001, 0.25);
+  record[3] = nan;
+  std::vector<double> stress(11, 0.5);
+  stress[2] = -inf;
+  stress[4] = nan;
+  const std::string texts[] = {
+      columns::VendriskPicture(curve, 0.0005, true, "v.tex"),
+      columns::VendriskPicture(curve, inf, false, "v.tex"),
+      columns::QuillarnPicture(record, 1e-7, 0.0005, false, "q.tex"),
+      columns::QuillarnPicture(record, 1e-7, 0.0, false, "q.tex"),
+      columns::QuillarnPicture(record, nan, 0.0005, false, "q.tex"),
+      columns::VoruzePicture(stress, 10, true, "w.tex"),
+  };
+  for (const std::string& t : texts) {
+    EXPECT_EQ(t.find("nan"), std::string::npos);
+    EXPECT_EQ(t.find("inf"), std::string::npos);
+    EXPECT_EQ(t.substr(t.size() - 13), "\\end{figure}\n");
+  }
+  EXPECT_EQ(Items(CurveLines(Lines(texts[0]))), 99u);
 }
