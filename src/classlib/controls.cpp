@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QToolButton>
@@ -232,6 +234,30 @@ TSpeedButton::TSpeedButton(TForm* form, QWidget* parent, int left, int top, cons
 }
 
 void TSpeedButton::Click() { Guard(OnClick); }
+
+TButton::TButton(TForm* form, QWidget* parent, int left, int top, int width, int height, const std::string& caption)
+    : TControl(form, new QPushButton(Q(caption), parent), true) {
+  auto* b = static_cast<QPushButton*>(widget_);
+  b->setFocusPolicy(Qt::StrongFocus);
+  b->setAutoDefault(false);
+  b->setFont(QtFont(form->FormFont()));
+  b->setGeometry(left, top, width, height);
+  // A mouse press has moved the focus already when the window is active;
+  // Click moves it where it has not.
+  Keep(QObject::connect(b, &QPushButton::clicked, b, [this] { Click(); }));
+}
+
+bool TButton::Usable() const { return visible_ && widget_->isEnabled(); }
+
+void TButton::Click() {
+  if (!Usable()) return;
+  if (!Focused()) SetFocus();
+  if (!Usable()) return;  // the exit event took the button away
+  Guard(OnClick);
+}
+
+void TButton::SetCaption(const std::string& c) { static_cast<QPushButton*>(widget_)->setText(Q(c)); }
+std::string TButton::Caption() const { return S(static_cast<QPushButton*>(widget_)->text()); }
 
 namespace {
 class ImageWidget : public QWidget {

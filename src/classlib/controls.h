@@ -1,6 +1,6 @@
 // The controls the programs place on their windows: panels, labels, edits
-// that report their exit and their keys, check boxes, radio groups, speed
-// buttons and images that are saved as BMP files.
+// that report their exit and their keys, check boxes, radio groups, push
+// buttons, speed buttons and images that are saved as BMP files.
 #pragma once
 
 #include <QImage>
@@ -133,6 +133,22 @@ class TRadioGroup : public TControl {
   QButtonGroup* group_;
   int index_ = -1;
   bool updating_ = false;
+};
+
+// A push button that takes the focus: a click moves the focus to it first,
+// so the control that had it runs its exit event. When that event hides or
+// disables the button, the click is dropped; otherwise OnClick runs. Its
+// hint is its tool tip.
+class TButton : public TControl {
+ public:
+  TButton(TForm* form, QWidget* parent, int left, int top, int width, int height, const std::string& caption);
+  std::function<void()> OnClick;
+  void Click();  // as a mouse click
+  void SetCaption(const std::string& c);
+  std::string Caption() const;
+
+ private:
+  bool Usable() const;
 };
 
 // A tool button that takes no focus; its hint is its tool tip.
