@@ -53,7 +53,9 @@ class TStringGrid : public TControl {
   int Row() const { return row_; }
   // Moves of the current cell made by the program: OnSelectCell runs first
   // and may refuse; the same cell again is no move. A move asked for while
-  // OnSelectCell runs is ignored.
+  // OnSelectCell runs is ignored; a fixed or missing row or column raises
+  // std::out_of_range. An exception from OnSelectCell is shown in the
+  // standard error box, and the move is made unless canSelect was cleared.
   void SetRow(int row);
   void SetCol(int col);
   // Places the current cell without asking OnSelectCell (the start at (1, 1)).

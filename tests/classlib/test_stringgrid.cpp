@@ -369,6 +369,49 @@ TEST_F(StringGrid, ABoxShownWhileAMoveIsAskedBreaksNoMove) {
   EXPECT_EQ(form->log.back(), "select 1,6 from 1,2");
 }
 
+TEST_F(StringGrid, AnotherWindowTakingTheActivationMovesNothing) {
+  Focus();
+  QTest::keyClicks(grid().Editor(), "33");
+  auto* other = Application().CreateForm<GridForm>("GridOther", 4);
+  other->Show();
+  QApplication::processEvents();
+  form->Show();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->log.empty());
+  EXPECT_TRUE(grid().EditorMode());
+  EXPECT_EQ(grid().Row(), 1);
+  EXPECT_EQ(grid().Cell(1, 1), "33");
+  EXPECT_EQ(form->FocusedControl(), form->Grid.get());
+}
+
+TEST_F(StringGrid, AFailingOrMovingSelectHandlerLeavesTheGridWorking) {
+  Focus();
+  // A move asked for inside the handler is not made: no endless chain.
+  form->onSelect = [&](int, int, bool&) { grid().SetRow(9); };
+  grid().PressKey(Qt::Key_Down);
+  EXPECT_EQ(grid().Row(), 2);
+  EXPECT_EQ(form->log.size(), 1u);
+  // An exception is shown in the error box; the move is made as far as the
+  // handler had allowed it.
+  form->onSelect = [&](int, int r, bool& can) {
+    if (r == 4) can = false;
+    throw std::runtime_error("no value");
+  };
+  grid().PressKey(Qt::Key_Down);
+  EXPECT_EQ(grid().Row(), 3);
+  grid().PressKey(Qt::Key_Down);
+  EXPECT_EQ(grid().Row(), 3);
+  EXPECT_EQ(guitest::Script().errors, (std::vector<std::string>{"no value", "no value"}));
+  form->onSelect = nullptr;
+  grid().PressKey(Qt::Key_Down);
+  EXPECT_EQ(grid().Row(), 4);
+  EXPECT_TRUE(grid().EditorMode());
+  // Fixed or missing rows cannot be made current.
+  for (int r : {0, -1, 13}) EXPECT_THROW(grid().SetRow(r), std::out_of_range) << r;
+  EXPECT_THROW(grid().SetCol(0), std::out_of_range);
+  EXPECT_EQ(grid().Row(), 4);
+}
+
 TEST_F(StringGrid, AClickTakesTheFocusBeforeTheMoveIsAsked) {
   form->Edit->SetFocus();
   QApplication::processEvents();
