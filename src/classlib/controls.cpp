@@ -260,6 +260,65 @@ void TButton::SetCaption(const std::string& c) { static_cast<QPushButton*>(widge
 std::string TButton::Caption() const { return S(static_cast<QPushButton*>(widget_)->text()); }
 
 namespace {
+// A sunken grey bar with the filled part in navy, from the left.
+class ProgressWidget : public QWidget {
+ public:
+  explicit ProgressWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  int min = 0, max = 100, pos = 0;
+  // Width of the filled part inside the one-pixel border.
+  int Filled() const {
+    const int inner = std::max(width() - 2, 0);
+    if (max <= min) return 0;
+    return int(static_cast<long long>(inner) * (static_cast<long long>(pos) - min) /
+               (static_cast<long long>(max) - min));
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const int w = width(), h = height();
+    p.fillRect(0, 0, w, h, QColor::fromRgb(clr::Silver));
+    p.fillRect(1, 1, Filled(), std::max(h - 2, 0), QColor::fromRgb(clr::Navy));
+    p.setPen(QColor::fromRgb(clr::Gray));
+    p.drawLine(0, 0, w - 1, 0);
+    p.drawLine(0, 0, 0, h - 1);
+    p.setPen(QColor::fromRgb(clr::White));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h - 1);
+  }
+};
+}  // namespace
+
+TProgressBar::TProgressBar(TForm* form, QWidget* parent, int left, int top, int width, int height)
+    : TControl(form, new ProgressWidget(parent), false) {
+  widget_->setGeometry(left, top, width, height);
+}
+
+void TProgressBar::SetMin(int v) {
+  auto* b = static_cast<ProgressWidget*>(widget_);
+  b->min = v;
+  b->max = std::max(b->max, v);
+  SetPosition(b->pos);
+}
+
+void TProgressBar::SetMax(int v) {
+  auto* b = static_cast<ProgressWidget*>(widget_);
+  b->max = v;
+  b->min = std::min(b->min, v);
+  SetPosition(b->pos);
+}
+
+// A repaint now, not an update later: the loop that sets the position may
+// not let the message loop run until it ends.
+void TProgressBar::SetPosition(int v) {
+  auto* b = static_cast<ProgressWidget*>(widget_);
+  b->pos = std::clamp(v, b->min, b->max);
+  b->repaint();
+}
+
+int TProgressBar::Min() const { return static_cast<ProgressWidget*>(widget_)->min; }
+int TProgressBar::Max() const { return static_cast<ProgressWidget*>(widget_)->max; }
+int TProgressBar::Position() const { return static_cast<ProgressWidget*>(widget_)->pos; }
+
+namespace {
 class ImageWidget : public QWidget {
  public:
   ImageWidget(QWidget* parent, const QImage* image) : QWidget(parent), image_(image) {}

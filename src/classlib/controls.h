@@ -1,6 +1,7 @@
 // The controls the programs place on their windows: panels, labels, edits
 // that report their exit and their keys, check boxes, radio groups, push
-// buttons, speed buttons and images that are saved as BMP files.
+// buttons, speed buttons, progress bars and images that are saved as BMP
+// files.
 #pragma once
 
 #include <QImage>
@@ -149,6 +150,22 @@ class TButton : public TControl {
 
  private:
   bool Usable() const;
+};
+
+// A bar that fills from the left as the position goes from Min to Max; it
+// is painted at once when the position is set, also while a long
+// computation keeps the message loop from running.
+class TProgressBar : public TControl {
+ public:
+  TProgressBar(TForm* form, QWidget* parent, int left, int top, int width, int height);
+  // Min never lies above Max: setting one past the other moves the other
+  // along. The position is held within them.
+  void SetMin(int v);
+  void SetMax(int v);
+  void SetPosition(int v);
+  int Min() const;
+  int Max() const;
+  int Position() const;
 };
 
 // A tool button that takes no focus; its hint is its tool tip.
