@@ -103,6 +103,7 @@ void TControl::SetFocus() {
 
 bool TControl::Focused() const { return form_->FocusedControl() == this; }
 
+void TControl::DoEnter() { Guard(OnEnter); }
 void TControl::DoExit() { Guard(OnExit); }
 
 TPanel::TPanel(TForm* form, QWidget* parent, const std::string& caption, TColor color, const TFont& font)

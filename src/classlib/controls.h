@@ -1,5 +1,5 @@
 // The controls the programs place on their windows: panels, labels, edits
-// that report their exit and their keys, check boxes, radio groups, push
+// that report their entry, exit and keys, check boxes, radio groups, push
 // buttons, speed buttons, progress bars and images that are saved as BMP
 // files.
 #pragma once
@@ -49,7 +49,11 @@ class TControl {
   void SetFocus();
   bool Focused() const;
   TForm* Form() const { return form_; }
-  std::function<void()> OnExit;
+  // The focus moving inside the window (by the program, a click, Tab): the
+  // control that loses it runs OnExit, then the one that gains it OnEnter.
+  // The window's activation and pop-up boxes move no focus in this sense.
+  std::function<void()> OnEnter, OnExit;
+  void DoEnter();
   void DoExit();
   // A key pressed while one of the control's widgets has the focus, before
   // the widget handles it (see TEdit).

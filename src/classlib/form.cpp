@@ -168,11 +168,20 @@ void TForm::FocusMovedTo(TControl* c, bool silent) {
   if (c == focused_) return;
   TControl* old = focused_;
   focused_ = c;
-  if (!silent && old) old->DoExit();
+  if (silent) return;
+  // A control the focus passes through within an exit event is neither
+  // entered nor exited: an exit event that moves the focus on enters the
+  // control it moves it to.
+  TControl* const outer = entering_;
+  entering_ = c;
+  if (old && old != outer) old->DoExit();
+  entering_ = outer;
+  if (c && focused_ == c) c->DoEnter();
 }
 
 void TForm::ControlGone(TControl* c) {
   if (focused_ == c) focused_ = nullptr;
+  if (entering_ == c) entering_ = nullptr;
 }
 
 bool TForm::event(QEvent* e) {

@@ -87,7 +87,8 @@ class TForm : public QWidget {
   const std::string& Name() const { return name_; }
 
   // Focus as the program sees it: the control that has it, and its change,
-  // which runs the exit event of the control that loses it.
+  // which runs the exit event of the control that loses it and then the
+  // entry event of the one that gains it (not for a silent change).
   TControl* FocusedControl() const { return focused_; }
   void FocusMovedTo(TControl* c, bool silent);
   // A control that goes away no longer holds the focus.
@@ -110,6 +111,7 @@ class TForm : public QWidget {
   TFont font_;
   WindowCanvas* canvas_ = nullptr;  // made at the first use; a child widget
   TControl* focused_ = nullptr;
+  TControl* entering_ = nullptr;  // gains the focus while the exit event runs
   bool closing_ = false;
   bool centred_ = false;
   bool shownBefore_ = false;
