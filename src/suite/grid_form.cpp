@@ -63,6 +63,10 @@ TGridForm::TGridForm(const GridFormStyle& style) : TForm(style.name), style_(sty
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
   CheckBoxColor->OnClick = [this] { CheckBoxColorClick(); };
   OnCreate = [this] { FormCreate(); };
+  // A grid that Tab reaches starts with the focus and its editor open.
+  OnShow = [this] {
+    if (DataGrid->TabStop()) DataGrid->SetFocus();
+  };
 }
 
 TGridForm::~TGridForm() = default;

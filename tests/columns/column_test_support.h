@@ -77,8 +77,11 @@ inline bool ShowsNoNonNumber(suite::TGridForm* w) {
 
 // The folder for PNGs of the windows: SOIL_SNAPSHOT_DIR when set.
 inline std::string SnapshotDir() {
-  const char* d = std::getenv("SOIL_SNAPSHOT_DIR");
-  return d ? std::string(d) : guitest::TempDir();
+  static const std::string dir = [] {
+    const char* d = std::getenv("SOIL_SNAPSHOT_DIR");
+    return d ? std::string(d) : guitest::TempDir();
+  }();
+  return dir;
 }
 
 // Renders the window to dir/name.png and counts its pixels of one colour

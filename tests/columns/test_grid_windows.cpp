@@ -32,6 +32,7 @@ class PoroWindow : public ::testing::TestWithParam<Prog> {
       w_ = coltest::Create(FormVendrisk);
     else
       w_ = coltest::Create(FormQuillarn);
+    startFocus_ = w_->DataGrid->Focused();
     w_->DataGrid->SetFocus();
   }
   void TearDown() override {
@@ -57,6 +58,7 @@ class PoroWindow : public ::testing::TestWithParam<Prog> {
   void ClickColourBox() const { QTest::mouseClick(W()->CheckBoxColor->Box(), Qt::LeftButton); }
 
   column_windows::TPoroColumnForm* w_ = nullptr;
+  bool startFocus_ = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, PoroWindow, ::testing::Values(Prog::Vendrisk, Prog::Quillarn),
@@ -99,6 +101,7 @@ TEST_P(PoroWindow, LayoutOnA1024By768Screen) {
   EXPECT_FALSE(W()->VelocitiesGrid->Enabled());
   EXPECT_TRUE(W()->DataGrid->Enabled());
   EXPECT_EQ(W()->DataGrid->TabStop(), !V());
+  EXPECT_EQ(startFocus_, !V());
   EXPECT_EQ(W()->DataGrid->Row(), 1);
   EXPECT_EQ(W()->CurrentRow(), 1);
   EXPECT_FALSE(W()->CheckBoxColor->Checked());
@@ -458,6 +461,10 @@ TEST_P(PoroWindow, SnapshotsWithTheFirstFigure) {
   QSize size;
   EXPECT_EQ(coltest::RenderAndCount(W(), name, 0xff0000u, &size), 0);
   EXPECT_EQ(size, QSize(614, 460));
+  // The frame's lower left corner on the window, where the figure is copied.
+  const QImage plain(QString::fromStdString(coltest::SnapshotDir() + "/" + name + ".png"));
+  EXPECT_EQ(plain.pixel(333 + 27, 70 + 249) & 0xffffffu, 0u);
+  EXPECT_EQ(plain.pixel(333 + 1, 70 + 1) & 0xffffffu, 0xffffffu);
   ClickColourBox();
   EXPECT_GT(coltest::RenderAndCount(W(), name + "-colour", 0xff0000u), 100);
 }

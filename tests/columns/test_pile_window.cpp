@@ -21,10 +21,7 @@ namespace {
 
 class Pile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    coltest::Create(FormImpact);
-    FormImpact->DataGrid->SetFocus();
-  }
+  void SetUp() override { coltest::Create(FormImpact); }
   void TearDown() override { coltest::Destroy(FormImpact); }
   static TFormImpact* W() { return FormImpact; }
   static double Value(int row) { return *W()->Rows()[size_t(row - 1)].value; }
@@ -69,6 +66,7 @@ TEST_F(Pile, LayoutOnA1024By768Screen) {
   EXPECT_EQ(W()->Height(), 460);
   EXPECT_EQ(W()->VelocitiesGrid, nullptr);
   EXPECT_TRUE(Idle());
+  EXPECT_TRUE(W()->DataGrid->Focused());
   EXPECT_EQ(W()->TimerS->Interval(), 1);
   EXPECT_EQ(W()->CheckBoxColor->Box()->text().toStdString(), "Use color in PiCTeX files");
   EXPECT_EQ(W()->SpeedButtonStart->Hint(), "Start");
@@ -150,6 +148,8 @@ TEST_F(Pile, RunStatesFromStartToTheEndAndBack) {
   W()->DataGrid->PressKey(Qt::Key_Return);
   EXPECT_TRUE(Idle());
   EXPECT_EQ(W()->Run().Counter(), 0);
+  // Nothing of the run stays on the window.
+  EXPECT_EQ(coltest::RenderAndCount(W(), "Voruze-after-commit", 0x0000ffu), 0);
   EXPECT_EQ(W()->Run().Parameters().steps, 10);
   // So does a refused one.
   W()->SpeedButtonStart->Click();
