@@ -114,3 +114,62 @@ BENCHMARK_CAPTURE(BM_ScreenFigureCurves, Szz, FieldKind::Stress)->Unit(benchmark
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// ---------------------------------------------------------------------------
+// The window's colour field: one animation frame (the 900 x 550 block of the
+// picture onto the window's canvas, which repaints what it touched) and one
+// computed column with its pixels, at the largest window and the defaults.
+
+#if __has_include("UnitDromvel.h")
+#include <QCoreApplication>
+#include <cstdlib>
+
+#include "UnitDromvel.h"
+
+namespace {
+
+TFormDromvel* DromvelWindow() {
+  static TFormDromvel* form = [] {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "dromvel_bench";
+    static char* argv[] = {name, nullptr};
+    classlib::Application().Initialize(argc, argv);
+    classlib::Screen::Set(1024, 768);
+    classlib::TTimer::SetManual(true);
+    CreateDromvelForms();
+    FormDromvel->Show();
+    return FormDromvel;
+  }();
+  return form;
+}
+
+void BM_WindowFieldFrame(benchmark::State& state) {
+  TFormDromvel* w = DromvelWindow();
+  TFormDromvel::FieldRun run = w->StartField(dromvel::FieldKind::Displacement);
+  for (int c = 0; c < 2 * run.g.r; ++c) w->FieldColumn(run, c);
+  int o = 2;
+  for (auto _ : state) {
+    w->FieldFrame(run, o);
+    QCoreApplication::processEvents();  // the paint of the touched part
+    if (++o >= run.g.r - 2) o = 2;
+  }
+  w->Repaint();
+}
+BENCHMARK(BM_WindowFieldFrame)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFieldColumn(benchmark::State& state) {
+  TFormDromvel* w = DromvelWindow();
+  const auto kind = state.range(0) == 0 ? dromvel::FieldKind::Displacement : dromvel::FieldKind::Stress;
+  TFormDromvel::FieldRun run = w->StartField(kind);
+  int c = 0;
+  for (auto _ : state) {
+    w->FieldColumn(run, c);
+    if (++c >= 2 * run.g.r) c = 0;
+  }
+  w->Repaint();
+}
+BENCHMARK(BM_WindowFieldColumn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+#endif

@@ -1,0 +1,399 @@
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "c_format.h"
+#include "canvas_log.h"
+#include "dromvel_fixture.h"
+#include "dromvel_picture.h"
+#include "moving_load.h"
+#include "printer.h"
+#include "profile_figure.h"
+
+using namespace classlib;
+using dromvel::FieldKind;
+using dromvel::FigureCanvas;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The lines of a log drawn with the given pen width, as "x0 y0 x1 y1".
+std::vector<std::string> LinesOfWidth(const std::vector<std::string>& log, int width) {
+  std::vector<std::string> out;
+  for (const auto& l : log) {
+    std::istringstream in(l);
+    std::string kind, colour, style;
+    int a, b, c, d, wd;
+    if (!(in >> kind) || kind != "line") continue;
+    in >> a >> b >> c >> d >> colour >> wd >> style;
+    if (wd == width && style == "solid")
+      out.push_back(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " + std::to_string(d));
+  }
+  return out;
+}
+
+// The segments of a profile curve as the canvas logs them.
+std::vector<std::string> Segments(const std::vector<dromvel::PixelPoint>& pts) {
+  std::vector<std::string> out;
+  for (size_t k = 1; k < pts.size(); ++k)
+    out.push_back(std::to_string(pts[k - 1].x) + " " + std::to_string(pts[k - 1].y) + " " + std::to_string(pts[k].x) +
+                  " " + std::to_string(pts[k].y));
+  return out;
+}
+
+bool Contains(const std::vector<std::string>& all, const std::vector<std::string>& part) {
+  return std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
+}
+
+class DromvelFigure : public DromvelProgram {
+ protected:
+  std::vector<std::string> DrawLogged(int item) {
+    std::vector<std::string> log;
+    w->ImageSD->Canvas().SetLog(&log);
+    w->RadioGroupOptions->SetItemIndex(item);
+    w->ImageSD->Canvas().SetLog(nullptr);
+    return log;
+  }
+  // Prints through the print button to a PDF file: an A4 page at 600 dots
+  // per inch, 4961 pixels wide.
+  std::vector<std::string> Print(const std::string& pdf) {
+    std::vector<std::string> log;
+    SetPrintHook([pdf](QPrinter& pr) {
+      pr.setOutputFormat(QPrinter::PdfFormat);
+      pr.setOutputFileName(QString::fromStdString(pdf));
+      pr.setResolution(600);
+      pr.setFullPage(true);
+      pr.setPageSize(QPageSize(QPageSize::A4));
+      return true;
+    });
+    Printer().SetLog(&log);
+    w->SpeedButtonPrint->Click();
+    Printer().SetLog(nullptr);
+    SetPrintHook(nullptr);
+    return log;
+  }
+};
+
+}  // namespace
+
+TEST_F(DromvelFigure, ScreenGeometryAtBothLimitsOfTheWindow) {
+  const struct {
+    int width, height;
+    int cw, W, left, right, c, ch, H, top, bottom, arrowY;
+  } cases[] = {
+      {1000, 800, 22, 880, 60, 940, 500, 23, 460, 277, 737, 783},
+      {640, 520, 14, 560, 40, 600, 320, 12, 240, 265, 505, 529},
+  };
+  for (const auto& s : cases) {
+    w->SetClientSize(s.width, s.height);
+    const dromvel::FigureGeometry g = w->ScreenGeometry();
+    EXPECT_EQ(g.cw, s.cw);
+    EXPECT_EQ(g.W, s.W);
+    EXPECT_EQ(g.left, s.left);
+    EXPECT_EQ(g.right, s.right);
+    EXPECT_EQ(g.c, s.c);
+    EXPECT_EQ(g.ch, s.ch);
+    EXPECT_EQ(g.H, s.H);
+    EXPECT_EQ(g.top, s.top);
+    EXPECT_EQ(g.bottom, s.bottom);
+    EXPECT_EQ(g.arrowY, s.arrowY);
+    const std::vector<std::string> log = DrawLogged(1);
+    const auto ops = guitest::ParseLog(log);
+    // The dotted grid's outer lines and the scale arrow, half the width long.
+    const auto has = [&](const std::string& line) {
+      return std::find(log.begin(), log.end(), line) != log.end();
+    };
+    EXPECT_TRUE(has(soil::CFormat("line %d %d %d %d 000000 1 dot", s.left, s.top, s.left, s.bottom)));
+    EXPECT_TRUE(has(soil::CFormat("line %d %d %d %d 000000 1 dot", s.left, s.bottom, s.right, s.bottom)));
+    EXPECT_TRUE(has(soil::CFormat("line %d %d %d %d 000000 1 solid", s.c - s.W / 4, s.arrowY, s.c + s.W / 4,
+                                  s.arrowY)));
+    EXPECT_TRUE(w->ImageSD->Visible());
+    w->RadioGroupOptions->SetItemIndex(0);
+    EXPECT_FALSE(w->ImageSD->Visible());
+  }
+}
+
+TEST_F(DromvelFigure, ScreenCurvesAreTheKernelsProfilesAndTheLabelCarriesK) {
+  const struct {
+    const char* factor;
+    int item;
+    const char* number;  // the number written in the arrow's label
+  } cases[] = {
+      {"1", 1, "50"}, {"1", 2, " = 100"}, {"50", 1, "1"}, {"50", 2, " = 2"}, {"0.01", 1, "5001"}, {"3", 2, " = 33"},
+  };
+  for (const auto& c : cases) {
+    Type(w->EditFactor.get(), c.factor);
+    const std::vector<std::string> log = DrawLogged(c.item);
+    const auto ops = guitest::ParseLog(log);
+    EXPECT_NE(guitest::Text(ops, c.number), nullptr) << c.factor << " " << c.item;
+    const FieldKind kind = c.item == 1 ? FieldKind::Displacement : FieldKind::Stress;
+    const dromvel::MovingLoad load(w->p.nu, w->p.zeta, w->p.vc);
+    const dromvel::ProfileRange range = dromvel::Profiles(kind, FigureCanvas::Screen);
+    const std::vector<std::string> drawn = LinesOfWidth(log, 1);
+    for (const int i : {range.first, 10, range.last})
+      EXPECT_TRUE(Contains(drawn, Segments(dromvel::ProfileCurve(load, kind, FigureCanvas::Screen, w->ScreenGeometry(),
+                                                                 w->p.factor, i))))
+          << c.factor << " profile " << i;
+    w->RadioGroupOptions->SetItemIndex(0);
+  }
+}
+
+TEST_F(DromvelFigure, FiguresReadTheTypedParametersClampedWithoutWritingThemBack) {
+  // Texts typed and not committed, then the figure: each is read as a commit
+  // would read it, and the field keeps the typed text.
+  const struct {
+    const char* field;
+    const char* typed;
+    double nu, zeta, vc;
+  } cases[] = {
+      {"vc", "0", 0.0, 0.01, 1e-6},      {"nu", "1", 0.499999, 0.01, 2.0}, {"zeta", "0", 0.0, 1e-6, 2.0},
+      {"vc", "abc", 0.0, 0.01, 1e-6},    {"zeta", "1e400", 0.0, 1e6, 2.0}, {"nu", "0.1234567", 0.1234567, 0.01, 2.0},
+  };
+  for (const auto& c : cases) {
+    const std::string f = c.field;
+    TEdit* e = f == "nu" ? w->EditNu.get() : f == "zeta" ? w->EditZeta.get() : w->EditVC.get();
+    const std::string before = e->Text();
+    e->SetText(c.typed);
+    w->RadioGroupOptions->SetItemIndex(2);
+    EXPECT_EQ(w->p.nu, c.nu) << f << " " << c.typed;
+    EXPECT_EQ(w->p.zeta, c.zeta) << f << " " << c.typed;
+    EXPECT_EQ(w->p.vc, c.vc) << f << " " << c.typed;
+    EXPECT_EQ(e->Text(), c.typed);
+    EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 2);  // no reset
+    w->RadioGroupOptions->SetItemIndex(0);
+    Type(e, before);
+  }
+}
+
+TEST_F(DromvelFigure, PrintedPageHeaderAndFigure) {
+  const std::string dir = guitest::TempDir();
+  const struct {
+    int item;
+    const char* title;
+  } cases[] = {{1, "Vertical displacement"}, {2, "Vertical normal stress"}};
+  for (const auto& c : cases) {
+    w->RadioGroupOptions->SetItemIndex(c.item);
+    // v/c typed as 0 and not committed: the header shows the value held
+    // before, the figure the value the field would commit, 1e-6.
+    w->EditVC->SetText("0");
+    const std::string pdf = dir + "/page" + std::to_string(c.item) + ".pdf";
+    const std::vector<std::string> log = Print(pdf);
+    const int pageWidth = Printer().PageWidth();  // A4 at 600 dots per inch
+    EXPECT_NEAR(pageWidth, 4961, 4);
+    const auto ops = guitest::ParseLog(log);
+    const dromvel::PrintLayout layout = dromvel::PrintPageLayout(pageWidth);
+    const auto* head = guitest::Text(ops, "POINT LOAD MOVING ON AN ELASTIC HALF PLANE WITH HYSTERETIC DAMPING");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->a, layout.m);
+    EXPECT_EQ(head->b, layout.m);
+    EXPECT_NE(guitest::Text(ops, c.title), nullptr);
+    EXPECT_NE(guitest::Text(ops, " = 0.00"), nullptr);
+    EXPECT_NE(guitest::Text(ops, " = 0.010"), nullptr);
+    EXPECT_NE(guitest::Text(ops, " = 2.000"), nullptr);
+    const auto* vc = guitest::Text(ops, "v/c");
+    ASSERT_NE(vc, nullptr);
+    EXPECT_EQ(vc->a, layout.m);
+    EXPECT_EQ(w->p.vc, 1e-6);
+    // The figure below the header: its top 10 cells under the header's last
+    // line, its left edge at 3/20 of the page.
+    const int lh = vc->b - guitest::Text(ops, " = 0.010")->b;
+    const dromvel::FigureGeometry g = dromvel::PrintFigureGeometry(pageWidth, vc->b + lh);
+    EXPECT_EQ(g.left, layout.left);
+    EXPECT_EQ(g.cw, layout.g);
+    const FieldKind kind = c.item == 1 ? FieldKind::Displacement : FieldKind::Stress;
+    const dromvel::MovingLoad load(0.0, 0.01, 1e-6);
+    const std::vector<std::string> drawn = LinesOfWidth(log, 2);
+    for (const std::string& l : drawn) {
+      std::istringstream in(l);
+      int v;
+      while (in >> v) ASSERT_LT(std::abs(v), 100000) << l;  // every point finite, on the page
+    }
+    const dromvel::ProfileRange range = dromvel::Profiles(kind, FigureCanvas::Printer);
+    for (const int i : {range.first, range.last}) {
+      const auto pts = dromvel::ProfileCurve(load, kind, FigureCanvas::Printer, g, 1.0, i);
+      EXPECT_TRUE(Contains(drawn, Segments(pts))) << i;
+      EXPECT_EQ(pts.size(), size_t(2 * range.pointsPerHalf + 2));
+    }
+    // The grid in solid lines of width 1 on paper.
+    EXPECT_TRUE(std::find(log.begin(), log.end(),
+                          soil::CFormat("line %d %d %d %d 000000 1 solid", g.left, g.top, g.left, g.bottom)) !=
+                log.end());
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
+    EXPECT_FALSE(w->SpeedButtonPrint->Visible());
+    Type(w->EditVC.get(), "2");
+  }
+}
+
+TEST(DromvelPrintLayout, MarginCellAndLeftEdgeOfAPage) {
+  // m = width / 10, g = trunc(0.75 width) / 40, left = 3 width / 20.
+  const struct {
+    int width, m, g, left;
+  } cases[] = {{4961, 496, 93, 744}, {4958, 495, 92, 743}, {640, 64, 12, 96}};
+  for (const auto& c : cases) {
+    const dromvel::PrintLayout l = dromvel::PrintPageLayout(c.width);
+    EXPECT_EQ(l.m, c.m) << c.width;
+    EXPECT_EQ(l.g, c.g) << c.width;
+    EXPECT_EQ(l.left, c.left) << c.width;
+  }
+}
+
+TEST_F(DromvelFigure, PrintingNeedsAFigureAndAConfirmedDialog) {
+  const std::string dir = guitest::TempDir();
+  // Item 0: nothing is printed.
+  const std::vector<std::string> none = Print(dir + "/none.pdf");
+  EXPECT_TRUE(none.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir + "/none.pdf"));
+  // A cancelled dialog: only the reset step.
+  w->RadioGroupOptions->SetItemIndex(1);
+  SetPrintHook([](QPrinter&) { return false; });
+  w->SpeedButtonPrint->Click();
+  SetPrintHook(nullptr);
+  EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
+  EXPECT_FALSE(w->ImageSD->Visible());
+}
+
+TEST_F(DromvelFigure, BitmapFileHoldsTheImagesPixels) {
+  const std::string dir = guitest::TempDir();
+  const struct {
+    int item;
+    const char* defaultName;
+    const char* file;
+  } cases[] = {{1, "W.bmp", "w.bmp"}, {2, "S.bmp", "s.bmp"}};
+  for (const auto& c : cases) {
+    w->RadioGroupOptions->SetItemIndex(c.item);
+    const std::string path = dir + "/" + c.file;
+    guitest::Script().saveAnswers.push_back(path);
+    std::vector<std::string> log;
+    w->ImageBMP->Canvas().SetLog(&log);
+    w->ButtonBMP->Click();
+    w->ImageBMP->Canvas().SetLog(nullptr);
+    ASSERT_FALSE(guitest::Script().saveRequests.empty());
+    const SaveRequest& rq = guitest::Script().saveRequests.back();
+    EXPECT_EQ(rq.fileName, c.defaultName);
+    EXPECT_EQ(rq.filter, "BitMapFile (*.bmp)|*.bmp");
+    EXPECT_EQ(rq.defaultExt, "*.bmp");
+    // The bitmap's figure: 20-pixel cells from (100, 100), the arrow at 540.
+    const dromvel::FigureGeometry g = dromvel::BitmapFigureGeometry();
+    EXPECT_EQ(g.arrowY, 540);
+    EXPECT_NE(std::find(log.begin(), log.end(), "line 300 540 700 540 000000 1 solid"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "line 100 100 100 500 000000 1 dot"), log.end());
+    const QImage file(QString::fromStdString(path));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(file.width(), 1000);
+    EXPECT_EQ(file.height(), 600);
+    const QImage shown = w->ImageBMP->Bitmap().convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(file.convertToFormat(QImage::Format_RGB888), shown);
+    EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
+    EXPECT_FALSE(w->ButtonBMP->Visible());
+    if (const char* d = SnapshotDir()) std::filesystem::copy_file(path, std::string(d) + "/dromvel_" + c.file,
+                                                                   std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+TEST_F(DromvelFigure, AFileThatCannotBeWrittenGivesTheErrorBoxAndNoFile) {
+  const std::string missing = guitest::TempDir() + "/no/such/folder";
+  const struct {
+    const char* button;
+    const char* name;
+    bool figureStays;
+  } cases[] = {{"bmp", "W.bmp", true}, {"tex", "W.tex", false}};
+  for (const auto& c : cases) {
+    guitest::Script().Clear();
+    w->RadioGroupOptions->SetItemIndex(1);
+    const std::string path = missing + "/" + c.name;
+    guitest::Script().saveAnswers.push_back(path);
+    if (std::string(c.button) == "bmp")
+      w->ButtonBMP->Click();
+    else
+      w->ButtonTeX->Click();
+    EXPECT_EQ(guitest::Script().errors.size(), 1u) << c.button;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), c.figureStays ? 1 : 0) << c.button;
+    EXPECT_EQ(w->ImageSD->Visible(), c.figureStays) << c.button;
+    EXPECT_EQ(w->ButtonTeX->Visible(), c.figureStays) << c.button;
+    w->RadioGroupOptions->SetItemIndex(0);
+  }
+}
+
+TEST_F(DromvelFigure, PictexFileIsTheOutputsPicture) {
+  const std::string dir = guitest::TempDir();
+  const struct {
+    int item;
+    const char* defaultName;
+    size_t lines;
+    const char* firstCurve;
+  } cases[] = {
+      {1, "W.tex", 3466, "  \\plot  -400.0   -9.1 -399.0   -9.1 -398.0   -9.1 -397.0   -9.1 -396.0   -9.1"},
+      {2, "S.tex", 8105, "  \\plot  -400.0  -20.0 -399.6  -20.0 -399.2  -20.0 -398.8  -20.0 -398.4  -20.0"},
+  };
+  for (const auto& c : cases) {
+    w->RadioGroupOptions->SetItemIndex(c.item);
+    const std::string path = dir + "/" + c.defaultName;
+    guitest::Script().saveAnswers.push_back(path);
+    w->ButtonTeX->Click();
+    const SaveRequest& rq = guitest::Script().saveRequests.back();
+    EXPECT_EQ(rq.fileName, c.defaultName);
+    EXPECT_EQ(rq.filter, "TeXFile (*.tex)|*.tex");
+    const std::string text = ReadFile(path);
+    const FieldKind kind = c.item == 1 ? FieldKind::Displacement : FieldKind::Stress;
+    EXPECT_EQ(text, dromvel::ProfilePicture(kind, w->p, path));
+    EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '\n')), c.lines);
+    EXPECT_NE(text.find(std::string("\n") + c.firstCurve + "\n"), std::string::npos);
+    EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
+    EXPECT_FALSE(w->ButtonTeX->Visible());
+  }
+  // A cancelled dialog writes nothing and resets.
+  w->RadioGroupOptions->SetItemIndex(1);
+  w->ButtonTeX->Click();
+  EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+  // The factor and a nu typed with more decimals than the field shows: the
+  // picture takes the factor and the nu the field shows.
+  Type(w->EditFactor.get(), "3");
+  Type(w->EditNu.get(), "0.1234567");
+  w->EditX->SetFocus();  // leaving x changes no option
+  w->RadioGroupOptions->SetItemIndex(2);
+  guitest::Script().saveAnswers.push_back(dir + "/f3.tex");
+  w->ButtonTeX->Click();
+  const std::string text = ReadFile(dir + "/f3.tex");
+  EXPECT_NE(text.find("   \\put {$\\sigma_{zz}=33~P/l$} [c] at    0.0 -430.0\n"), std::string::npos);
+  EXPECT_NE(text.find("$\\nu=0.1$"), std::string::npos);
+  EXPECT_EQ(w->p.nu, 0.123457);
+}
+
+TEST_F(DromvelFigure, AClickAfterTheCommitHidTheButtonIsDropped) {
+  w->RadioGroupOptions->SetItemIndex(1);
+  w->EditNu->SetFocus();
+  w->EditNu->SetText("0.2");
+  QTest::mouseClick(w->ButtonTeX->Widget(), Qt::LeftButton);
+  EXPECT_EQ(w->p.nu, 0.2);  // the edit's exit ran first and reset the window
+  EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
+  EXPECT_TRUE(guitest::Script().saveRequests.empty());
+}
+
+TEST_F(DromvelFigure, Snapshots) {
+  if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
+  for (const auto& size : {std::pair{1000, 800}, std::pair{640, 520}}) {
+    w->SetClientSize(size.first, size.second);
+    const std::string tag = std::to_string(size.first) + "x" + std::to_string(size.second);
+    for (const int item : {1, 2}) {
+      w->RadioGroupOptions->SetItemIndex(item);
+      Snapshot(std::string(item == 1 ? "dromvel_fig_w_" : "dromvel_fig_s_") + tag);
+      w->RadioGroupOptions->SetItemIndex(0);
+    }
+  }
+  w->SetClientSize(1000, 800);
+  w->RadioGroupOptions->SetItemIndex(1);
+  Print(std::string(SnapshotDir()) + "/dromvel_print_w.pdf");
+}

@@ -1,0 +1,264 @@
+#include <cfloat>
+#include <QApplication>
+#include <cmath>
+
+#include "c_format.h"
+#include "dromvel_fixture.h"
+#include "moving_load.h"
+#include "rayleigh.h"
+
+using namespace classlib;
+
+TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
+  // Results at the defaults: cr/c of nu 0, and w, Szz at (0.1, 0.001) for
+  // zeta 0.01, v/c 2 as the closed form gives them.
+  const struct {
+    TEdit* edit;
+    const char* text;
+  } cases[] = {
+      {w->EditNu.get(), "       0.000000"},   {w->EditZeta.get(), "       0.010000"},
+      {w->EditVC.get(), "       2.000000"},   {w->EditX.get(), "       0.100000"},
+      {w->EditZ.get(), "       0.001000"},    {w->EditFactor.get(), "     1.00"},
+      {w->EditCrCs.get(), "       0.874032"}, {w->EditW.get(), "      -0.008321"},
+      {w->EditS.get(), "      -0.000433"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.edit->Text(), c.text);
+  for (TEdit* e : {w->EditCrCs.get(), w->EditW.get(), w->EditS.get()}) EXPECT_FALSE(e->Enabled());
+  EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
+  EXPECT_EQ(w->RadioGroupOptions->Count(), 5);
+  EXPECT_EQ(w->RadioGroupOptions->ItemText(4), "Moving Stress Field");
+  for (TControl* c : std::initializer_list<TControl*>{w->SpeedButtonPrint.get(), w->ButtonTeX.get(), w->ButtonBMP.get(),
+                                                      w->ImageSzz.get(), w->ImageSD.get(), w->ImageBMP.get(),
+                                                      w->ImageBar1.get(), w->ImageBar2.get()})
+    EXPECT_FALSE(c->Visible());
+  EXPECT_EQ(w->windowTitle().toStdString(), "Dromvel");
+  EXPECT_EQ(w->GetBorderIcons(), BorderIcons(BorderIcon::SystemMenu));
+  // "n :" and "z :" in the symbol font show nu and zeta.
+  EXPECT_EQ(w->LabelNu->Caption(), "\u03bd :");
+  EXPECT_EQ(w->LabelZeta->Caption(), "\u03b6 :");
+  EXPECT_EQ(w->TimerSzz->Interval(), 100);
+  EXPECT_TRUE(w->TimerSzz->Enabled());
+  EXPECT_FALSE(w->timerTick);
+}
+
+TEST_F(DromvelProgram, PlacementOnA1024By768Screen) {
+  // Centring 1000 x 800 on 1024 x 768 gives (12, -16): the top is held at 0.
+  EXPECT_EQ(w->Left(), 12);
+  EXPECT_EQ(w->Top(), 0);
+  EXPECT_EQ(w->ClientWidth(), 1000);
+  EXPECT_EQ(w->ClientHeight(), 800);
+  const struct {
+    TImage* image;
+    int width, height;
+  } images[] = {{w->ImageSD.get(), 1024, 768},
+                {w->ImageSzz.get(), 2048, 768},
+                {w->ImageBMP.get(), 1000, 600},
+                {w->ImageBar1.get(), 1024, 5},
+                {w->ImageBar2.get(), 1024, 5}};
+  for (const auto& i : images) {
+    EXPECT_EQ(i.image->Left(), 0);
+    EXPECT_EQ(i.image->Top(), 0);
+    EXPECT_EQ(i.image->Width(), i.width);
+    EXPECT_EQ(i.image->Height(), i.height);
+  }
+  EXPECT_EQ(w->PanelTitle->Height(), 50);
+  EXPECT_EQ(w->PanelInput->Top(), 50);
+  EXPECT_EQ(w->PanelInput->Height(), 159);
+  EXPECT_EQ(w->SpeedButtonHelp->Left(), 960);
+  EXPECT_EQ(w->Label6->Left(), (1000 - w->Label6->Width()) / 2);
+}
+
+TEST_F(DromvelProgram, ThePictureHoldsTheLargestFieldOnASmallScreen) {
+  Application().DestroyForms();
+  Screen::Set(800, 500);
+  CreateDromvelForms();
+  w = FormDromvel;
+  EXPECT_GE(w->ImageSzz->Width(), 1800);
+  EXPECT_GE(w->ImageSzz->Height(), 551);
+  EXPECT_GE(w->ImageBar1->Width(), 900);
+  Screen::Set(1024, 768);
+}
+
+namespace {
+struct FieldCase {
+  const char* field;
+  const char* typed;
+  int key;
+  double value;
+  const char* shown;
+};
+}  // namespace
+
+TEST_F(DromvelProgram, FieldsClampAndWriteBack) {
+  const FieldCase cases[] = {
+      {"nu", "0.5", 13, 0.499999, "       0.499999"},
+      {"nu", "-0.2", 40, 0.0, "       0.000000"},
+      {"nu", "0.25", 38, 0.25, "       0.250000"},
+      {"nu", "1e400", 13, 0.499999, "       0.499999"},
+      {"nu", "nan", 13, 0.0, "       0.000000"},
+      {"zeta", "abc", 13, 1e-6, "       0.000001"},
+      {"zeta", "1e400", 13, 1e6, " 1000000.000000"},
+      {"zeta", "inf", 13, 1e-6, "       0.000001"},
+      {"zeta", "0.05", 40, 0.05, "       0.050000"},
+      {"vc", "0", 13, 1e-6, "       0.000001"},
+      {"vc", "1e400", 13, 1e6, " 1000000.000000"},
+      {"vc", "nan", 13, 1e-6, "       0.000001"},
+      {"x", "-0.03", 13, -0.03, "      -0.030000"},
+      {"x", "abc", 13, 0.0, "       0.000000"},
+      {"z", "0", 13, 1e-6, "       0.000001"},
+      {"z", "-1", 13, 1e-6, "       0.000001"},
+      {"z", "0.02", 13, 0.02, "       0.020000"},
+      {"factor", "100", 13, 50.0, "    50.00"},
+      {"factor", "0", 13, 0.01, "     0.01"},
+      {"factor", "1e400", 13, 50.0, "    50.00"},
+      {"factor", "inf", 13, 0.01, "     0.01"},
+      {"factor", "3", 13, 3.0, "     3.00"},
+  };
+  for (const auto& c : cases) {
+    const std::string f = c.field;
+    TEdit* e = f == "nu"     ? w->EditNu.get()
+               : f == "zeta" ? w->EditZeta.get()
+               : f == "vc"   ? w->EditVC.get()
+               : f == "x"    ? w->EditX.get()
+               : f == "z"    ? w->EditZ.get()
+                             : w->EditFactor.get();
+    double* v = f == "nu"     ? &w->p.nu
+                : f == "zeta" ? &w->p.zeta
+                : f == "vc"   ? &w->p.vc
+                : f == "x"    ? &w->p.xl
+                : f == "z"    ? &w->p.zl
+                              : &w->p.factor;
+    const std::string wBefore = w->EditW->Text(), sBefore = w->EditS->Text();
+    Type(e, c.typed, c.key);
+    EXPECT_EQ(*v, c.value) << f << " " << c.typed;
+    EXPECT_EQ(e->Text(), c.shown) << f << " " << c.typed;
+    const auto& q = w->p;
+    if (f == "factor") {
+      EXPECT_EQ(w->EditW->Text(), wBefore);
+      EXPECT_EQ(w->EditS->Text(), sBefore);
+    } else {
+      EXPECT_EQ(w->EditW->Text(), soil::CFormat("%15.6f", dromvel::DisplacementW(q.nu, q.zeta, q.vc, q.xl, q.zl)));
+      EXPECT_EQ(w->EditS->Text(), soil::CFormat("%15.6f", dromvel::StressSzz(q.nu, q.zeta, q.vc, q.xl, q.zl)));
+    }
+    EXPECT_EQ(w->EditCrCs->Text(), soil::CFormat("%15.6f", soil::RayleighVelocityRatio(q.nu)));
+  }
+}
+
+TEST_F(DromvelProgram, ResultsStayFiniteAtTheLargestValuesThatCanBeTyped) {
+  for (TEdit* e : {w->EditZeta.get(), w->EditVC.get(), w->EditX.get(), w->EditZ.get()}) Type(e, "1e400");
+  EXPECT_EQ(w->p.xl, DBL_MAX);
+  EXPECT_EQ(w->p.zl, DBL_MAX);
+  for (TEdit* e : {w->EditW.get(), w->EditS.get()}) {
+    EXPECT_EQ(e->Text().find("nan"), std::string::npos) << e->Text();
+    EXPECT_EQ(e->Text().find("inf"), std::string::npos) << e->Text();
+  }
+}
+
+TEST_F(DromvelProgram, CommitsOfTheSolutionParametersAndTheFactorReset) {
+  // Every commit acts, the unchanged value included; x and z keep the figure.
+  const struct {
+    TEdit* edit;
+    const char* typed;
+    bool resets;
+  } cases[] = {
+      {w->EditNu.get(), "0", true},         {w->EditNu.get(), "0.1", true},   {w->EditZeta.get(), "0.01", true},
+      {w->EditVC.get(), "2", true},         {w->EditFactor.get(), "1", true}, {w->EditX.get(), "0.1", false},
+      {w->EditZ.get(), "0.5", false},       {w->EditX.get(), "-7", false},
+  };
+  for (const auto& c : cases) {
+    c.edit->SetFocus();  // leaving the field before commits it
+    w->RadioGroupOptions->SetItemIndex(1);
+    ASSERT_TRUE(w->ImageSD->Visible());
+    ASSERT_TRUE(w->SpeedButtonPrint->Visible());
+    Type(c.edit, c.typed);
+    EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), c.resets ? 0 : 1) << c.typed;
+    EXPECT_EQ(w->ImageSD->Visible(), !c.resets) << c.typed;
+    EXPECT_EQ(w->ButtonTeX->Visible(), !c.resets) << c.typed;
+    w->RadioGroupOptions->SetItemIndex(0);
+  }
+}
+
+TEST_F(DromvelProgram, KeysMoveAlongTheRing) {
+  const struct {
+    TEdit* from;
+    int key;
+    TEdit* to;
+  } cases[] = {
+      {w->EditNu.get(), 13, w->EditZeta.get()},   {w->EditNu.get(), 40, w->EditZeta.get()},
+      {w->EditNu.get(), 38, w->EditZ.get()},      {w->EditZeta.get(), 40, w->EditVC.get()},
+      {w->EditZeta.get(), 38, w->EditNu.get()},   {w->EditVC.get(), 13, w->EditX.get()},
+      {w->EditVC.get(), 38, w->EditZeta.get()},   {w->EditX.get(), 40, w->EditZ.get()},
+      {w->EditX.get(), 38, w->EditVC.get()},      {w->EditZ.get(), 13, w->EditNu.get()},
+      {w->EditZ.get(), 38, w->EditX.get()},       {w->EditFactor.get(), 13, w->EditNu.get()},
+      {w->EditFactor.get(), 40, w->EditNu.get()}, {w->EditFactor.get(), 38, w->EditZ.get()},
+  };
+  for (const auto& c : cases) {
+    Type(c.from, c.from->Text(), c.key);
+    EXPECT_TRUE(c.to->Focused()) << c.from->Widget()->geometry().y() << " key " << c.key;
+  }
+}
+
+TEST_F(DromvelProgram, TabRunsThroughTheParametersTheOptionsAndTheFactor) {
+  // The focus chain as Tab follows it: shown, enabled controls that take
+  // the focus by the keyboard.
+  auto next = [](QWidget* from) {
+    for (QWidget* n = from->nextInFocusChain(); n != from; n = n->nextInFocusChain())
+      if ((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(n->window()) && n->isEnabled()) return n;
+    return from;
+  };
+  const std::vector<QWidget*> order = {w->EditNu->Widget(), w->EditZeta->Widget(), w->EditVC->Widget(),
+                                       w->EditX->Widget(),  w->EditZ->Widget(),    w->RadioGroupOptions->ItemWidget(0),
+                                       w->EditFactor->Widget()};
+  for (size_t i = 0; i + 1 < order.size(); ++i) {
+    QWidget* n = next(order[i]);
+    // The option group's items count as one stop.
+    while (n->parentWidget() == w->RadioGroupOptions->Widget() && n != order[i + 1]) n = next(n);
+    EXPECT_EQ(n, order[i + 1]) << i;
+  }
+}
+
+TEST_F(DromvelProgram, ClientSizeIsHeldWithinItsLimits) {
+  const struct {
+    int w, h, expectW, expectH;
+  } cases[] = {
+      {500, 400, 640, 520}, {2000, 1200, 1000, 800}, {700, 600, 700, 600},
+      {639, 801, 640, 800}, {1001, 519, 1000, 520}, {640, 520, 640, 520},
+  };
+  for (const auto& c : cases) {
+    w->resize(c.w, c.h);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->ClientWidth(), c.expectW) << c.w << " x " << c.h;
+    EXPECT_EQ(w->ClientHeight(), c.expectH) << c.w << " x " << c.h;
+    EXPECT_EQ(w->SpeedButtonHelp->Left(), c.expectW - 40);
+    EXPECT_EQ(w->PanelInput->Width(), c.expectW);
+  }
+}
+
+TEST_F(DromvelProgram, ResizingHidesTheFigureAndKeepsTheButtons) {
+  w->RadioGroupOptions->SetItemIndex(2);
+  ASSERT_TRUE(w->ImageSD->Visible());
+  w->SetClientSize(800, 700);
+  EXPECT_FALSE(w->ImageSD->Visible());
+  EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 2);
+  EXPECT_TRUE(w->SpeedButtonPrint->Visible());
+  EXPECT_TRUE(w->ButtonTeX->Visible());
+  EXPECT_TRUE(w->ButtonBMP->Visible());
+}
+
+TEST_F(DromvelProgram, HelpShowsItsTextAndClosingItHidesAShownFigure) {
+  w->RadioGroupOptions->SetItemIndex(1);
+  ASSERT_TRUE(w->ImageSD->Visible());
+  w->SpeedButtonHelp->Click();
+  ASSERT_EQ(guitest::Script().messages.size(), 1u);
+  const std::string& t = guitest::Script().messages[0];
+  EXPECT_EQ(t, TFormDromvel::HelpText());
+  EXPECT_EQ(t.rfind("This is a program to calculate the vertical displacement w and the vertical normal stress Szz", 0),
+            0u);
+  EXPECT_NE(t.find("   Factor ......: Scale factor in figures.\n\n"), std::string::npos);
+  EXPECT_TRUE(std::string_view(t).ends_with(
+      "For velocities close to the critical velocity stresses and displacements are very large.\n\n"));
+  EXPECT_FALSE(w->ImageSD->Visible());
+  EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 1);
+}
+
+TEST_F(DromvelProgram, StartSnapshot) { Snapshot("dromvel_start"); }
