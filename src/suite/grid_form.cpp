@@ -50,6 +50,7 @@ TGridForm::TGridForm(const GridFormStyle& style) : TForm(style.name), style_(sty
   CheckBoxColor = std::make_unique<TCheckBox>(this, this, 0, 0, 97, 17, style_.colourCaption, kFormFont);
   const int rows = style_.rowCount;
   DataGrid = std::make_unique<TStringGrid>(this, this, 12, 64, 313, rows * (kRowHeight + 1) + 1, 2, rows);
+  DataGrid->SetFont(kFormFont);
   if (style_.velocities) VelocitiesGrid = std::make_unique<TStringGrid>(this, this, 12, 340, 313, 77, 2, 4);
   Image = std::make_unique<TImage>(this, this);
   Image->Hide();

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,31 @@ TEST_P(PoroWindow, EnterWalksTheRowsAndWrapsFromTheLast) {
   Enter(W(), LastRow(), V() ? "0.002" : "0.5");
   EXPECT_EQ(W()->DataGrid->Row(), 1);
   EXPECT_EQ(Value(LastRow()), V() ? 0.002 : 0.5);
+  EXPECT_TRUE(guitest::Script().messages.empty());
+}
+
+TEST_P(PoroWindow, EveryMoveCommitsTheRowLeft) {
+  struct Case {
+    const char* how;
+    std::function<void(TStringGrid&)> move;
+    int from, to;
+  };
+  const Case cases[] = {
+      {"tab", [](TStringGrid& g) { g.PressKey(Qt::Key_Tab); }, 2, 3},
+      {"down", [](TStringGrid& g) { g.PressKey(Qt::Key_Down); }, 3, 4},
+      {"up", [](TStringGrid& g) { g.PressKey(Qt::Key_Up); }, 4, 3},
+      {"click", [](TStringGrid& g) { g.ClickCell(1, 8); }, 3, 8},
+      {"row set by the program", [](TStringGrid& g) { g.SetRow(2); }, 8, 2},
+  };
+  W()->DataGrid->SetRow(2);
+  for (const Case& c : cases) {
+    ASSERT_EQ(W()->DataGrid->Row(), c.from) << c.how;
+    W()->DataGrid->SetCell(1, c.from, "0.5");
+    c.move(*W()->DataGrid);
+    EXPECT_EQ(Value(c.from), 0.5) << c.how;
+    EXPECT_EQ(W()->DataGrid->Row(), c.to) << c.how;
+    EXPECT_EQ(W()->CurrentRow(), c.to) << c.how;
+  }
   EXPECT_TRUE(guitest::Script().messages.empty());
 }
 

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,27 @@ TEST_F(Pile, ZeroLengthDensityOrElasticityIsRefused) {
   Enter(W(), 2, "-1");
   EXPECT_EQ(guitest::Script().messages, std::vector<std::string>{"Enter non-negative number"});
   EXPECT_EQ(Value(2), 2500.0);
+}
+
+TEST_F(Pile, EveryRowTakesAnyTextAndARunStaysFinite) {
+  const std::vector<std::string> entries = {"abc", "1e999", "-0", std::string(10000, '9'), "1e-999", "0"};
+  const std::vector<std::string> allowed = {"Enter non-negative number", "Enter positive number",
+                                            "No solution for these parameters"};
+  for (int row = 1; row <= 6; ++row)
+    for (const std::string& e : entries) {
+      guitest::Script().Clear();
+      Enter(W(), row, e);
+      for (const std::string& m : guitest::Script().messages)
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), m), allowed.end()) << m;
+      EXPECT_TRUE(coltest::ShowsNoNonNumber(W())) << row << " " << e.substr(0, 8);
+      // A few steps of whatever was stored stay finite.
+      W()->SpeedButtonStart->Click();
+      for (int i = 0; i < 3; ++i) W()->TimerS->Tick();
+      for (double s : W()->Run().Stress()) ASSERT_TRUE(std::isfinite(s)) << row << " " << e.substr(0, 8);
+      // Back to the default of the row.
+      const char* defaults[] = {"20", "2500", "20", "1", "500", "1000"};
+      Enter(W(), row, defaults[row - 1]);
+    }
 }
 
 TEST_F(Pile, RunStatesFromStartToTheEndAndBack) {
