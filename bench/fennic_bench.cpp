@@ -64,3 +64,48 @@ BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// ---------------------------------------------------------------------------
+// The window's timer tick: the frame drawn into the 1000 x 400 image and
+// copied onto the window below the panels (the kernel's frame plus the
+// copies), on the default field, at the start-up drawing area (Arg 400) and
+// at the largest one (Arg 600). The window is made on first use.
+#include <QCoreApplication>
+#include <QtGlobal>
+
+#include "UnitFennic.h"
+#include "forms.h"
+
+namespace {
+
+TFormFennic* BenchWindow() {
+  static TFormFennic* window = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fennic_bench";
+    static char* argv[] = {name, nullptr};
+    classlib::TTimer::SetManual(true);
+    classlib::Application().Initialize(argc, argv);
+    FormFennic = classlib::Application().CreateForm<TFormFennic>();
+    FormFennic->Show();
+    // No snapshot file: PiCTeX -1, committed as START takes the focus.
+    FormFennic->EditTeX->SetFocus();
+    FormFennic->EditTeX->SetText("-1");
+    FormFennic->Button2->Click();
+    return FormFennic;
+  }();
+  return window;
+}
+
+void BM_WindowFrame(benchmark::State& state) {
+  TFormFennic* w = BenchWindow();
+  const int drawHeight = int(state.range(0));
+  w->resize(2 * drawHeight, TFormFennic::kPanelTopHeight + drawHeight + TFormFennic::kPanelInputHeight);
+  QCoreApplication::processEvents();
+  w->Button2->Click();  // the resize asks for the field anew
+  for (auto _ : state) w->Timer1Timer();
+  state.counters["drawHeight"] = w->DrawHeight();
+}
+BENCHMARK(BM_WindowFrame)->Arg(400)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
