@@ -152,19 +152,19 @@ void TEdit::KeyDown(int code) {
 }
 
 TCheckBox::TCheckBox(TForm* form, QWidget* parent, int left, int top, int width, int height,
-                     const std::string& caption, const TFont& font)
-    : TControl(form, new QCheckBox(Q(caption), parent), true) {
+                     const std::string& caption, const TFont& font, BoxSide side)
+    : TControl(form, new QCheckBox(Q(caption), parent), true), side_(side) {
   auto* b = Box();
-  b->setLayoutDirection(Qt::RightToLeft);
+  b->setLayoutDirection(side == BoxSide::Right ? Qt::RightToLeft : Qt::LeftToRight);
   b->setFont(QtFont(font));
   b->setFocusPolicy(Qt::StrongFocus);
   b->setStyleSheet("QCheckBox { spacing: 3px; }");
   // The installed faces are a little wider than the designed ones: a text
-  // that would be cut grows the control to the left, keeping its box where
-  // it was designed.
+  // that would be cut grows the control away from its box, keeping the box
+  // where it was designed.
   const int need = b->sizeHint().width();
   if (need > width) {
-    left -= need - width;
+    if (side == BoxSide::Right) left -= need - width;
     width = need;
   }
   b->setGeometry(left, top, width, height);

@@ -110,15 +110,22 @@ class TEdit : public TControl {
   void KeyDown(int code) override;
 };
 
+// Where a check box has its box: right of its text, or left of it.
+enum class BoxSide { Left, Right };
+
 class TCheckBox : public TControl {
  public:
-  // The box stands on the right of its text.
+  // The box stands on the given side of its text.
   TCheckBox(TForm* form, QWidget* parent, int left, int top, int width, int height, const std::string& caption,
-            const TFont& font);
+            const TFont& font, BoxSide side = BoxSide::Right);
+  BoxSide Side() const { return side_; }
   bool Checked() const;
   void SetChecked(bool c);  // from code: no click event
   std::function<void()> OnClick;  // after the state has flipped
   QCheckBox* Box() const;
+
+ private:
+  BoxSide side_;
 };
 
 class TRadioGroup : public TControl {
