@@ -47,7 +47,8 @@ TGridForm::TGridForm(const GridFormStyle& style) : TForm(style.name), style_(sty
   QWidget* bar = MainPanel->Client();
   TitleLabel = std::make_unique<TLabel>(this, bar, 0, 0, style_.title, kTitleFont);
   SpeedButtonHelp = std::make_unique<TSpeedButton>(this, bar, 16, 12, "Help", "?");
-  CheckBoxColor = std::make_unique<TCheckBox>(this, this, 0, 0, 97, 17, style_.colourCaption, kFormFont);
+  CheckBoxColor = std::make_unique<TCheckBox>(this, this, 0, 0, 97, 17, style_.colourCaption, kFormFont,
+                                              style_.colourBoxLeft ? BoxSide::Left : BoxSide::Right);
   const int rows = style_.rowCount;
   DataGrid = std::make_unique<TStringGrid>(this, this, 12, 64, 313, rows * (kRowHeight + 1) + 1, 2, rows);
   DataGrid->SetFont(kFormFont);

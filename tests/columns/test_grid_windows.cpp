@@ -107,6 +107,7 @@ TEST_P(PoroWindow, LayoutOnA1024By768Screen) {
   EXPECT_EQ(W()->CurrentRow(), 1);
   EXPECT_FALSE(W()->CheckBoxColor->Checked());
   EXPECT_EQ(W()->CheckBoxColor->Box()->text().toStdString(), "Color in Figures");
+  EXPECT_EQ(W()->CheckBoxColor->Side(), BoxSide::Left);
   for (TControl* b : {W()->SpeedButtonHelp.get(), W()->SpeedButtonBitmap.get(), W()->SpeedButtonTeX.get()})
     EXPECT_TRUE(b->Visible());
   EXPECT_EQ(W()->SpeedButtonHelp->Hint(), "Help");

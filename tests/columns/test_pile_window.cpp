@@ -71,6 +71,7 @@ TEST_F(Pile, LayoutOnA1024By768Screen) {
   EXPECT_TRUE(W()->DataGrid->Focused());
   EXPECT_EQ(W()->TimerS->Interval(), 1);
   EXPECT_EQ(W()->CheckBoxColor->Box()->text().toStdString(), "Use color in PiCTeX files");
+  EXPECT_EQ(W()->CheckBoxColor->Side(), BoxSide::Right);
   EXPECT_EQ(W()->SpeedButtonStart->Hint(), "Start");
   EXPECT_EQ(W()->TitleLabel->Caption(), "Voruze");
   EXPECT_EQ(W()->TitleLabel->Left(), (614 - W()->TitleLabel->Width()) / 2);
