@@ -327,6 +327,19 @@ TEST_F(Fennic, StartComputesTheFieldOfTheFieldsAndRunsToTheLastFrame) {
   EXPECT_GT(WindowBluePixels(), 0);  // the last frame stays on the window
 }
 
+// START takes the focus: a value typed but not yet committed is committed
+// first, and the field is computed with it.
+TEST_F(Fennic, StartCommitsTheFieldBeingTyped) {
+  SmallRun(5, 10);
+  W()->EditGrid->SetFocus();
+  W()->EditGrid->SetText("7");
+  W()->Button2->Click();
+  EXPECT_EQ(W()->EditGrid->Text(), "     6");
+  EXPECT_TRUE(W()->FieldComputed());
+  EXPECT_EQ(W()->Field().GridLines(), 6);
+  EXPECT_TRUE(W()->Button2->Focused());
+}
+
 TEST_F(Fennic, SecondStartGoesOnPastTheLastFrame) {
   SmallRun(3);
   Start();
