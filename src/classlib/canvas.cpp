@@ -90,7 +90,9 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
 TColor TCanvas::Pixel(int x, int y) const {
   if (!image_) return 0;
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return 0;
-  return image_->pixel(x, y) | 0xFF000000u;
+  const QRgb p = image_->pixel(x, y);
+  if (image_->hasAlphaChannel() && qAlpha(p) == 0) return 0;  // nothing drawn on a clear layer
+  return p | 0xFF000000u;
 }
 
 int TCanvas::Width() const { return image_ ? image_->width() : width_; }

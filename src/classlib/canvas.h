@@ -89,7 +89,8 @@ class TCanvas {
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
   int TextHeight(const std::string& text) const;
-  TColor Pixel(int x, int y) const;  // 0 outside the image
+  // 0 outside the image, and where a clear layer has nothing drawn.
+  TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor c);
   // Copies a rectangle of another image (x1..x2-1, y1..y2-1 of each).
   void CopyRect(int dx1, int dy1, int dx2, int dy2, const QImage& source, int sx1, int sy1, int sx2, int sy2);

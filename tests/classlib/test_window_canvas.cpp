@@ -91,6 +91,10 @@ TEST_F(WindowLayer, LiesAboveTheImagesAndBelowThePanelsAndClearElsewhere) {
   };
   for (const QImage& img : {Render(), Shown()})
     for (const Case& k : cases) EXPECT_EQ(At(img, k.x, k.y), k.colour) << k.what << " at " << k.x << ", " << k.y;
+  // The canvas reads back what was drawn on it, and 0 where nothing was.
+  EXPECT_EQ(c.Pixel(50, 80), clr::Blue);
+  EXPECT_EQ(c.Pixel(250, 80), 0u);
+  EXPECT_EQ(c.Pixel(6, 150), 0u);
   // The edit, a control on the window itself, stays above the layer.
   const QImage img = Render();
   EXPECT_NE(At(img, 240, 160), kBlue);
