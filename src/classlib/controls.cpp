@@ -122,7 +122,7 @@ void TPanel::SetCaption(const std::string& c) { label_->setText(Q(c)); }
 std::string TPanel::Caption() const { return S(label_->text()); }
 
 TLabel::TLabel(TForm* form, QWidget* parent, int left, int top, const std::string& caption, const TFont& font)
-    : TControl(form, new QLabel(Q(caption), parent), false) {
+    : TControl(form, new QLabel(DisplayText(font, caption), parent), false), font_(font), caption_(caption) {
   auto* l = static_cast<QLabel*>(widget_);
   l->setFont(QtFont(font));
   SetTextColor(l, font.Color);
@@ -131,11 +131,12 @@ TLabel::TLabel(TForm* form, QWidget* parent, int left, int top, const std::strin
 }
 
 void TLabel::SetCaption(const std::string& c) {
+  caption_ = c;
   auto* l = static_cast<QLabel*>(widget_);
-  l->setText(Q(c));
+  l->setText(DisplayText(font_, c));
   l->adjustSize();
 }
-std::string TLabel::Caption() const { return S(static_cast<QLabel*>(widget_)->text()); }
+std::string TLabel::Caption() const { return caption_; }
 
 TEdit::TEdit(TForm* form, QWidget* parent, int left, int top, int width, int height)
     : TControl(form, new QLineEdit(parent), true) {

@@ -93,8 +93,14 @@ class TPanel : public TControl {
 class TLabel : public TControl {
  public:
   TLabel(TForm* form, QWidget* parent, int left, int top, const std::string& caption, const TFont& font);
+  // A caption in a symbol font shows its Latin letters as the Greek ones;
+  // Caption() gives the text as the program set it.
   void SetCaption(const std::string& c);
   std::string Caption() const;
+
+ private:
+  TFont font_;
+  std::string caption_;
 };
 
 class TEdit : public TControl {

@@ -46,13 +46,6 @@ void ShowAsResult(TEdit* e) {
   e->SetEnabled(false);
 }
 
-// A label in the symbol font shows its Latin letters as the Greek ones.
-void ShowSymbols(TLabel* l, const TFont& font, const std::string& caption) {
-  if (auto* q = qobject_cast<QLabel*>(l->Widget())) {
-    q->setText(DisplayText(font, caption));
-    q->adjustSize();
-  }
-}
 
 }  // namespace
 
@@ -79,8 +72,6 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   QWidget* in = PanelInput->Client();
   LabelNu = std::make_unique<TLabel>(this, in, 8, 10, "n :", kInputSymbolFont);
   LabelZeta = std::make_unique<TLabel>(this, in, 8, 39, "z :", kInputSymbolFont);
-  ShowSymbols(LabelNu.get(), kInputSymbolFont, "n :");
-  ShowSymbols(LabelZeta.get(), kInputSymbolFont, "z :");
   LabelVC = std::make_unique<TLabel>(this, in, 8, 68, "v/c :", kInputFont);
   LabelX = std::make_unique<TLabel>(this, in, 8, 97, "(x-vt)/l :", kInputFont);
   LabelZ = std::make_unique<TLabel>(this, in, 8, 126, "z/l :", kInputFont);

@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <QApplication>
+#include <QLabel>
 #include <cmath>
 
 #include "c_format.h"
@@ -34,8 +35,9 @@ TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
   EXPECT_EQ(w->windowTitle().toStdString(), "Dromvel");
   EXPECT_EQ(w->GetBorderIcons(), BorderIcons(BorderIcon::SystemMenu));
   // "n :" and "z :" in the symbol font show nu and zeta.
-  EXPECT_EQ(w->LabelNu->Caption(), "\u03bd :");
-  EXPECT_EQ(w->LabelZeta->Caption(), "\u03b6 :");
+  EXPECT_EQ(w->LabelNu->Caption(), "n :");
+  EXPECT_EQ(qobject_cast<QLabel*>(w->LabelNu->Widget())->text().toStdString(), "\u03bd :");
+  EXPECT_EQ(qobject_cast<QLabel*>(w->LabelZeta->Widget())->text().toStdString(), "\u03b6 :");
   EXPECT_EQ(w->TimerSzz->Interval(), 100);
   EXPECT_TRUE(w->TimerSzz->Enabled());
   EXPECT_FALSE(w->timerTick);
