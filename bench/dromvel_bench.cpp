@@ -51,48 +51,34 @@ void BM_FieldColumnColours(benchmark::State& state, FieldKind kind) {
 BENCHMARK_CAPTURE(BM_FieldColumnColours, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FieldColumnColours, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
 
-// One call of the free function per pixel (everything recomputed per call).
-void BM_FreeFunctionColumn(benchmark::State& state, FieldKind kind) {
+// One call per pixel, the parameters read anew for every call so that
+// nothing is hoisted: the kernel's free functions, and for comparison the
+// closed form evaluated term by term.
+using PointFunction = double (*)(double nu, double zeta, double vc, double x, double z);
+void BM_PerCallColumn(benchmark::State& state, FieldKind kind, PointFunction w, PointFunction szz) {
   dromvel::Parameters p;
   std::vector<double> values(kH - dromvel::kFirstFieldRow);
+  const PointFunction f = kind == FieldKind::Displacement ? w : szz;
   int c = 0;
   for (auto _ : state) {
     for (int k = dromvel::kFirstFieldRow; k < kH; ++k) {
       benchmark::DoNotOptimize(p);
       const dromvel::Point pt = dromvel::PixelToPoint(kind, c, k, kR);
-      values[k - dromvel::kFirstFieldRow] = kind == FieldKind::Displacement
-                                                ? dromvel::DisplacementW(p.nu, p.zeta, p.vc, pt.x, pt.z)
-                                                : dromvel::StressSzz(p.nu, p.zeta, p.vc, pt.x, pt.z);
+      values[k - dromvel::kFirstFieldRow] = f(p.nu, p.zeta, p.vc, pt.x, pt.z);
     }
     benchmark::DoNotOptimize(values.data());
     c = (c + 37) % (2 * kR);
   }
   state.SetItemsProcessed(state.iterations() * (kH - dromvel::kFirstFieldRow));
 }
-BENCHMARK_CAPTURE(BM_FreeFunctionColumn, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FreeFunctionColumn, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
-
-// The closed form evaluated term by term per call, for comparison; the
-// parameters are read anew for every call so that nothing is hoisted.
-void BM_TermByTermColumn(benchmark::State& state, FieldKind kind) {
-  dromvel::Parameters p;
-  std::vector<double> values(kH - dromvel::kFirstFieldRow);
-  int c = 0;
-  for (auto _ : state) {
-    for (int k = dromvel::kFirstFieldRow; k < kH; ++k) {
-      benchmark::DoNotOptimize(p);
-      const dromvel::Point pt = dromvel::PixelToPoint(kind, c, k, kR);
-      values[k - dromvel::kFirstFieldRow] = kind == FieldKind::Displacement
-                                                ? direct::DisplacementW(p.nu, p.zeta, p.vc, pt.x, pt.z)
-                                                : direct::StressSzz(p.nu, p.zeta, p.vc, pt.x, pt.z);
-    }
-    benchmark::DoNotOptimize(values.data());
-    c = (c + 37) % (2 * kR);
-  }
-  state.SetItemsProcessed(state.iterations() * (kH - dromvel::kFirstFieldRow));
-}
-BENCHMARK_CAPTURE(BM_TermByTermColumn, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TermByTermColumn, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PerCallColumn, FreeFunctionW, FieldKind::Displacement, dromvel::DisplacementW, dromvel::StressSzz)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PerCallColumn, FreeFunctionSzz, FieldKind::Stress, dromvel::DisplacementW, dromvel::StressSzz)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PerCallColumn, TermByTermW, FieldKind::Displacement, direct::DisplacementW, direct::StressSzz)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PerCallColumn, TermByTermSzz, FieldKind::Stress, direct::DisplacementW, direct::StressSzz)
+    ->Unit(benchmark::kMillisecond);
 
 // Every curve point of a screen figure at 1000 x 800 (w 21 x 502 values,
 // Szz 20 x 1002).
