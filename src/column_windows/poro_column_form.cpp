@@ -62,6 +62,11 @@ void TPoroColumnForm::FormPaint() {
 
 void TPoroColumnForm::CalcButtonClick() {
   if (!curveComputed) FuncClick();
+  // The figure takes the top-left corner of the screen-size image, and a
+  // curve that leaves its frame (a dip below zero, a time step beyond the
+  // range) draws past that corner: the whole image is cleared first, so that
+  // it, and the bitmap saved from it, hold this figure alone.
+  Image->Bitmap().fill(clr::White);
   DrawPressureFigure(Image->Canvas(), figureWidth, figureHeight, colorFigures, TimeRange(),
                      [this](TCanvas& c, const FigureFrame& f) { DrawCurve(c, f); });
   CopyToWindow(*this, Image->Bitmap(), figureWidth, figureHeight, imageLeft, imageTop);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -452,6 +453,59 @@ TEST_P(PoroWindow, BitmapAndPictureThroughTheDialogs) {
   guitest::Script().saveAnswers = {dir + "/c.tex"};
   W()->SpeedButtonTeX->Click();
   EXPECT_EQ(coltest::Lines(coltest::ReadFile(dir + "/c.tex")).size(), V() ? 66u : 606u);
+  EXPECT_TRUE(guitest::Script().errors.empty());
+}
+
+// The saved bitmap holds the screen-size image: the figure of the stored
+// parameters in its top-left corner and white everywhere else, whatever was
+// drawn before. Each case leaves the parameters at their defaults after a
+// figure whose curve left the corner (a dip below the frame, or a time axis
+// whose first step reaches far beyond the right edge), so its file is the
+// file of the fresh window.
+TEST_P(PoroWindow, SavedBitmapHoldsOnlyTheFigureOfTheStoredParameters) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::string>> entries;
+  };
+  const std::vector<Case> vendrisk = {
+      {"Biot 0 then 1", {{5, "0"}, {5, "1"}}},
+      {"short block in a long range, then back", {{12, "0.00001"}, {11, "0.01"}, {11, "0.0005"}, {12, "0.001"}}},
+  };
+  const std::vector<Case> quillarn = {
+      {"Biot 0 then 1", {{5, "0"}, {5, "1"}}},
+      {"a time range of one step, then back", {{10, "1e-7"}, {10, "0.0005"}}},
+  };
+  const std::string dir = guitest::TempDir();
+  const std::string prog = V() ? "Vendrisk" : "Quillarn";
+  const int side = W()->figureWidth;
+  ASSERT_EQ(side, 276);
+  ASSERT_EQ(W()->figureHeight, side);
+  guitest::Script().saveAnswers = {dir + "/fresh.bmp"};
+  W()->SpeedButtonBitmap->Click();
+  const QImage fresh(QString::fromStdString(dir + "/fresh.bmp"));
+  ASSERT_EQ(fresh.size(), QSize(1024, 768));
+  int k = 0;
+  for (const Case& c : V() ? vendrisk : quillarn) {
+    for (const auto& [row, text] : c.entries) Enter(W(), row, text);
+    ASSERT_TRUE(guitest::Script().messages.empty()) << c.what;
+    const std::string name = prog + "-bitmap-" + std::to_string(++k);
+    guitest::Script().saveAnswers = {dir + "/" + name + ".bmp"};
+    W()->SpeedButtonBitmap->Click();
+    const QImage bmp(QString::fromStdString(dir + "/" + name + ".bmp"));
+    ASSERT_EQ(bmp.size(), QSize(1024, 768)) << c.what;
+    bmp.save(QString::fromStdString(coltest::SnapshotDir() + "/" + name + ".png"));
+    int stale = 0, minX = 1024, maxX = -1, minY = 768, maxY = -1;
+    for (int y = 0; y < bmp.height(); ++y)
+      for (int x = 0; x < bmp.width(); ++x) {
+        if (x < side && y < side) continue;
+        if ((bmp.pixel(x, y) & 0xffffffu) == 0xffffffu) continue;
+        ++stale;
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+    EXPECT_EQ(stale, 0) << c.what << ": x " << minX << "-" << maxX << ", y " << minY << "-" << maxY;
+    EXPECT_TRUE(bmp == fresh) << c.what;
+  }
   EXPECT_TRUE(guitest::Script().errors.empty());
 }
 
