@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "UnitVoruze.h"
+#include "column_figures.h"
 #include "column_pictures.h"
 #include "column_test_support.h"
 #include "filenames.h"
@@ -20,6 +21,64 @@ using coltest::Cell;
 using coltest::Enter;
 
 namespace {
+
+// The pixels of a node's bar in a pile image of width W, from the rule of
+// the figure: the bar starts in the middle column xm = W / 2 and reaches
+// sigma times half the width toward the left edge for compression (blue),
+// toward the right edge for tension (red, one pixel longer); its end is
+// truncated toward zero and, as every line, it paints its first pixel and
+// stops short of its last. |sigma| <= 0.001 shows nothing.
+struct BarSpan {
+  unsigned colour = 0xffffffu;
+  int from = 1, to = 0;  // pixel columns, inclusive; empty when from > to
+  bool Holds(int x) const { return x >= from && x <= to; }
+};
+
+BarSpan ExpectedBar(double sigma, int W) {
+  const int xm = W / 2;
+  const double half = 0.5 * W;
+  if (sigma > 0.001) return {0x0000ffu, int(std::trunc(xm - sigma * half)) + 1, xm};
+  if (sigma < -0.001) return {0xff0000u, xm, int(std::trunc(xm - sigma * half + 1.0)) - 1};
+  return {};
+}
+
+// Compares a W x H pile image with the bars of the given stresses, n nodes
+// spacing apart in rows y = trunc(i H / n) (n < H, so each node has a row of
+// its own): the image is white inside its one-pixel black frame, a row of
+// node 1 .. n - 1 holds the node's bar (drawn over the frame where it reaches
+// it), node 0's bar lies over the frame's top line, and the rows between
+// nodes hold nothing. Returns the number of
+// wrong pixels and counts the bars of each kind.
+int WrongPixels(const QImage& img, const std::vector<double>& stress, int n, int* compression, int* tension,
+                std::string* first) {
+  const int W = img.width(), H = img.height();
+  std::vector<int> nodeOfRow(size_t(H), -1);
+  for (int i = 0; i <= n; ++i) {
+    const int y = int(std::trunc(i * (double(H) / n)));
+    if (y < H) nodeOfRow[size_t(y)] = i;
+  }
+  int wrong = 0;
+  *compression = *tension = 0;
+  for (int y = 0; y < H; ++y) {
+    const int node = nodeOfRow[size_t(y)];
+    const BarSpan bar = node >= 0 ? ExpectedBar(stress[size_t(node)], W) : BarSpan{};
+    if (bar.from <= bar.to) ++(bar.colour == 0x0000ffu ? *compression : *tension);
+    for (int x = 0; x < W; ++x) {
+      const bool frame = x == 0 || x == W - 1 || y == H - 1;
+      unsigned want = frame ? 0u : 0xffffffu;
+      if (bar.Holds(x))
+        want = bar.colour;
+      else if (y == 0)
+        continue;  // the frame's top line, where node 0's white mark may lie
+      const unsigned got = img.pixel(x, y) & 0xffffffu;
+      if (got != want) {
+        if (wrong++ == 0 && first)
+          *first = "node " + std::to_string(node) + " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    }
+  }
+  return wrong;
+}
 
 class Pile : public ::testing::Test {
  protected:
@@ -253,6 +312,70 @@ TEST_F(Pile, DefaultRunEndsReflectedAndExportsItsState) {
   W()->SpeedButtonTeX->Click();
   EXPECT_EQ(coltest::Lines(coltest::ReadFile(dir + "/c.tex")).size(), 81u);
   EXPECT_TRUE(guitest::Script().errors.empty());
+}
+
+// The bars of the run at 100 elements (a row of pixels for each node) at
+// steps before, during and after the reflection at the free bottom: each
+// bar at the length its node's stored stress gives. The top is loaded for
+// 16 steps (the Start step and t = 0 .. 14 dt, Td'/dt = 14.1), so the
+// block of compression is 16 nodes long; it comes back as tension.
+TEST_F(Pile, BarsOfTheRunAtTheLengthsOfTheStoredStresses) {
+  Enter(W(), 5, "100");
+  ASSERT_EQ(W()->Run().Elements(), 100);
+  struct Case {
+    int ticks;  // timer steps after Start
+    int compression, tension;  // bars of each kind
+  };
+  const Case cases[] = {{0, 2, 0},    {5, 7, 0},     {40, 16, 0},
+                        {102, 9, 0},  {110, 0, 7},   {180, 0, 16}};
+  W()->SpeedButtonStart->Click();
+  int done = 0;
+  for (const Case& c : cases) {
+    for (; done < c.ticks; ++done) W()->TimerS->Tick();
+    const QImage& img = W()->Image->Bitmap();
+    ASSERT_EQ(img.size(), QSize(61, 368));
+    int compression = 0, tension = 0;
+    std::string first;
+    EXPECT_EQ(WrongPixels(img, W()->Run().Stress(), 100, &compression, &tension, &first), 0)
+        << "after " << c.ticks << " ticks, first at " << first;
+    EXPECT_EQ(compression, c.compression) << c.ticks;
+    EXPECT_EQ(tension, c.tension) << c.ticks;
+  }
+  // The window shows the image as it was drawn.
+  const QImage shown = W()->grab().toImage();
+  const QImage& img = W()->Image->Bitmap();
+  for (int y = 0; y < img.height(); y += 7)
+    for (int x = 0; x < img.width(); ++x)
+      ASSERT_EQ(shown.pixel(W()->imageLeft + x, W()->imageTop + y) & 0xffffffu, img.pixel(x, y) & 0xffffffu)
+          << x << " " << y;
+}
+
+// Bars of stresses between the blocks a run makes, drawn into a pile
+// image of the window's size: the length follows the stress, the colour its
+// sign, and stresses within 0.001 of zero show nothing.
+TEST(PileBars, LengthFollowsTheStress) {
+  const std::vector<double> table = {1.0,   0.75,   0.5,  0.25, 0.1,   0.0333, 0.0011, 0.001, 0.0005, 0.0,
+                                     -0.0005, -0.001, -0.0011, -0.05, -0.2, -0.4,  -0.6, -0.9,  -1.0};
+  const int n = int(table.size());
+  std::vector<double> stress = table;
+  stress.push_back(0.0);  // node n, in the row below the image
+  for (const QSize size : {QSize(61, 368), QSize(40, 120), QSize(101, 200)}) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(0xff00ff00u);  // every pixel is drawn over
+    TCanvas c(&img);
+    column_windows::DrawPileBars(c, size.width(), size.height(), stress, n);
+    int compression = 0, tension = 0;
+    std::string first;
+    EXPECT_EQ(WrongPixels(img, stress, n, &compression, &tension, &first), 0)
+        << size.width() << " x " << size.height() << ", first at " << first;
+    EXPECT_EQ(compression, 7) << size.width();
+    EXPECT_EQ(tension, 7) << size.width();
+    // A stress of 1 (node 0, row 0) reaches the frame's left column, -1
+    // (node n - 1) the right edge.
+    const int lastRow = int(std::trunc((n - 1) * (double(size.height()) / n)));
+    EXPECT_EQ(img.pixel(1, 0) & 0xffffffu, 0x0000ffu);
+    EXPECT_EQ(img.pixel(size.width() - 1, lastRow) & 0xffffffu, 0xff0000u);
+  }
 }
 
 TEST_F(Pile, HelpTextLines) {
