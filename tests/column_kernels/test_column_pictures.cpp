@@ -108,6 +108,41 @@ TEST(ColumnPictures, PressureFrameAndLabels) {
   for (const auto& g : golden) { EXPECT_EQ(lines[g.at], g.text) << "line " << g.at; }
 }
 
+// The time range at the end of the time axis: printed in 12 columns with
+// six significant digits, in exponent form below 1e-4 and from 1e6 on, in
+// both pressure pictures, plain and coloured.
+TEST(ColumnPictures, TimeRangeLabelInTwelveColumnsOfSixDigits) {
+  const struct {
+    double T;
+    const char* line;
+  } cases[] = {
+      {0.0005, "   \\put {      0.0005} [c] at  400.0  -12.0"},
+      {0.0123456789, "   \\put {   0.0123457} [c] at  400.0  -12.0"},
+      {0.00012345678, "   \\put { 0.000123457} [c] at  400.0  -12.0"},
+      {0.00099999999, "   \\put {       0.001} [c] at  400.0  -12.0"},
+      {2.5, "   \\put {         2.5} [c] at  400.0  -12.0"},
+      {100000.0, "   \\put {      100000} [c] at  400.0  -12.0"},
+      {1234567.0, "   \\put { 1.23457e+06} [c] at  400.0  -12.0"},
+      {1e-5, "   \\put {       1e-05} [c] at  400.0  -12.0"},
+      {1e-7, "   \\put {       1e-07} [c] at  400.0  -12.0"},
+  };
+  const quillarn::Run& run = DefaultRun();
+  for (const auto& c : cases)
+    for (const bool colour : {false, true}) {
+      const std::vector<std::string> pictures[] = {
+          Lines(columns::VendriskPicture(DefaultCurve(), c.T, colour, "V.tex")),
+          Lines(columns::QuillarnPicture(run.record, run.timeStep, c.T, colour, "Q.tex")),
+      };
+      for (const auto& lines : pictures) {
+        ASSERT_GE(lines.size(), 8u);
+        // Between "$1$" at the top of the p axis and "$t~$(s)" under the axis.
+        EXPECT_EQ(lines[lines.size() - 8], c.line) << c.T << " colour " << colour;
+        EXPECT_EQ(lines[lines.size() - 9], "   \\put {$1$} [r] at  -10.0  400.0") << c.T;
+        EXPECT_EQ(lines[lines.size() - 7], "   \\put {$t~$(s)} [c] at  197.5  -22.0") << c.T;
+      }
+    }
+}
+
 TEST(ColumnPictures, VendriskCurveHas101ItemsOn21Lines) {
   const auto curve = CurveLines(Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, false, "V.tex")));
   ASSERT_EQ(curve.size(), 21u);

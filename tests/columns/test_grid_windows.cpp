@@ -509,6 +509,48 @@ TEST_P(PoroWindow, SavedBitmapHoldsOnlyTheFigureOfTheStoredParameters) {
   EXPECT_TRUE(guitest::Script().errors.empty());
 }
 
+// The time range the row stores (not the six decimals it shows) labels the
+// end of the time axis, on the screen and in the picture, with six
+// significant digits in 12 columns.
+TEST_P(PoroWindow, TimeRangeLabelOfTheStoredRange) {
+  const struct {
+    const char* typed;
+    const char* shown;  // the row
+    const char* label;  // the axis
+  } cases[] = {
+      {"0.0123456789", "    0.012346", "   0.0123457"},
+      {"0.00012345678", "    0.000123", " 0.000123457"},
+      {"2.5", "    2.500000", "         2.5"},
+      {"0.0005", "    0.000500", "      0.0005"},
+  };
+  const std::string dir = guitest::TempDir();
+  int k = 0;
+  for (const auto& c : cases) {
+    Enter(W(), RowT(), c.typed);
+    ASSERT_TRUE(guitest::Script().messages.empty()) << c.typed;
+    EXPECT_EQ(Cell(W(), RowT()), c.shown);
+    // Leaving the row again keeps the stored range.
+    W()->DataGrid->SetRow(RowT());
+    W()->DataGrid->SetRow(1);
+    const auto ops = Repaint();
+    const guitest::Op* text = guitest::Text(ops, c.label);
+    ASSERT_NE(text, nullptr) << c.typed;
+    // Starting 0.6 of its width left of the frame's right edge, half a line
+    // under the time axis.
+    QImage scratch(8, 8, QImage::Format_RGB32);
+    TCanvas measure(&scratch);
+    EXPECT_EQ(text->a, TruncPixel(249 - 0.6 * measure.TextWidth(c.label))) << c.typed;
+    EXPECT_EQ(text->b, 249 + measure.TextHeight(c.label) / 2) << c.typed;
+    const std::string path = dir + "/t" + std::to_string(++k) + ".tex";
+    guitest::Script().saveAnswers = {path};
+    W()->SpeedButtonTeX->Click();
+    const auto lines = coltest::Lines(coltest::ReadFile(path));
+    const std::string want = std::string("   \\put {") + c.label + "} [c] at  400.0  -12.0";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), want), 1) << c.typed;
+  }
+  EXPECT_TRUE(guitest::Script().errors.empty());
+}
+
 TEST_P(PoroWindow, UnwritableFolderShowsAnErrorAndWritesNothing) {
   const std::string dir = guitest::TempDir() + "/missing";
   guitest::Script().saveAnswers = {dir + "/a.tex", dir + "/a.bmp"};
