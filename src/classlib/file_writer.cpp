@@ -2,7 +2,6 @@
 
 #include <QSaveFile>
 #include <algorithm>
-#include <cstring>
 
 #include "qt_glue.h"
 
@@ -16,12 +15,12 @@ namespace {
 WriteSeam seam;
 
 // One write as the system performs it: the number of bytes it took, or -1
-// with the reason.
+// with the reason, in the words the file would give for the error number.
 qint64 SystemWrite(QSaveFile& file, const char* data, qint64 offset, qint64 length, std::string& reason) {
   if (seam.write) {
     const WriteSeam::Step s = seam.write(offset, length);
     if (s.taken <= 0) {
-      reason = s.error != 0 ? std::strerror(s.error) : "Unknown error";
+      reason = S(qt_error_string(s.error));
       return -1;
     }
     length = std::min<qint64>(length, s.taken);
@@ -63,7 +62,7 @@ std::optional<WriteFailure> WriteWholeFile(const std::string& path, std::string_
   // A refused commit removes the temporary file as a failed one does.
   const int refused = seam.commit ? seam.commit() : 0;
   if (refused != 0) file.cancelWriting();
-  if (!file.commit()) return WriteFailure{"Cannot write file", refused != 0 ? std::strerror(refused) : S(file.errorString())};
+  if (!file.commit()) return WriteFailure{"Cannot write file", refused != 0 ? S(qt_error_string(refused)) : S(file.errorString())};
   return std::nullopt;
 }
 
