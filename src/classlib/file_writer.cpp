@@ -62,7 +62,8 @@ std::optional<WriteFailure> WriteWholeFile(const std::string& path, std::string_
   // A refused commit removes the temporary file as a failed one does.
   const int refused = seam.commit ? seam.commit() : 0;
   if (refused != 0) file.cancelWriting();
-  if (!file.commit()) return WriteFailure{"Cannot write file", refused != 0 ? S(qt_error_string(refused)) : S(file.errorString())};
+  if (!file.commit())
+    return WriteFailure{"Cannot write file", refused != 0 ? S(qt_error_string(refused)) : S(file.errorString())};
   return std::nullopt;
 }
 

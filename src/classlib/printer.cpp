@@ -94,7 +94,8 @@ void TPrinter::EndDoc() {
   if (!ok) throw FileError("The document could not be printed.");
   if (!file) return;
   file->buffer.close();
-  if (const auto failure = WriteWholeFile(file->path, std::string_view(file->bytes.constData(), size_t(file->bytes.size()))))
+  const std::string_view bytes(file->bytes.constData(), size_t(file->bytes.size()));
+  if (const auto failure = WriteWholeFile(file->path, bytes))
     throw FileError(failure->what + " \"" + file->path + "\". " + failure->reason + "\nThe file has not been saved.");
 }
 

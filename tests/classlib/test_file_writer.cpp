@@ -21,8 +21,8 @@ namespace {
 
 // Sizes from 1 byte to 100 KB, around the 4096-byte pages and 8192-byte
 // blocks where a disk's last free space ends.
-const long long kSizes[] = {1,    2,    100,  1000, 3000,  4095,  4096,  4097,  6000,   8191,   8192,
-                            8193, 9000, 11696, 12288, 16000, 16384, 32768, 65535, 65536, 65537, 100000, 102400};
+const long long kSizes[] = {1,    2,     100,   1000,  3000,  4095,  4096,  4097,  6000,  8191,   8192,  8193,
+                            9000, 11696, 12288, 16000, 16384, 32768, 65535, 65536, 65537, 100000, 102400};
 
 // A text of n bytes in lines of varying characters, LF at the end of each.
 std::string Text(long long n) {
@@ -54,7 +54,8 @@ QStringList Names(std::initializer_list<const char*> names) {
 
 // A PDF as a program writes it: its header, and its trailer at the end.
 bool WholePdf(const std::string& bytes) {
-  return bytes.size() > 500 && bytes.compare(0, 5, "%PDF-") == 0 && bytes.find("%%EOF", bytes.size() - 16) != std::string::npos;
+  return bytes.size() > 500 && bytes.compare(0, 5, "%PDF-") == 0 &&
+         bytes.find("%%EOF", bytes.size() - 16) != std::string::npos;
 }
 
 class FullDisk : public ::testing::Test {
@@ -284,7 +285,8 @@ TEST_F(WriteSeam, ACommitTheSystemRefusesLeavesNoFile) {
   guitest::WriteSeamGuard guard(s);
   EXPECT_FALSE(suite::WriteTextFile(path, Text(5000)));
   ASSERT_EQ(guitest::Script().errors.size(), 1u);
-  EXPECT_EQ(guitest::Script().errors[0].rfind("Cannot write file \"" + path + "\": ", 0), 0u) << guitest::Script().errors[0];
+  EXPECT_EQ(guitest::Script().errors[0].rfind("Cannot write file \"" + path + "\": ", 0), 0u)
+      << guitest::Script().errors[0];
   EXPECT_NE(guitest::Script().errors[0].find("\nThe file has not been saved."), std::string::npos);
   EXPECT_TRUE(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -327,7 +329,8 @@ TEST_F(WriteSeam, BitmapAndPrintShareTheChecks) {
   const struct {
     classlib::WriteSeam seam;
     int error;
-  } faults[] = {{guitest::RefuseAfter(0, ENOSPC), ENOSPC}, {guitest::RefuseAfter(300, ENOSPC), ENOSPC}, {refusedCommit, EIO}};
+  } faults[] = {
+      {guitest::RefuseAfter(0, ENOSPC), ENOSPC}, {guitest::RefuseAfter(300, ENOSPC), ENOSPC}, {refusedCommit, EIO}};
   for (const auto& f : faults) {
     for (const std::string& name : {std::string("fig.bmp"), std::string("new.bmp")}) {
       guitest::WriteSeamGuard guard(f.seam);

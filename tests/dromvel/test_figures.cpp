@@ -104,8 +104,8 @@ class DromvelFigure : public DromvelProgram {
       w->RadioGroupOptions->SetItemIndex(1);
       Print(path);
       EXPECT_EQ(guitest::Script().errors,
-                std::vector<std::string>{"Cannot write file \"" + path + "\". " + qt_error_string(ENOSPC).toStdString() +
-                                         "\nThe file has not been saved."});
+                std::vector<std::string>{"Cannot write file \"" + path + "\". " +
+                                         qt_error_string(ENOSPC).toStdString() + "\nThe file has not been saved."});
       EXPECT_FALSE(Printer().Printing());
     }
     EXPECT_EQ(guitest::Contents(good), goodBytes);
