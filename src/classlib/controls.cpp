@@ -12,11 +12,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "file_writer.h"
 #include "pending_repaint.h"
 #include "qt_glue.h"
 
@@ -388,26 +388,11 @@ void TImage::SaveToFile(const std::string& path) {
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
     if (!Bitmap().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-      throw FileError("Cannot write file \"" + path + "\". Not enough memory for the bitmap.");
+      throw FileError("Cannot write file \"" + path +
+                      "\". Not enough memory for the bitmap.\nThe file has not been saved.");
   }
-  QSaveFile file(Q(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw FileError("Cannot create file \"" + path + "\". " + S(file.errorString()));
-  // The system may take a part of a block; asking again for the rest makes
-  // it say why it takes no more (a full disk, a file size limit).
-  qint64 done = 0;
-  while (done < bmp.size()) {
-    const qint64 n = file.write(bmp.constData() + done, bmp.size() - done);
-    if (n <= 0) {
-      // The reason is the file's until the write is cancelled, which puts a
-      // reason of its own in its place.
-      const std::string why = S(file.errorString());
-      file.cancelWriting();
-      throw FileError("Cannot write file \"" + path + "\". " + why);
-    }
-    done += n;
-  }
-  if (!file.commit()) throw FileError("Cannot write file \"" + path + "\". " + S(file.errorString()));
+  if (const auto failure = WriteWholeFile(path, std::string_view(bmp.constData(), size_t(bmp.size()))))
+    throw FileError(failure->what + " \"" + path + "\". " + failure->reason + "\nThe file has not been saved.");
 }
 
 }  // namespace classlib

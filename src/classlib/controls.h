@@ -208,7 +208,8 @@ class TImage : public TControl {
   void InvalidateRect(int x1, int y1, int x2, int y2);
   // Writes the bitmap as a Windows BMP file, replacing an existing one; a
   // failure raises FileError, whose message gives the reason the system
-  // reported, and leaves no file behind.
+  // reported, and leaves no partial file behind (an existing file stays
+  // as it was).
   void SaveToFile(const std::string& path);
   void Repaint();
 

@@ -1,6 +1,8 @@
 // The printer: one document at a time, drawn through a canvas whose device
 // pixels are the printer's, and the print dialog that chooses the printer
-// (or a PDF file) before a document begins.
+// (or a PDF file) before a document begins. A document for a PDF file is
+// painted into memory and written as a whole when it ends, so that a file
+// that cannot be written completely is reported and none is left.
 #pragma once
 
 #include <functional>
@@ -27,7 +29,8 @@ class TPrinter {
   QPrinter& Device();
   // Starts a document; raises FileError when the printer or file cannot be opened.
   void BeginDoc();
-  // Ends the document; raises FileError when it could not be completed.
+  // Ends the document; raises FileError when it could not be completed or
+  // its file could not be written (the message names the file and why).
   void EndDoc();
   bool Printing() const { return painter_ != nullptr; }
   TCanvas& Canvas();
@@ -38,7 +41,10 @@ class TPrinter {
 
  private:
   TPrinter();
+  struct FileDocument;
+  // The chosen printer and page, kept from one document to the next.
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<FileDocument> file_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<TCanvas> canvas_;
   std::vector<std::string>* log_ = nullptr;

@@ -1,9 +1,12 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "c_format.h"
@@ -13,6 +16,7 @@
 #include "moving_load.h"
 #include "printer.h"
 #include "profile_figure.h"
+#include "small_disk.h"
 
 using namespace classlib;
 using dromvel::FieldKind;
@@ -81,6 +85,44 @@ class DromvelFigure : public DromvelProgram {
     Printer().SetLog(nullptr);
     SetPrintHook(nullptr);
     return log;
+  }
+  // Prints the displacement page to good.pdf, then, once full() has filled
+  // the disk, to good.pdf and to new.pdf: each gives the box with the file
+  // and the disk's reason, no PDF is left of either, the good one stays
+  // byte for byte. With room() given back the next print is whole again.
+  void PrintOnAFullDisk(const std::string& dir, const std::function<void()>& full, const std::function<void()>& room) {
+    const std::string good = dir + "/good.pdf", fresh = dir + "/new.pdf";
+    w->RadioGroupOptions->SetItemIndex(1);
+    Print(good);
+    ASSERT_TRUE(guitest::Script().errors.empty());
+    const std::string goodBytes = guitest::Contents(good);
+    ASSERT_GT(goodBytes.size(), 1000u);
+    full();
+    for (const std::string& path : {good, fresh}) {
+      SCOPED_TRACE(path);
+      guitest::Script().Clear();
+      w->RadioGroupOptions->SetItemIndex(1);
+      Print(path);
+      EXPECT_EQ(guitest::Script().errors,
+                std::vector<std::string>{"Cannot write file \"" + path + "\". " +
+                                         qt_error_string(ENOSPC).toStdString() + "\nThe file has not been saved."});
+      EXPECT_FALSE(Printer().Printing());
+    }
+    EXPECT_EQ(guitest::Contents(good), goodBytes);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    QStringList files = QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll("filler");
+    EXPECT_EQ(files, QStringList{"good.pdf"});
+    room();
+    guitest::Script().Clear();
+    w->RadioGroupOptions->SetItemIndex(1);
+    Print(fresh);
+    EXPECT_TRUE(guitest::Script().errors.empty());
+    const std::string again = guitest::Contents(fresh);
+    EXPECT_EQ(again.size(), goodBytes.size());
+    EXPECT_EQ(again.compare(0, 5, "%PDF-"), 0);
+    EXPECT_NE(again.find("%%EOF", again.size() - 16), std::string::npos);
+    EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
   }
 };
 
@@ -261,6 +303,21 @@ TEST_F(DromvelFigure, PrintingNeedsAFigureAndAConfirmedDialog) {
   SetPrintHook(nullptr);
   EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
   EXPECT_FALSE(w->ImageSD->Visible());
+}
+
+TEST_F(DromvelFigure, PrintingToAFullTmpfsGivesTheBoxAndKeepsTheOldPdf) {
+  guitest::SmallDisk disk(4 * 1024 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Why();
+  PrintOnAFullDisk(disk.Dir(), [&] { disk.Fill(); }, [&] { disk.Free(); });
+}
+
+// The same where no file system can be mounted: the writer's seam takes
+// the first 8 KB of a print and refuses the rest.
+TEST_F(DromvelFigure, PrintingToADiskThatFillsUpGivesTheBoxAndKeepsTheOldPdf) {
+  std::unique_ptr<guitest::WriteSeamGuard> seam;
+  PrintOnAFullDisk(
+      guitest::TempDir(), [&] { seam = std::make_unique<guitest::WriteSeamGuard>(guitest::RefuseAfter(8192, ENOSPC)); },
+      [&] { seam.reset(); });
 }
 
 TEST_F(DromvelFigure, BitmapFileHoldsTheImagesPixels) {
