@@ -54,15 +54,29 @@ Run RunColumn(const Params& p, bool wholeGrid) {
   const double C8 = (alpha - n) / (c.S * dx);
   const double C9 = 1.0 / (c.mv * dx);
 
+  // The fluid equation C1 q = -(dp C2 + (w - v) C3 + d C4) with C1 = (C5 + 1) a + 1
+  // and C4 = a C6. From a = 2^64 on it is divided through by a, which keeps
+  // its coefficients in range up to the largest double: C1 / a = C5 + 1 + 1/a,
+  // C4 / a = C6. With a -> infinity the fluid follows the solid
+  // (q -> -d C6 / (1 + C5)), the undrained limit.
+  constexpr double kLargeTortuosity = 18446744073709551616.0;  // 2^64
+  double fluidC1 = C1, fluidC2 = C2, fluidC3 = C3, fluidC4 = C4;
+  if (p.a > kLargeTortuosity) {
+    fluidC1 = (C5 + 1.0) + 1.0 / p.a;
+    fluidC2 = C2 / p.a;
+    fluidC3 = C3 / p.a;
+    fluidC4 = C6;
+  }
+
   // The drag C3 (w - v) alone relaxes w - v at the rate C3 (1 + C5) / C1;
   // over one step the relative velocity decays by exp(-lambda) exactly, and
   // the acceleration q is the mean over the step of the relaxing one:
   //   q = phi q_explicit - (1 - phi) d_j C6 / (1 + C5),  phi = (1 - e^-lambda) / lambda,
   // with the drag-free limit phi = 1 (the plain explicit step).
-  const double lambda = dt * C3 * (1.0 + C5) / C1;
+  const double lambda = dt * fluidC3 * (1.0 + C5) / fluidC1;
   const double phi = lambda > 0.0 ? -std::expm1(-lambda) / lambda : 1.0;
   const double drift = (1.0 - phi) * C6 / (1.0 + C5);
-  const double fluidGain = phi / C1;  // factor of -(pressure, drag, coupling terms)
+  const double fluidGain = phi / fluidC1;  // factor of -(pressure, drag, coupling terms)
 
   std::vector<double> w(kNodes, 0.0), v(kNodes, 0.0), pr(kNodes, 0.0), sg(kNodes, 0.0);
   double* const W = w.data();
@@ -86,7 +100,7 @@ Run RunColumn(const Params& p, bool wholeGrid) {
     G[0] = (1.0 - alpha) * P[0];
     for (int j = 1; j <= last; ++j) {
       const double d = (G[j] - G[j - 1]) + alpha * P[j] - alpha * P[j - 1];
-      const double q = -((P[j] - P[j - 1]) * C2 + (W[j] - V[j]) * C3 + d * C4) * fluidGain -
+      const double q = -((P[j] - P[j - 1]) * fluidC2 + (W[j] - V[j]) * fluidC3 + d * fluidC4) * fluidGain -
                        d * drift;
       W[j] += q * dt;
       V[j] -= d * C6dt + C5dt * q;

@@ -77,8 +77,43 @@ SoilTerms Terms(const Params& p) {
 
   const Complex c1{t.c1, 0.0}, c2{t.c2, 0.0};
   const Complex H1{rf * (p.alpha * (1.0 + p.a) - p.n), -rf * p.alpha * beta};
-  const Complex H2 = H1 + Scale(c1 + c2, p.n) + B;
   const Complex z12 = z1 - z2;
+  const double c1z1 = soil::Norm(c1 - z1), c1z2 = soil::Norm(c1 - z2);
+  const double c2z1 = soil::Norm(c2 - z1), c2z2 = soil::Norm(c2 - z2);
+  const bool z1NearC1 = c1z1 <= c1z2;
+  const bool z1NearC2 = c2z1 <= c2z2;
+  // Where each root lies near a different one of c1, c2, the two forms below
+  // difference one near pair directly; that costs digits when the pair nearly
+  // coincides (|c_i - z| below 1/32 of |c_i|).
+  constexpr double kClose = 1.0 / 1024.0;  // squared
+  const bool nearPairCancels = z1NearC1 ? (c1z1 < kClose * t.c1 * t.c1 || c2z2 < kClose * t.c2 * t.c2)
+                                        : (c1z2 < kClose * t.c1 * t.c1 || c2z1 < kClose * t.c2 * t.c2);
+  if (z1NearC1 != z1NearC2 && nearPairCancels) {
+    // Each root near a different one of c1, c2: with a heavy solid (rf -> 0)
+    // z2 -> c1 -> 1 and z1 -> c2. The differences of the far pairs are formed
+    // directly, those of the near pairs from c_i - z_near = -q H_i / (n (c_i - z_far)),
+    // with H2 = H1 + n (c1 + c2) + B written out so that its terms of order
+    // one, n c1 - n (1 - n) rs = n rf (n - alpha), cancel by hand:
+    //   H2 = (1 - alpha) (n (1 - rf) + alpha rf (1 - n + a)) - rf s (1 - n + a)
+    //        + i rf beta (alpha^2 + s - alpha).
+    const double q = p.alpha - rf * (p.alpha * p.alpha + t.s);
+    const double openSide = 1.0 - p.n + p.a;
+    const Complex H2{(1.0 - p.alpha) * (p.n * (1.0 - rf) + p.alpha * rf * openSide) -
+                         rf * t.s * openSide,
+                     rf * beta * (p.alpha * p.alpha + t.s - p.alpha)};
+    const Complex H12 = Scale(H1 * H2, q / (p.n * p.n));
+    if (z1NearC2) {
+      const Complex far = (c1 - z1) * (c2 - z2);
+      m.A1 = far / Scale(z12, q);
+      m.A2 = Negate(H12) / (far * z12);
+    } else {
+      const Complex far = (c1 - z2) * (c2 - z1);
+      m.A1 = H12 / (far * z12);
+      m.A2 = Negate(far) / Scale(z12, q);
+    }
+    return m;
+  }
+  const Complex H2 = H1 + Scale(c1 + c2, p.n) + B;
   const Complex middle = Scale(c1 + c2, 0.5);
   if (soil::Norm(z1 - middle) <= soil::Norm(z2 - middle)) {
     m.A1 = Negate(H1 * (c2 - z2)) / Scale((c1 - z2) * z12, p.n);

@@ -60,7 +60,8 @@ struct WaveModes {
 // The roots z1, z2 of n z^2 + B z + C = 0 (B, C complex, drag beta = n g/(k omega)),
 // taken larger root first so that neither cancels; k_j = -sqrt(z_j);
 // amplitudes in a form without the removable zero of
-// q = alpha - rf (alpha^2 + s).
+// q = alpha - rf (alpha^2 + s), and without the cancellation of c1 - z2 when
+// a heavy solid (rf -> 0) brings z2 onto c1 = 1 - alpha rf.
 WaveModes ComputeWaveModes(const Params& p, double omega);
 
 // p/p0 at depth x and time t, the odd harmonics below termCount, each wave
