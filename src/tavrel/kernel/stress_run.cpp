@@ -454,7 +454,7 @@ void StressRun::Step(double tau, double dtau) {
   // The P and S waves of every distinct edge over the step.  The isotropic
   // step, one panel, is taken again on panels that follow the P-wave
   // arrivals of the edges where the step is long against the depth.
-  const bool arrivalPanels = component_ == Component::S && last - t0 > kArrivalStepPerDepth * z;
+  const bool arrivalPanels = component_ == Component::S && StepLongAgainstDepth(last - t0, z);
   auto retakeP = [&](Edge& e, double sum[kSlots]) {
     if (!arrivalPanels || !NeedsArrivalPanels(e.arrivals, t0, last, z)) return;
     ArrivalPanels([&](double t, double* out) { PIntegrands(e.u, z, e.r2, eta2z2, t, m, need.p, e.frozenP, out); },

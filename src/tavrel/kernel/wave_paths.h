@@ -321,9 +321,15 @@ inline PathArrivals PPathArrivals(double x, double z, double r2, const Medium& m
 inline constexpr double kArrivalStepPerDepth = 0.1;
 inline constexpr double kArrivalPanelRatio = 0.1;
 
+// (A step within 1e-9 of the bound, by the rounding of the step times,
+// counts as on it.)
+inline bool StepLongAgainstDepth(double step, double z) {
+  return step > kArrivalStepPerDepth * z * (1.0 + 1e-9);
+}
+
 inline bool NeedsArrivalPanels(const PathArrivals& a, double t0, double t1, double z) {
   const double step = t1 - t0;
-  if (!(step > kArrivalStepPerDepth * z)) return false;
+  if (!StepLongAgainstDepth(step, z)) return false;
   for (int k = 0; k < a.n; ++k) {
     const double d = a.t[k] < t0 ? t0 - a.t[k] : (a.t[k] > t1 ? a.t[k] - t1 : 0.0);
     if (step > kArrivalPanelRatio * std::fmax(d, a.w[k])) return true;
