@@ -1,7 +1,9 @@
 // Cost of one time step of the strip-load stress windows (1001 abscissae)
 // late in a run, where every wave has reached most of the line.  The goal is
 // that the five windows running at once fit one 10 ms timer tick with room
-// to spare (at most 3 ms at za = 0.01, 1 ms at za = 1).  The isotropic step
+// to spare (at most 3 ms at za = 0.01, 1 ms at za = 1).  At za = 0.001 the
+// isotropic step is taken again on panels that follow the arrivals of the
+// edges whose waves change within it.  The isotropic step
 // at nu = 0.25 is the one to set beside the numpy script of the same step.
 #include <benchmark/benchmark.h>
 
@@ -62,6 +64,10 @@ BENCHMARK_CAPTURE(BM_Step, Sxz_za001, Component::Sxz, 0.01)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_Step, Szz_za001, Component::Szz, 0.01)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Step, T_za001, Component::T, 0.01)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AllFive, za001, 0.01)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_Step, S_za0001, Component::S, 0.001)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, Sxx_za0001, Component::Sxx, 0.001)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Step, T_za0001, Component::T, 0.001)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_StepNu, S_nu025_za1, Component::S, 1.0, 0.25)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_StepNu, S_nu025_za001, Component::S, 0.01, 0.25)->Unit(benchmark::kMicrosecond);

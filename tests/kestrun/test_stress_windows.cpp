@@ -20,14 +20,14 @@ namespace {
 
 class StressWindows : public KestrunProgram {
  protected:
-  // Counts the restarts that the fields of a window cause.
+  // Counts the restarts that the fields of a window cause.  The fields get
+  // their own handlers back when it returns.
   static int Restarts(TFormKestrunStress* w, const std::function<void()>& action) {
     int n = 0;
-    for (auto* f : {w->FieldNU, w->FieldDTAU, w->FieldTMAX, w->FieldXMAX})
-      f->OnChange = [w, &n] {
-        ++n;
-        w->FormActivate();
-      };
+    const guitest::ChangeHandlers counting({w->FieldNU, w->FieldDTAU, w->FieldTMAX, w->FieldXMAX}, [w, &n] {
+      ++n;
+      w->FormActivate();
+    });
     action();
     return n;
   }

@@ -9,16 +9,45 @@
 #include <QTest>
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "application.h"
 #include "canvas_log.h"
+#include "param_field.h"
 #include "printer.h"
 #include "stress_form.h"
 
 namespace guitest {
+
+// Gives parameter fields another change handler for the life of the guard
+// and puts their own handlers back when it ends, also when a failing
+// assertion leaves the scope early: nothing is left that refers to the
+// caller's locals.
+class ChangeHandlers {
+ public:
+  ChangeHandlers(std::initializer_list<suite::ParamField*> fields, const std::function<void()>& handler) {
+    for (suite::ParamField* f : fields) {
+      saved_.push_back({f, f->OnChange});
+      f->OnChange = handler;
+    }
+  }
+  ~ChangeHandlers() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) it->field->OnChange = it->handler;
+  }
+  ChangeHandlers(const ChangeHandlers&) = delete;
+  ChangeHandlers& operator=(const ChangeHandlers&) = delete;
+
+ private:
+  struct Saved {
+    suite::ParamField* field;
+    std::function<void()> handler;
+  };
+  std::vector<Saved> saved_;
+};
 
 // Types text into a field and commits it by Enter (13), Down (40), Up (38)
 // or, with key 0, by moving the focus to the check box.

@@ -14,12 +14,14 @@ namespace {
 
 class StressWindows : public TavrelProgram {
  protected:
-  // Counts the restarts of a window: every activation resets tau to 0.
-  int Restarts(TFormTavrelStress* w, const std::function<void()>& action) {
+  // Counts the restarts of a window: every activation resets tau to 0.  The
+  // fields get their own handlers back when it returns.
+  static int Restarts(TFormTavrelStress* w, const std::function<void()>& action) {
     int n = 0;
-    auto saved = w->OnActivate;
-    w->FieldNU->OnChange = w->FieldZ->OnChange = w->FieldXMAX->OnChange = w->FieldDTAU->OnChange =
-        w->FieldTMAX->OnChange = [w, &n] { ++n; w->FormActivate(); };
+    const guitest::ChangeHandlers counting({w->FieldNU, w->FieldZ, w->FieldXMAX, w->FieldDTAU, w->FieldTMAX}, [w, &n] {
+      ++n;
+      w->FormActivate();
+    });
     action();
     return n;
   }
@@ -394,6 +396,43 @@ TEST_F(StressWindows, FigureGeometryLegendAndMaximumError) {
   // Unticking hides the error and mirrors again.
   QTest::mouseClick(w->CheckBoxApprox->Widget(), Qt::LeftButton, {}, QPoint(140, 8));
   EXPECT_FALSE(w->EditError->Visible());
+}
+
+TEST_F(StressWindows, MaximumErrorOnlyAtTheEndOfARunWithTheApproximationTicked) {
+  // Every window, the approximation ticked before the run: the error stays
+  // hidden while the run goes on and shows, with the largest difference of
+  // the last step, when it ends (tmax 1, dtau 0.1: the 11th step).
+  const struct {
+    int option;
+    TFormTavrelStress** window;
+  } windows[] = {{0, &FormTavrelSzz}, {1, &FormTavrelSxx}, {2, &FormTavrelSxz}, {3, &FormTavrelS}, {4, &FormTavrelT}};
+  for (const auto& k : windows) {
+    FormTavrel->Options->SetItemIndex(k.option);
+    auto* w = *k.window;
+    Type(w, w->EditTMAX, "1", 13);
+    Type(w, w->EditDTAU, "0.1", 13);
+    w->CheckBoxApprox->SetChecked(true);
+    w->CheckBoxApproxClick();
+    ASSERT_TRUE(tavrel::Shared().showApprox);
+    ASSERT_EQ(w->tau, 0.0) << k.option;
+    for (int step = 1; step <= 10; ++step) {
+      w->Timer->Tick();
+      EXPECT_FALSE(w->EditError->Visible()) << k.option << " step " << step;
+      EXPECT_FALSE(w->LabelError->Visible()) << k.option << " step " << step;
+    }
+    w->Timer->Tick();  // from 1.0 to 1.1, the last step
+    ASSERT_TRUE(w->EditError->Visible()) << k.option;
+    EXPECT_TRUE(w->LabelError->Visible()) << k.option;
+    double e = 0;
+    for (int i = 0; i <= 1000; ++i) e = std::max(e, std::fabs(w->run.exactValues()[i] - w->run.approxValues()[i]));
+    EXPECT_GT(e, 0.0) << k.option;
+    EXPECT_EQ(w->EditError->Text(), soil::CFormat("%12.6f", e)) << k.option;
+    // Ticks after the end change nothing.
+    w->Timer->Tick();
+    EXPECT_TRUE(w->EditError->Visible()) << k.option;
+    EXPECT_EQ(w->EditError->Text(), soil::CFormat("%12.6f", e)) << k.option;
+    w->Close();
+  }
 }
 
 TEST_F(StressWindows, BitmapFileEqualsTheImageAndFailureIsReported) {

@@ -76,6 +76,31 @@ int IndexOf(const StressRun& r, double x) {
   return 0;
 }
 
+// The exact stress of a component from the quadrature fixture.
+double Quadrature(Component c, double x, double z, double t, double nu) {
+  using tavrel_test::Stress;
+  switch (c) {
+    case Component::S:
+      return tavrel_test::QuadratureStress(Stress::Iso, x, z, t, nu);
+    case Component::Sxx:
+      return tavrel_test::QuadratureStress(Stress::Sxx, x, z, t, nu);
+    case Component::Szz:
+      return tavrel_test::QuadratureStress(Stress::Szz, x, z, t, nu);
+    case Component::Sxz:
+      return tavrel_test::QuadratureStress(Stress::Sxz, x, z, t, nu);
+    case Component::T:
+      break;
+  }
+  return tavrel_test::QuadratureDeviatoric(x, z, t, nu);
+}
+
+int NearestIndex(const StressRun& r, double x) {
+  int best = 0;
+  for (size_t i = 0; i < r.xValues().size(); ++i)
+    if (std::fabs(r.xValues()[i] - x) < std::fabs(r.xValues()[best] - x)) best = static_cast<int>(i);
+  return best;
+}
+
 // ---- the isotropic window, as given ----
 
 TEST(StressRunS, ValuesAfter200And500Steps) {
@@ -119,6 +144,57 @@ TEST(StressRunS, Arrivals) {
   }
 }
 
+TEST(StressRunS, NearTheSurfaceAsAccurateAsAtDepthOne) {
+  // nu = 0, dtau = 0.01, t = 2.  Near the surface the P-wave integrand of an
+  // edge changes within times of the order of z at its front, at the S
+  // branch point and at the Rayleigh pole (the pulse, 1 / z high); one
+  // Simpson panel per step gave 0.127 for 0.240 at x/a = 1.4 and -1.19 for
+  // -0.999 at x/a = 0.2 at za = 0.001.  At every depth the run agrees with
+  // the converged quadrature as closely as it does at za = 1.
+  const double kAtDepthOne = 3e-5;
+  struct Case {
+    double za, x, want;  // want: the quadrature, to 1e-6
+  };
+  const Case cases[] = {
+      {0.001, 0.0, -0.999268}, {0.001, 0.2, -0.999230}, {0.001, 0.6, -0.998640}, {0.001, 0.8, -0.775719},
+      {0.001, 0.9, -0.773427}, {0.001, 1.1, 0.224054},  {0.001, 1.4, 0.239510},  {0.001, 1.8, 0.249418},
+      {0.001, 2.2, 0.249659},  {0.001, 2.6, 0.249449},  {0.001, 2.8, 0.027317},  {0.01, 0.0, -0.992677},
+      {0.01, 0.2, -0.992297},  {0.01, 0.7, -0.976135},  {0.01, 0.9, -0.746835},  {0.01, 1.1, 0.195222},
+      {0.01, 1.4, 0.232198},   {0.01, 1.7, 0.243709},   {0.01, 2.1, 0.246511},   {0.01, 2.7, 0.236834},
+      {1.0, 0.0, -0.439995},   {1.0, 0.5, -0.386677},   {1.0, 1.4, -0.132167},   {1.0, 2.5, 0.001229},
+  };
+  for (double za : {0.001, 0.01, 1.0}) {
+    Driver d(Component::S, Make(0.0, za, 3), 30, 0.01);  // x/a = 0, 0.1, .., 3
+    d.Steps(200);
+    int checked = 0;
+    for (const Case& k : cases) {
+      if (k.za != za) continue;
+      const int i = NearestIndex(d.run, k.x);
+      const double x = d.run.xValues()[i];
+      const double quadrature = Quadrature(Component::S, x, za, d.tau, 0.0);
+      EXPECT_NEAR(quadrature, k.want, 1e-6) << "za " << za << " x " << x;
+      EXPECT_NEAR(d.at(i), quadrature, kAtDepthOne) << "za " << za << " x " << x;
+      ++checked;
+    }
+    EXPECT_GT(checked, 3);
+  }
+}
+
+TEST(StressRunS, StepsShortAgainstTheDepthKeepOnePanel) {
+  // Where the step is at most a tenth of the depth, the step is the one
+  // Simpson panel over it: the kernel's value is that panel, bit for bit.
+  const double nu = 0.25;
+  for (double za : {0.1, 1.0, 3.0})
+    for (double x : {-1.0, -0.3, 0.0, 0.05, 0.7, 2.4})
+      for (double t0 : {0.3, 0.77, 1.4, 2.0}) {
+        const double dt = 0.1 * za > 0.1 ? 0.1 : 0.1 * za, t1 = t0 + dt, h = t1 - t0;
+        const double panel = h * (4.0 * IsoIntegrandP(x, za, t0 + h - 0.5 * h, nu) + IsoIntegrandP(x, za, t0, nu) +
+                                  IsoIntegrandP(x, za, t0 + h, nu)) *
+                             (1.0 / 6.0);
+        EXPECT_EQ(IsoSimpsonStepP(x, za, t0, t1, nu), panel) << za << " " << x << " " << t0;
+      }
+}
+
 // ---- the components, with the head wave of the arrival step counted ----
 
 TEST(StressRunComponents, ArrivalUnderTheCentre) {
@@ -146,31 +222,6 @@ TEST(StressRunComponents, ArrivalUnderTheCentre) {
       EXPECT_NEAR(zz.at(0), tavrel_test::QuadratureStress(tavrel_test::Stress::Szz, 0, 1, c, 0.25), 5e-5) << c;
     }
   }
-}
-
-// The exact stress of a component from the quadrature fixture.
-double Quadrature(Component c, double x, double z, double t, double nu) {
-  using tavrel_test::Stress;
-  switch (c) {
-    case Component::S:
-      return tavrel_test::QuadratureStress(Stress::Iso, x, z, t, nu);
-    case Component::Sxx:
-      return tavrel_test::QuadratureStress(Stress::Sxx, x, z, t, nu);
-    case Component::Szz:
-      return tavrel_test::QuadratureStress(Stress::Szz, x, z, t, nu);
-    case Component::Sxz:
-      return tavrel_test::QuadratureStress(Stress::Sxz, x, z, t, nu);
-    case Component::T:
-      break;
-  }
-  return tavrel_test::QuadratureDeviatoric(x, z, t, nu);
-}
-
-int NearestIndex(const StressRun& r, double x) {
-  int best = 0;
-  for (size_t i = 0; i < r.xValues().size(); ++i)
-    if (std::fabs(r.xValues()[i] - x) < std::fabs(r.xValues()[best] - x)) best = static_cast<int>(i);
-  return best;
 }
 
 TEST(StressRunComponents, AgreeWithTheQuadratureOfTheImpulseSolutions) {
@@ -471,7 +522,9 @@ INSTANTIATE_TEST_SUITE_P(Grids, StressRunSameBits,
                              // A grid with no exact values, and nu = 0.
                              SameBitsCase{0.0, 1.0, 7.0, 0.02, 9, 150},
                              // Sub-steps that do not divide the step.
-                             SameBitsCase{0.25, 0.3, 5.0, 0.1, 10, 30}));
+                             SameBitsCase{0.25, 0.3, 5.0, 0.1, 10, 30},
+                             // A shallow line: isotropic steps on panels that follow the arrivals.
+                             SameBitsCase{0.0, 0.01, 3.0, 0.01, 30, 120}));
 
 // ---- the run object ----
 

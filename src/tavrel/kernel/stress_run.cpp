@@ -50,6 +50,7 @@ struct Edge {
   double isoR2 = 0, isoAx = 0, isoPref = 0;
   double endR2 = 0, endAx = 0, endPref[kSlots] = {}, endEtaR = 0, endR = 0, endI0S[kSlots] = {};
   HeadEdge head;
+  PathArrivals arrivals;  // of the P wave, for steps long against the depth
 
   double accP[kSlots] = {}, accS[kSlots] = {}, accH[kSlots] = {};
   double endP[kSlots] = {}, endS[kSlots] = {}, jump = 0;  // at the end of the latest step
@@ -63,9 +64,10 @@ struct Edge {
   }
 };
 
-void HoistEdge(Edge& e, double u, double z, const Medium& m, const Needs& n) {
+void HoistEdge(Edge& e, double u, double z, const Medium& m, double cRcs, const Needs& n) {
   e.u = u;
   e.r2 = u * u + z * z;
+  e.arrivals = PPathArrivals(u, z, e.r2, m, cRcs);
   PImpulses(u, z, e.r2, PFrontTime(e.r2, m), m, n.p, e.frozenP);
   SImpulses(u, z, e.r2, SFrontTime(e.r2), m, n.s, e.frozenS);
 
@@ -148,9 +150,10 @@ struct WaveBatch {
 // Adds the Simpson integral over the step of one wave of every edge in the
 // batch to its accumulator (the single-edge Integrate, for many edges at
 // once).  The edges whose wave arrives after the step cost nothing.
-template <class Eval, class Arrived>
+// retake(edge, sum) may replace the integral of an edge that has arrived.
+template <class Eval, class Arrived, class Retake>
 void IntegrateBatch(WaveBatch& w, std::vector<Edge>& edges, double (Edge::*accOf)[kSlots], Eval&& eval,
-                    Arrived&& arrived, double t0, double last, double h, int n, unsigned mask) {
+                    Arrived&& arrived, Retake&& retake, double t0, double last, double h, int n, unsigned mask) {
   const size_t total = w.edge.size();
   size_t active = 0, hi = total;  // the edges with arrived(r2) form the leading run
   while (active < hi) {
@@ -192,9 +195,13 @@ void IntegrateBatch(WaveBatch& w, std::vector<Edge>& edges, double (Edge::*accOf
     }
   }
   for (size_t e = 0; e < active; ++e) {
-    double* acc = edges[w.edge[e]].*accOf;
+    Edge& edge = edges[w.edge[e]];
+    double sum[kSlots];
+    for (int k = 0; k < kSlots; ++k) sum[k] = (mask & (1u << k)) ? w.sum[k][e] : 0.0;
+    retake(edge, sum);
+    double* acc = edge.*accOf;
     for (int k = 0; k < kSlots; ++k)
-      if (mask & (1u << k)) acc[k] += w.sum[k][e];
+      if (mask & (1u << k)) acc[k] += sum[k];
   }
   for (int k = 0; k < kSlots; ++k) std::fill(w.f0[k].begin() + active, w.f0[k].end(), 0.0);
   w.lastT = last;
@@ -357,6 +364,7 @@ struct StressRun::State {
   PulseCoefficients pulse;
   PulseDepth depth;
   double isoFactor = 0;  // 1 - 1/k = 1 - eta2
+  double pathCRcs = 0;   // cR / cs of nu, for the arrivals on the P-wave path
 
   void Prepare(const Params& p, const std::vector<double>& x) {
     m = MediumOf(p.nu);
@@ -364,8 +372,9 @@ struct StressRun::State {
     depth = MakePulseDepth(pulse, p.za);
     const double k = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);
     isoFactor = 1.0 - 1.0 / k;
+    pathCRcs = soil::RayleighVelocityRatio(p.nu);
     for (size_t i = 0; i < x.size(); ++i) statics[i] = MakeStaticParts(x[i], p.za);
-    for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, p.za, m, needs);
+    for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, p.za, m, pathCRcs, needs);
     PrepareBatches();
   }
 };
@@ -420,8 +429,9 @@ void StressRun::Step(double tau, double dtau) {
   const double t0 = tau;
   const double c = tau + dtau;  // end of the step
 
-  // The Simpson panels: one over the whole step for the isotropic stress,
-  // sub-steps of at most 0.1 z covering the step for the others.
+  // The Simpson panels: one over the whole step for the isotropic stress
+  // (retaken near the arrivals below), sub-steps of at most 0.1 z covering
+  // the step for the others.
   double h;
   int n;
   double last;
@@ -441,16 +451,25 @@ void StressRun::Step(double tau, double dtau) {
   const double jxx = 1.0 - 2.0 * m.eta2;
   const double ssLast = last * last;
 
-  // The P and S waves of every distinct edge over the step.
+  // The P and S waves of every distinct edge over the step.  The isotropic
+  // step, one panel, is taken again on panels that follow the P-wave
+  // arrivals of the edges where the step is long against the depth.
+  const bool arrivalPanels = component_ == Component::S && StepLongAgainstDepth(last - t0, z);
+  auto retakeP = [&](Edge& e, double sum[kSlots]) {
+    if (!arrivalPanels || !NeedsArrivalPanels(e.arrivals, t0, last, z)) return;
+    ArrivalPanels([&](double t, double* out) { PIntegrands(e.u, z, e.r2, eta2z2, t, m, need.p, e.frozenP, out); },
+                  t0, last, e.arrivals, need.p, sum);
+  };
+  auto keep = [](Edge&, double*) {};
   IntegrateBatch(
       st.batchP, st.edges, &Edge::accP,
       [&](const EdgeBatch& b, double t, double* const* out) { PIntegrandBatch(b, z, t, m.eta2, eta2z2, need.p, out); },
-      [&](double r2) { return ssLast - m.eta2 * r2 > kIntegrandThreshold; }, t0, last, h, n, need.p);
+      [&](double r2) { return ssLast - m.eta2 * r2 > kIntegrandThreshold; }, retakeP, t0, last, h, n, need.p);
   if (need.s) {
     IntegrateBatch(
         st.batchS, st.edges, &Edge::accS,
         [&](const EdgeBatch& b, double t, double* const* out) { SIntegrandBatch(b, z, t, m.eta2, need.s, out); },
-        [&](double r2) { return ssLast - r2 > kIntegrandThreshold; }, t0, last, h, n, need.s);
+        [&](double r2) { return ssLast - r2 > kIntegrandThreshold; }, keep, t0, last, h, n, need.s);
     for (size_t k : st.singleS) {
       Edge& e = st.edges[k];
       Integrate([&](double t, double* out) { SIntegrands(e.u, z, e.r2, t, m, need.s, e.frozenS, out); },

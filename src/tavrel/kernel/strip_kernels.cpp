@@ -104,8 +104,17 @@ double Jump(double value, double x, double z, double t, double nu) {
 double IsoImpulseP(double x, double z, double t, double nu) { return PImpulse(kIso, x, z, t, MediumOf(nu)); }
 double IsoIntegrandP(double x, double z, double t, double nu) { return PIntegrand(kIso, x, z, t, nu); }
 double IsoSimpsonStepP(double x, double z, double t0, double t1, double nu) {
-  // One Simpson panel over the whole step.
+  // One Simpson panel over the whole step, or panels that follow the
+  // arrivals where the step is long against the depth.
   const double h = t1 - t0;
+  const Medium m = MediumOf(nu);
+  const PathArrivals arrivals = PPathArrivals(x, z, R2(x, z), m, soil::RayleighVelocityRatio(nu));
+  if (NeedsArrivalPanels(arrivals, t0, t0 + h, z)) {
+    double sum[kSlots];
+    ArrivalPanels([&](double t, double* out) { out[kIso] = IsoIntegrandP(x, z, t, nu); }, t0, t0 + h, arrivals,
+                  Bit(kIso), sum);
+    return sum[kIso];
+  }
   double f0[kSlots] = {IsoIntegrandP(x, z, t0, nu), 0, 0, 0}, sum[kSlots];
   SimpsonPanels([&](double t, double* out) { out[0] = IsoIntegrandP(x, z, t, nu); }, t0, t0 + h, h, 1, 1u, f0,
                 sum);

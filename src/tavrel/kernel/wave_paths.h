@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 
 #include "complex_number.h"
 #include "pi.h"
@@ -279,6 +280,93 @@ inline void HeadWidth(double t0, double t1, double z, double& h, int& n) {
   if (!(0.1 * z >= h)) h = 0.1 * z;
   n = PanelCount(step, h);
   h = step / n;
+}
+
+// ---- arrivals on the P-wave path near the surface ----
+// Close to the surface the P-wave integrand of an edge changes within times
+// of the order of the depth z at three instants: at its front eta r, where
+// it rises from zero (and, for |x| < z, where the factor 1 / (t^2 - eta2 z^2)
+// peaks just behind the front, over about x^2 / z); and where the path point
+// p = (t x + i z sqrt(t^2 - eta2 r^2)) / r^2 passes the branch point of the S
+// wave, |Re p| = 1, and the Rayleigh pole, |Re p| = cs / cR, each over a time
+// z sqrt(t^2 - eta2 r^2) / |x|.  The last one carries the Rayleigh pulse,
+// whose height grows like 1 / z.
+struct PathArrivals {
+  double t[3] = {}, w[3] = {};  // instants and the times over which the integrand changes there
+  int n = 0;
+};
+inline PathArrivals PPathArrivals(double x, double z, double r2, const Medium& m, double cRcs) {
+  PathArrivals a;
+  const double r = std::sqrt(r2), ax = std::fabs(x);
+  a.t[0] = std::sqrt(m.eta2 * r2);
+  a.w[0] = std::fmax(x * x * z * z / (r2 * r), 0.01 * z);
+  a.n = 1;
+  if (ax > 0.0) {
+    for (double slowness : {1.0, 1.0 / cRcs}) {
+      const double t = slowness * r2 / ax;
+      a.t[a.n] = t;
+      a.w[a.n] = z * std::sqrt(t * t - m.eta2 * r2) / ax;
+      ++a.n;
+    }
+  }
+  return a;
+}
+
+// A step longer than a tenth of the depth does not resolve these changes.
+// Such a step is cut into panels that follow them: a node at every instant
+// inside the step, and panels no wider than a tenth of the distance to the
+// nearest instant or of the time over which the integrand changes there,
+// whichever is larger, so that they widen geometrically away from it.  A
+// step on which one panel already meets that bound keeps its one panel.
+inline constexpr double kArrivalStepPerDepth = 0.1;
+inline constexpr double kArrivalPanelRatio = 0.1;
+
+// (A step within 1e-9 of the bound, by the rounding of the step times,
+// counts as on it.)
+inline bool StepLongAgainstDepth(double step, double z) {
+  return step > kArrivalStepPerDepth * z * (1.0 + 1e-9);
+}
+
+inline bool NeedsArrivalPanels(const PathArrivals& a, double t0, double t1, double z) {
+  const double step = t1 - t0;
+  if (!StepLongAgainstDepth(step, z)) return false;
+  for (int k = 0; k < a.n; ++k) {
+    const double d = a.t[k] < t0 ? t0 - a.t[k] : (a.t[k] > t1 ? a.t[k] - t1 : 0.0);
+    if (step > kArrivalPanelRatio * std::fmax(d, a.w[k])) return true;
+  }
+  return false;
+}
+
+// Simpson's rule over [t0, t1] on the panels that follow the arrivals; the
+// integrand is zero before the front a.t[0], which no panel crosses.
+template <class F>
+inline void ArrivalPanels(F&& f, double t0, double t1, const PathArrivals& a, unsigned mask, double sum[kSlots]) {
+  for (int k = 0; k < kSlots; ++k) sum[k] = 0.0;
+  double t = t0 > a.t[0] ? t0 : a.t[0];
+  if (!(t < t1)) return;
+  double fa[kSlots], fm[kSlots], fb[kSlots];
+  f(t, fa);
+  while (t < t1) {
+    double h = t1 - t, next = t1;
+    for (int k = 0; k < a.n; ++k) {
+      const double d = std::fabs(t - a.t[k]);
+      const bool ahead = a.t[k] > t;
+      const double bound = kArrivalPanelRatio * std::fmax(ahead ? d / (1.0 + kArrivalPanelRatio) : d, a.w[k]);
+      if (bound < h) h = bound;
+      if (ahead && a.t[k] < next) next = a.t[k];
+    }
+    double b = t + h;
+    if (!(b < next) || next - b < 0.5 * h) b = next;
+    const double width = b - t;
+    f(t + 0.5 * width, fm);
+    f(b, fb);
+    for (int k = 0; k < kSlots; ++k) {
+      if (!(mask & (1u << k))) continue;
+      sum[k] = width * (4.0 * fm[k] + fa[k] + fb[k]) * (1.0 / 6.0) + sum[k];
+      fa[k] = fb[k];
+    }
+    t = b;
+  }
 }
 
 // The head wave over [lo, hi] within th .. r by a six-point Gauss rule in
