@@ -175,6 +175,7 @@ TCheckBox::TCheckBox(TForm* form, QWidget* parent, int left, int top, int width,
 QCheckBox* TCheckBox::Box() const { return static_cast<QCheckBox*>(widget_); }
 bool TCheckBox::Checked() const { return Box()->isChecked(); }
 void TCheckBox::SetChecked(bool c) { Box()->setChecked(c); }
+void TCheckBox::SetColor(TColor c) { detail::SetBackground(Box(), c); }
 
 TRadioGroup::TRadioGroup(TForm* form, QWidget* parent, int left, int top, int width, int height,
                          const std::string& caption, const std::vector<std::string>& items, TColor color,

@@ -127,6 +127,9 @@ class TCheckBox : public TControl {
   BoxSide Side() const { return side_; }
   bool Checked() const;
   void SetChecked(bool c);  // from code: no click event
+  // Fills the control, box and text, with a solid colour; without it the
+  // control shows what lies under it.
+  void SetColor(TColor c);
   std::function<void()> OnClick;  // after the state has flipped
   QCheckBox* Box() const;
 

@@ -1,6 +1,7 @@
 #include "UnitOmbrasel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "c_format.h"
@@ -49,6 +50,7 @@ TFormOmbrasel::TFormOmbrasel() : TForm("FormOmbrasel") {
   // The r/a field stands on the window itself, over the tool strip.
   EditR = std::make_unique<TEdit>(this, this, 602, 2);
   CheckBoxColor = std::make_unique<TCheckBox>(this, bar, 900, 3, 120, 17, "Color in PiCTeX files", kFormFont);
+  CheckBoxColor->SetColor(clr::Yellow);
   CheckBoxColor->SetChecked(true);
   Image = std::make_unique<TImage>(this, this);
   Image->Hide();
@@ -160,6 +162,22 @@ void TFormOmbrasel::SpeedButtonTeXClick() {
   suite::WriteTextFile(path, ombrasel::CavityPicture(Params(), colorTeX_, path));
 }
 
+void TFormOmbrasel::DrawCurve(TCanvas& c, const std::vector<double>& u, double x0, double x1, double yb, double yt) {
+  if (u.size() < 2) return;
+  const int n = int(u.size()) - 1;
+  bool penDown = false;
+  for (int i = 0; i <= n; ++i) {
+    const double x = x0 + i * (x1 - x0) / n, y = yb - u[size_t(i)] * (yb - yt);
+    if (!std::isfinite(y)) {
+      penDown = false;
+      continue;
+    }
+    if (penDown) c.LineTo(TruncPixel(x), TruncPixel(y));
+    else c.MoveTo(TruncPixel(x), TruncPixel(y));
+    penDown = true;
+  }
+}
+
 void TFormOmbrasel::SpeedButtonDrawClick() {
   TCanvas& c = Image->Canvas();
   const int Wi = Image->Width(), Hi = Image->Height();
@@ -212,12 +230,7 @@ void TFormOmbrasel::SpeedButtonDrawClick() {
   }
   for (int j = 0; j <= 50; ++j) Dot(c, x0 + 0.5 * (x1 - x0) + j * (x1 - x0) / 100, yb - (yb - yt) / R);
   c.Pen.Color = clr::Red;
-  const std::vector<double> u = ombrasel::CavitySeries(p).Curve(p.tmax, 200);
-  for (int i = 0; i <= 200; ++i) {
-    const double x = x0 + i * (x1 - x0) / 200, y = yb - u[i] * (yb - yt);
-    if (i == 0) c.MoveTo(TruncPixel(x), TruncPixel(y));
-    else c.LineTo(TruncPixel(x), TruncPixel(y));
-  }
+  DrawCurve(c, ombrasel::CavitySeries(p).Curve(p.tmax, 200), x0, x1, yb, yt);
   Image->Show();
   Image->Repaint();
 }

@@ -341,19 +341,26 @@ TEST_F(Fennic, StartCommitsTheFieldBeingTyped) {
 }
 
 TEST_F(Fennic, SecondStartGoesOnPastTheLastFrame) {
+  // Going on past the last frame passes the frame of the snapshot picture,
+  // which is written into the current folder.
+  const std::string dir = WorkIn();
   SmallRun(3);
   Start();
   EXPECT_EQ(RunToEnd(), 3);
   const fennic::DisplacementField* field = &W()->Field();
   const double centre = field->At(4, 4).re;
   Start();
-  // The field is still computed: nothing is recomputed, the counter goes on.
+  // The field is still computed: nothing is recomputed, the counter goes on
+  // at the interval of a run.
   EXPECT_EQ(W()->FrameCounter(), 3);
   EXPECT_TRUE(W()->Timer1->Enabled());
+  EXPECT_EQ(W()->Timer1->Interval(), 10);
   EXPECT_EQ(W()->Field().At(4, 4).re, centre);
   Ticks(200);
   EXPECT_EQ(W()->FrameCounter(), 203);
   EXPECT_TRUE(W()->Timer1->Enabled());
+  EXPECT_EQ(W()->Timer1->Interval(), 10);
+  EXPECT_EQ(Files(dir), std::set<std::string>{fennic::SnapshotFileName(W()->Field(), W()->TexStep())});
 }
 
 TEST_F(Fennic, EachFrameIsTheWholeImageAndTheWindowShowsItBelowThePanels) {

@@ -180,6 +180,100 @@ TEST_F(Ombrasel, FarPointStaysFiniteOnTheScreen) {
   for (const auto& l : red) EXPECT_NEAR(l.d, yb, 10);
 }
 
+TEST_F(Ombrasel, ColourOptionIsYellowOnTheLimeToolStrip) {
+  const QImage shot = W()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QWidget* box = W()->CheckBoxColor->Widget();
+  const QPoint at = box->mapTo(W(), QPoint(0, 0));
+  ASSERT_GE(at.x(), 0);
+  ASSERT_LE(at.x() + box->width(), shot.width());
+  int yellow = 0, lime = 0;
+  for (int y = at.y(); y < at.y() + box->height(); ++y)
+    for (int x = at.x(); x < at.x() + box->width(); ++x) {
+      yellow += (shot.pixel(x, y) & 0xFFFFFF) == 0xFFFF00;
+      lime += (shot.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+    }
+  // The text and the box take the rest.
+  EXPECT_GT(yellow, box->width() * box->height() / 2);
+  EXPECT_EQ(lime, 0);
+  // The strip round it stays lime.
+  EXPECT_EQ(shot.pixel(at.x() - 2, 12) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(shot.pixel(120, 12) & 0xFFFFFF, 0x00FF00u);
+}
+
+// The large-time dots: 51 small circles over the right half of the plot at
+// the height of the static value a/r, each in its box of 1.8 pixels round
+// the point. Cases where the curve keeps away from the dots, so that every
+// pixel of a dot shows.
+TEST_F(Ombrasel, LargeTimeDotsOnTheScreenAtTheStaticValue) {
+  const struct { const char* ra; const char* nu; } cases[] = {{"20", "0"}, {"5", "0"}, {"1.25", "0.49"}, {"3", "0.3"}};
+  Type(W()->Edittmax.get(), "10");
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.ra);
+    Type(W()->EditR.get(), cs.ra);
+    Type(W()->EditNU.get(), cs.nu);
+    const ombrasel::CavityParams p = W()->Params();
+    const double L = ombrasel::LargeTime(p.ra);
+    // Over the right half the curve is at least 0.03 away from a/r.
+    const std::vector<double> u = ombrasel::CavitySeries(p).Curve(p.tmax, 200);
+    for (int i = 95; i <= 200; ++i) ASSERT_GT(std::fabs(u[size_t(i)] - L), 0.03) << i;
+    const QImage img = W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32);
+    const int Wi = img.width(), Hi = img.height();
+    const double x0 = 0.1 * Wi, x1 = Wi - 0.1 * Wi, yb = 0.9 * Hi, yt = Hi - 0.9 * Hi;
+    auto green = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < Wi && y < Hi && (img.pixel(x, y) & 0xFFFFFF) == 0x008000;
+    };
+    for (int j = 0; j <= 50; ++j) {
+      SCOPED_TRACE(j);
+      const double x = x0 + 0.5 * (x1 - x0) + j * (x1 - x0) / 100, y = yb - L * (yb - yt);
+      const int left = int(x - 1.8), right = int(x + 1.8), top = int(y - 1.8), bottom = int(y + 1.8);
+      // The rows and columns the dot's outline reaches, searched a few
+      // pixels beyond its box.
+      int rowMin = Hi, rowMax = -1, colMin = Wi, colMax = -1;
+      for (int py = top - 6; py < bottom + 6; ++py)
+        for (int px = left - 1; px <= right; ++px)
+          if (green(px, py)) {
+            rowMin = std::min(rowMin, py);
+            rowMax = std::max(rowMax, py);
+            colMin = std::min(colMin, px);
+            colMax = std::max(colMax, px);
+          }
+      EXPECT_EQ(rowMin, top);
+      EXPECT_EQ(rowMax, bottom - 1);
+      EXPECT_EQ(colMin, left);
+      EXPECT_EQ(colMax, right - 1);
+    }
+  }
+}
+
+TEST(OmbraselCurve, AValueWithoutAFinitePixelIsNotDrawn) {
+  QImage img(300, 200, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  TCanvas c(&img);
+  std::vector<std::string> log;
+  c.SetLog(&log);
+  c.Pen.Color = clr::Red;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  // Points at x = 10 + 20 i; the value 0 at y 190, 1 at y 10.
+  const std::vector<double> u = {0.2, 0.4, nan, 0.5, inf, -inf, 0.6, 0.7, 1e308, 0.3, nan};
+  TFormOmbrasel::DrawCurve(c, u, 10, 210, 190, 10);
+  c.SetLog(nullptr);
+  const auto lines = guitest::Lines(guitest::ParseLog(log), "ff0000");
+  ASSERT_EQ(lines.size(), 2u);
+  auto Y = [](double v) { return int(190 - v * 180); };
+  const int expected[2][4] = {{10, Y(0.2), 30, Y(0.4)}, {130, Y(0.6), 150, Y(0.7)}};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(lines[size_t(k)].a, expected[k][0]) << k;
+    EXPECT_EQ(lines[size_t(k)].b, expected[k][1]) << k;
+    EXPECT_EQ(lines[size_t(k)].c, expected[k][2]) << k;
+    EXPECT_EQ(lines[size_t(k)].d, expected[k][3]) << k;
+  }
+  // No stroke leaves the finite points: nothing red right of x 150, nor in
+  // the top row the image would clip a stroke to.
+  for (int y = 0; y < 200; ++y)
+    for (int x = 151; x < 300; ++x) EXPECT_NE(img.pixel(x, y) & 0xFFFFFF, 0xFF0000u) << x << " " << y;
+  for (int x = 0; x < 300; ++x) EXPECT_NE(img.pixel(x, 0) & 0xFFFFFF, 0xFF0000u) << x;
+}
+
 TEST_F(Ombrasel, HelpText) {
   W()->SpeedButtonHelp->Click();
   ASSERT_EQ(guitest::Script().messages.size(), 1u);

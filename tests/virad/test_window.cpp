@@ -224,6 +224,65 @@ TEST_F(Virad, UnstableCasesStayBoundedAndNothingBadReachesAPixel) {
   for (double u : W()->Layer().nodeU) EXPECT_TRUE(std::isfinite(u));
 }
 
+// The finite-difference profile on the screen: node i of the stored
+// solution at the height 200 (1 - i/40) of the plot and at u/u0 = nodeU[i],
+// with the plot's 200 units across 80 % of the image from (10 %, 90 %);
+// the surface node carries a mark 5 pixels high. Nodes that the red steady
+// state covers on their row are left out.
+TEST_F(Virad, FiniteDifferenceProfileOnTheScreenAtTheNodesHeights) {
+  const struct { const char *period, *zeta, *d; int ticks; } cases[] = {
+      {"0.1", "0.1", "1", 150}, {"0.2", "0.02", "0", 300}, {"0.5", "0.05", "0", 300},
+      {"0.2", "0.1", "3", 200}, {"1", "0.02", "0", 500}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.period) + " " + std::to_string(k.ticks));
+    Type(W()->EditPERIOD.get(), k.period);
+    Type(W()->EditZETA.get(), k.zeta);
+    Type(W()->EditD.get(), k.d);
+    Ticks(k.ticks - 1);
+    const double t = W()->SimTime();  // the time of the last figure
+    Ticks(1);
+    const QImage img = W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32);
+    const int Wi = img.width(), Hi = img.height();
+    // Pixel coordinates of plot units; a height at a whole pixel may come
+    // out on either side of it.
+    const double x0 = int(0.1 * Wi), y0 = int(0.9 * Hi), width = 0.8 * Wi;
+    auto X = [&](double u) { return x0 + width * (100 + 20 * u) / 200; };
+    auto NodeY = [&](int i) { return y0 - width * (virad::kElements - i) / virad::kElements; };
+    auto blue = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < Wi && y < Hi && (img.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
+    };
+    double steady[virad::kProfilePoints];
+    W()->Layer().Profile(t, steady);
+    const auto& u = W()->Layer().nodeU;
+    int checked = 0;
+    for (int i = 0; i <= virad::kElements; ++i) {
+      const double ny = NodeY(i);
+      const int px = int(X(u[size_t(i)])), py = int(ny);
+      // The red curve within 6 pixels of the node's row covers it.
+      double redMin = 1e9, redMax = -1e9;
+      for (int j = 0; j < virad::kProfilePoints; ++j)
+        if (std::fabs(y0 - width * (1 - j / 100.0) - ny) <= 6) {
+          redMin = std::min(redMin, X(steady[j]));
+          redMax = std::max(redMax, X(steady[j]));
+        }
+      if (px >= redMin - 4 && px <= redMax + 4) continue;
+      ++checked;
+      const bool whole = ny == std::floor(ny);
+      EXPECT_TRUE(blue(px, py) || (whole && blue(px, py - 1))) << "node " << i << " at " << px << " " << py;
+      if (i == 0) {
+        // The surface mark on the frame's top edge: rows y - 2 .. y + 2
+        // across x - 2 .. x + 1, nothing blue above it.
+        ASSERT_EQ(py, int(y0 - width));
+        const int left = int(X(u[0]) - 2), right = int(X(u[0]) + 2);
+        for (int y = py - 2; y <= py + 2; ++y)
+          for (int x = left; x < right; ++x) EXPECT_TRUE(blue(x, y)) << x << " " << y;
+        for (int x = left - 1; x <= right; ++x) EXPECT_FALSE(blue(x, py - 3)) << x;
+      }
+    }
+    EXPECT_GE(checked, 25);
+  }
+}
+
 TEST_F(Virad, HelpTextAndTicksGoOnBehindTheHelpBox) {
   double during = -1;
   SetMessageHook([&](const std::string& text) {
