@@ -1,5 +1,6 @@
 #include "gui_support.h"
 
+#include <QTest>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -26,6 +27,22 @@ std::string TempDir() {
   char tmpl[] = "/tmp/soiltestXXXXXX";
   const char* d = ::mkdtemp(tmpl);
   return d ? std::string(d) : std::string("/tmp");
+}
+
+FieldSteps TypeLeaveAndEnterAgain(const FieldProbe& f) {
+  FieldSteps s;
+  f.edit->SetFocus();
+  f.edit->SetText(f.typed);
+  QTest::keyClick(f.edit->Widget(), Qt::Key_Return);
+  s.typed = f.stored();
+  f.edit->SetFocus();
+  QTest::keyClick(f.edit->Widget(), Qt::Key_Down);
+  s.left = f.stored();
+  f.edit->SetFocus();
+  QTest::keyClick(f.edit->Widget(), Qt::Key_Return);
+  s.entered = f.stored();
+  s.shown = f.edit->Text();
+  return s;
 }
 
 }  // namespace guitest
