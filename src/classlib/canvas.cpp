@@ -279,17 +279,14 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (damage_) Damage(x1, y1, x2, y2);
 }
 
-// The pen of a painter: a solid pen of Pen.Width screen pixels, or a
-// dotted pen of Pen.Width device pixels, one on and one off.
+// The pen of a painter: Pen.Width screen pixels wide; a dotted pen has
+// dots and gaps of one pen width each (the dash pattern is in pen widths),
+// one screen pixel on and one off as on the screen.
 void TCanvas::SetDevicePen(bool dotted, Qt::PenCapStyle cap) {
   QPen pen{QColor::fromRgb(Pen.Color)};
   const double w = std::max(Pen.Width, 1);
-  if (dotted) {
-    pen.setWidthF(w);
-    pen.setDashPattern({1, 1});
-  } else {
-    pen.setWidthF(std::max(1.0, w * scale_));
-  }
+  pen.setWidthF(std::max(1.0, w * scale_));
+  if (dotted) pen.setDashPattern({1, 1});
   pen.setCapStyle(cap);
   pen.setJoinStyle(Qt::MiterJoin);
   painter_->setPen(pen);

@@ -67,11 +67,11 @@ class TCanvas {
   // Draws into an image with the pixel rules above.
   explicit TCanvas(QImage* image) : image_(image) {}
   // Draws through a painter (a printer page) of the given size in device
-  // pixels. Font heights and the widths of solid pens are screen pixels at
+  // pixels. Font heights and pen widths are screen pixels at
   // 96 per inch: deviceScale (device pixels per screen pixel) keeps their
   // size on the device, so a 1-pixel pen is about 0.26 mm wide on paper as
-  // it is on the screen. A dotted pen stays one device pixel wide with one
-  // pixel on and one off.
+  // it is on the screen. A dotted pen scales alike: its width and its dots
+  // and gaps are each one screen pixel on the device.
   TCanvas(QPainter* painter, int width, int height, double deviceScale)
       : image_(nullptr), painter_(painter), width_(width), height_(height), scale_(deviceScale) {}
 

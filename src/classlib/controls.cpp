@@ -147,6 +147,7 @@ TEdit::TEdit(TForm* form, QWidget* parent, int left, int top, int width, int hei
 QLineEdit* TEdit::Line() const { return static_cast<QLineEdit*>(widget_); }
 void TEdit::SetText(const std::string& t) { Line()->setText(Q(t)); Line()->setCursorPosition(0); }
 std::string TEdit::Text() const { return S(Line()->text()); }
+void TEdit::SetCaretToEnd() { Line()->setCursorPosition(int(Line()->text().size())); }
 
 void TEdit::KeyDown(int code) {
   if (OnKeyDown) Guard([&] { OnKeyDown(code); });
@@ -202,6 +203,14 @@ TRadioGroup::TRadioGroup(TForm* form, QWidget* parent, int left, int top, int wi
     if (id == index_) return;
     index_ = id;
     Guard(OnClick);
+  }));
+  // A click (mouse or space bar) on the item that was selected when it was
+  // pressed chooses that item again.
+  Keep(QObject::connect(group_, &QButtonGroup::idPressed, box, [this](int) { indexAtPress_ = index_; }));
+  Keep(QObject::connect(group_, &QButtonGroup::idClicked, box, [this](int id) {
+    const bool again = id == indexAtPress_ && id == index_;
+    indexAtPress_ = -1;
+    if (again) Guard(OnChosenAgain);
   }));
 }
 

@@ -106,8 +106,11 @@ class TLabel : public TControl {
 class TEdit : public TControl {
  public:
   TEdit(TForm* form, QWidget* parent, int left, int top, int width = 80, int height = 21);
+  // Writes the text with the caret at its start.
   void SetText(const std::string& t);
   std::string Text() const;
+  // Puts the caret after the last character, so typing goes on at the end.
+  void SetCaretToEnd();
   // Key-down event with the virtual key code: 13 Enter, 38 Up, 40 Down,
   // 9 Tab, 27 Escape, other keys by their Qt code. Runs before the control
   // handles the key.
@@ -145,6 +148,9 @@ class TRadioGroup : public TControl {
   // Setting a different item from code raises the click event; -1 clears.
   void SetItemIndex(int i);
   std::function<void()> OnClick;  // when the selected item changes
+  // When the user chooses the item that is already selected (a click on it,
+  // or the space bar on it): the selection stays and OnClick does not run.
+  std::function<void()> OnChosenAgain;
   int Count() const { return int(buttons_.size()); }
   QWidget* ItemWidget(int i) const;
   std::string ItemText(int i) const;
@@ -153,6 +159,7 @@ class TRadioGroup : public TControl {
   std::vector<QWidget*> buttons_;
   QButtonGroup* group_;
   int index_ = -1;
+  int indexAtPress_ = -1;  // the selection when an item was last pressed
   bool updating_ = false;
 };
 

@@ -157,6 +157,8 @@ void TForm::Show() {
     show();
     Guard(OnShow);
   }
+  // A minimised window comes back in the size it had before.
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
   Application().SetActive(this);

@@ -81,7 +81,8 @@ class TForm : public QWidget {
   // Puts an image placed on the window under the canvas layer.
   void PlaceUnderCanvas(QWidget* image);
 
-  void Show();   // shows (show event) and activates the window
+  // Shows (show event), restores when minimised, raises and activates the window.
+  void Show();
   void Close();  // as the close box
   bool Visible() const { return isVisible(); }
   const std::string& Name() const { return name_; }

@@ -21,6 +21,12 @@ TOptionsForm::TOptionsForm(const OptionsFormLayout& layout) : TForm(layout.name)
   Options = std::make_unique<TRadioGroup>(this, Panel->Client(), layout.optionsLeft, layout.optionsTop,
                                           layout.optionsWidth, layout.optionsHeight, "Options", layout.items, clr::Lime,
                                           kFormFont);
+  // Choosing the item of a window that is open (perhaps minimised or behind
+  // another) again does what choosing it does: the window is shown, raised
+  // and activated.
+  Options->OnChosenAgain = [this] {
+    if (Options->OnClick) Options->OnClick();
+  };
   CheckBoxColor = std::make_unique<TCheckBox>(this, this, 0, 0, 120, 17, "Color in PiCTeX files", kFormFont);
   Sketch = std::make_unique<TImage>(this, this);
 }

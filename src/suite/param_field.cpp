@@ -12,15 +12,21 @@ ParamField::ParamField(classlib::TEdit* edit, double* value, Parse parse, FieldR
 
 void ParamField::Show() {
   if (parse_ == Parse::Whole && std::string(format_).find('d') != std::string::npos)
-    edit_->SetText(soil::CFormat(format_, int(*value_)));
+    written_ = soil::CFormat(format_, int(*value_));
   else
-    edit_->SetText(soil::CFormat(format_, std::isfinite(*value_) ? *value_ : 0.0));
+    written_ = soil::CFormat(format_, std::isfinite(*value_) ? *value_ : 0.0);
+  writtenFor_ = *value_;
+  hasWritten_ = true;
+  edit_->SetText(written_);
 }
 
 void ParamField::Commit() {
   const double old = *value_;
   const std::string text = edit_->Text();
-  double v = parse_ == Parse::Real ? soil::ParseReal(text) : double(soil::ParseWhole(text));
+  // Text left as the field wrote it for the value still stored is that value,
+  // not the rounded number it prints; any other text is read.
+  const bool unchanged = hasWritten_ && text == written_ && old == writtenFor_;
+  double v = unchanged ? old : parse_ == Parse::Real ? soil::ParseReal(text) : double(soil::ParseWhole(text));
   if (!(v >= range_.lower)) v = range_.lower;
   if (range_.upper && v > *range_.upper) v = *range_.upper;
   if (v == 0.0) v = 0.0;  // "-0" is stored, shown and written as 0
@@ -29,6 +35,7 @@ void ParamField::Commit() {
   if (v != old || actOnEveryCommit) {
     if (OnChange) OnChange();
   }
+  edit_->SetCaretToEnd();
 }
 
 void ParamField::KeyDown(int key) {

@@ -2,7 +2,9 @@
 // reads its text, keeps the value silently within the field's range, writes
 // it back in the field's format and runs the field's change action when the
 // value changed; Enter, Down and Up commit the field and move the focus along
-// a fixed ring of fields.
+// a fixed ring of fields. A field that still shows the text it last wrote
+// for its stored value keeps that value, which may hold more digits than the
+// format prints.
 #pragma once
 
 #include <functional>
@@ -34,6 +36,7 @@ class ParamField {
 
   void SetRing(ParamField* down, ParamField* up) { down_ = down; up_ = up; }
   // Reads, clamps, rewrites; runs the change action when the value changed.
+  // The caret stands at the end of the rewritten text.
   void Commit();
   // Enter (13), Down (40), Up (38): commit and move the focus along the ring.
   void KeyDown(int key);
@@ -51,6 +54,10 @@ class ParamField {
   const char* format_;
   ParamField* down_ = nullptr;
   ParamField* up_ = nullptr;
+  // The text Show last wrote and the value it wrote it for.
+  std::string written_;
+  double writtenFor_ = 0.0;
+  bool hasWritten_ = false;
 };
 
 // Binds a row of fields into a ring in the given order (Down to the next,

@@ -257,11 +257,11 @@ TEST(ImageFile, AFailedWriteSaysWhy) {
   EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files), QStringList{"plain"});
 }
 
-// A printer canvas keeps the size of solid lines as it keeps the size of
-// fonts: 4 device pixels per screen pixel (384 dpi) make a 1-pixel pen 4
-// device pixels wide, a 2-pixel pen 8; dotted lines stay one device pixel,
-// one on and one off.
-TEST(PrinterCanvas, SolidPensScaleAndDotsKeepTheirSpacing) {
+// A printer canvas keeps the size of lines as it keeps the size of fonts:
+// 4 device pixels per screen pixel (384 dpi) make a 1-pixel pen 4 device
+// pixels wide, a 2-pixel pen 8, and a dotted pen 4 wide with dots and gaps of
+// 4 (one screen pixel on, one off).
+TEST(PrinterCanvas, PensAndDotsScaleWithTheResolution) {
   QImage page(200, 120, QImage::Format_RGB32);
   page.fill(Qt::white);
   {
@@ -277,22 +277,48 @@ TEST(PrinterCanvas, SolidPensScaleAndDotsKeepTheirSpacing) {
     c.Pen.Style = PenStyle::Dot;
     c.MoveTo(10, 100);
     c.LineTo(190, 100);
+    c.MoveTo(196, 10);  // a dotted line down the page, right of the others
+    c.LineTo(196, 110);
   }
+  auto black = [&](int x, int y) { return (page.pixel(x, y) | 0xFF000000u) == clr::Black; };
   auto thickness = [&](int x, int y0, int y1) {
     int n = 0;
-    for (int y = y0; y < y1; ++y) n += (page.pixel(x, y) | 0xFF000000u) == clr::Black;
+    for (int y = y0; y < y1; ++y) n += black(x, y);
     return n;
   };
   EXPECT_EQ(thickness(100, 0, 40), 4);
   EXPECT_EQ(thickness(100, 40, 80), 8);
-  EXPECT_EQ(thickness(100, 80, 120), 1);
-  int row = -1;
-  for (int y = 80; y < 120; ++y)
-    if ((page.pixel(100, y) | 0xFF000000u) == clr::Black || (page.pixel(101, y) | 0xFF000000u) == clr::Black) row = y;
+  int dotted = 0;
+  for (int x = 96; x < 104; ++x) dotted = std::max(dotted, thickness(x, 80, 120));
+  EXPECT_EQ(dotted, 4);
+  // The runs of dots and gaps along the horizontal line's middle row and
+  // down the vertical line's middle column, away from their ends.
+  int row = -1, column = -1;
+  for (int y = 80; y < 120 && row < 0; ++y)
+    for (int x = 96; x < 104; ++x)
+      if (black(x, y)) row = y + 1;
+  for (int x = 192; x < 200 && column < 0; ++x)
+    for (int y = 36; y < 44; ++y)
+      if (black(x, y)) column = x + 1;
   ASSERT_GE(row, 0);
-  for (int x = 20; x < 180; ++x)
-    EXPECT_NE((page.pixel(x, row) | 0xFF000000u) == clr::Black, (page.pixel(x + 1, row) | 0xFF000000u) == clr::Black)
-        << x;
+  ASSERT_GE(column, 0);
+  auto runs = [](const std::vector<bool>& on) {
+    std::vector<int> r;
+    for (size_t i = 0; i < on.size(); ++i) {
+      if (i == 0 || on[i] != on[i - 1]) r.push_back(0);
+      ++r.back();
+    }
+    r.erase(r.begin());  // the runs cut by the ends of the range
+    r.pop_back();
+    return r;
+  };
+  std::vector<bool> across, down;
+  for (int x = 20; x < 180; ++x) across.push_back(black(x, row));
+  for (int y = 12; y < 108; ++y) down.push_back(black(column, y));
+  for (const auto& line : {runs(across), runs(down)}) {
+    ASSERT_GE(line.size(), 4u);
+    for (int n : line) EXPECT_EQ(n, 4);
+  }
 }
 
 }  // namespace

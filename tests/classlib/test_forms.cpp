@@ -184,6 +184,43 @@ TEST_F(Forms, RadioGroupClicksOnlyWhenTheItemChanges) {
   EXPECT_EQ(main->groupClicks, (std::vector<int>{1, 2, 2}));
 }
 
+// Choosing the selected item again, by the mouse or the space bar, raises its
+// own event; a change of item raises only the click event.
+TEST_F(Forms, RadioGroupTellsTheSelectedItemChosenAgain) {
+  int again = 0;
+  main->Group->OnChosenAgain = [&] { again += 10 + main->Group->ItemIndex(); };
+  QTest::mouseClick(main->Group->ItemWidget(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(again, 0);
+  QTest::mouseClick(main->Group->ItemWidget(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(again, 11);
+  QTest::mouseClick(main->Group->ItemWidget(2), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(again, 11);
+  QTest::keyClick(main->Group->ItemWidget(2), Qt::Key_Space);
+  EXPECT_EQ(again, 23);
+  main->Group->SetItemIndex(2);  // from code: nothing
+  main->Group->SetItemIndex(-1);
+  QTest::mouseClick(main->Group->ItemWidget(2), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(again, 23);
+  EXPECT_EQ(main->groupClicks, (std::vector<int>{1, 2, 2}));
+}
+
+// Showing a minimised window brings it back, raised and active.
+TEST_F(Forms, ShowRestoresAMinimisedWindow) {
+  other->Show();
+  other->SetBounds(40, 50, 200, 150);
+  main->Show();
+  other->setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(other->isMinimized());
+  const int before = other->activations;
+  other->Show();
+  EXPECT_FALSE(other->isMinimized());
+  EXPECT_TRUE(other->Visible());
+  EXPECT_EQ(Application().ActiveForm(), other);
+  EXPECT_EQ(other->activations, before + 1);
+  EXPECT_EQ(other->shows, 1);
+  EXPECT_EQ(other->geometry(), QRect(40, 50, 200, 150));
+}
+
 TEST_F(Forms, AnExceptionInAHandlerIsShownAndTheProgramCarriesOn) {
   main->Speed->OnClick = [] { throw std::runtime_error("Division by zero"); };
   QTest::mouseClick(main->Speed->Widget(), Qt::LeftButton);

@@ -179,6 +179,30 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{3, "2500", 1000.0, "    1000.000"}, FieldCase{3, "12.5", 12.5, "      12.500"},
                       FieldCase{3, "1e999", 1000.0, "    1000.000"}));
 
+// A value with more decimals than a field shows is committed once: leaving
+// the field or Enter again, its text untouched, keeps it and restarts nothing.
+TEST_F(StressWindows, FieldsKeepTheDecimalsTheyDoNotShow) {
+  auto* w = Open(1);
+  auto& p = kestrun::Shared().params;
+  const struct {
+    guitest::FieldProbe f;
+    double want;
+    const char* shown;
+  } cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return p.nu; }}, 0.2346, "       0.235"},
+               {{"dtau", w->EditDTAU, "0.0016", [&] { return w->dtau; }}, 0.0016, "       0.002"},
+               {{"tmax", w->EditTMAX, "12.3456", [&] { return p.tmax; }}, 12.3456, "      12.346"},
+               {{"xmax", w->EditXMAX, "7.0005", [&] { return p.xmax; }}, 7.0005, "       7.000"}};
+  for (const auto& c : cases) {
+    guitest::FieldSteps st{};
+    const int restarts = Restarts(w, [&] { st = guitest::TypeLeaveAndEnterAgain(c.f); });
+    EXPECT_EQ(st.typed, c.want) << c.f.name;
+    EXPECT_EQ(st.left, c.want) << c.f.name;
+    EXPECT_EQ(st.entered, c.want) << c.f.name;
+    EXPECT_EQ(st.shown, c.shown) << c.f.name;
+    EXPECT_EQ(restarts, 1) << c.f.name;
+  }
+}
+
 TEST_F(StressWindows, RestartsOnlyForChangedValuesAndTheArrowRing) {
   auto* w = Open(1);
   for (int i = 0; i < 3; ++i) w->Timer->Tick();
@@ -187,13 +211,13 @@ TEST_F(StressWindows, RestartsOnlyForChangedValuesAndTheArrowRing) {
   EXPECT_GT(w->tau, 0.2);
   EXPECT_EQ(w->FocusedControl(), w->EditNU);
   // 0.0016 and Enter: a restart with 0.0016, shown as 0.002; leaving the
-  // field later commits 0.002 and restarts once more.
+  // field later, its text untouched, keeps 0.0016 and restarts nothing.
   EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditDTAU, "0.0016"); }), 1);
   EXPECT_EQ(w->dtau, 0.0016);
   EXPECT_EQ(w->EditDTAU->Text(), "       0.002");
   EXPECT_EQ(w->tau, 0.0);
-  EXPECT_EQ(Restarts(w, [&] { w->EditXMAX->SetFocus(); }), 1);
-  EXPECT_EQ(w->dtau, 0.002);
+  EXPECT_EQ(Restarts(w, [&] { w->EditXMAX->SetFocus(); }), 0);
+  EXPECT_EQ(w->dtau, 0.0016);
   // Down and Up follow the ring NU, DTAU, TMAX, XMAX.
   const struct {
     TEdit* from;

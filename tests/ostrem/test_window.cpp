@@ -110,3 +110,21 @@ TEST_F(OstremProgram, HelpText) {
   EXPECT_NE(t.find("  vS/vR : Ratio of shear wave velocity and Rayleigh wave velocity,\n"), std::string::npos);
   EXPECT_EQ(t.substr(t.size() - 28), "\n         wt=(1-nu)/(2*pi).\n");
 }
+
+// A value with more decimals than a field shows stays as typed when the field
+// is left or committed again with its text untouched.
+TEST_F(OstremProgram, FieldsKeepTheDecimalsTheyDoNotShow) {
+  const struct {
+    guitest::FieldProbe f;
+    double want;
+    const char* shown;
+  } cases[] = {
+      {{"nu", w->EditNU.get(), "0.2346", [&] { return w->nu; }}, 0.2346, "       0.235"}};
+  for (const auto& c : cases) {
+    const guitest::FieldSteps st = guitest::TypeLeaveAndEnterAgain(c.f);
+    EXPECT_EQ(st.typed, c.want) << c.f.name;
+    EXPECT_EQ(st.left, c.want) << c.f.name;
+    EXPECT_EQ(st.entered, c.want) << c.f.name;
+    EXPECT_EQ(st.shown, c.shown) << c.f.name;
+  }
+}

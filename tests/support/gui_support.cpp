@@ -1,5 +1,6 @@
 #include "gui_support.h"
 
+#include <QTest>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -26,6 +27,51 @@ std::string TempDir() {
   char tmpl[] = "/tmp/soiltestXXXXXX";
   const char* d = ::mkdtemp(tmpl);
   return d ? std::string(d) : std::string("/tmp");
+}
+
+QImage RasterisePdf(const std::string& pdf, const std::string& folder, int dpi, int x, int y, int w, int h) {
+  if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) return QImage();
+  const std::string out = folder + "/raster";
+  const std::string cmd = "pdftoppm -png -singlefile -aa no -aaVector no -r " + std::to_string(dpi) + " -x " +
+                          std::to_string(x) + " -y " + std::to_string(y) + " -W " + std::to_string(w) + " -H " +
+                          std::to_string(h) + " '" + pdf + "' '" + out + "'";
+  if (std::system(cmd.c_str()) != 0) return QImage();
+  return QImage(QString::fromStdString(out + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<int> RunsDown(const QImage& image, int x, int y0, int y1, QRgb colour) {
+  std::vector<int> runs;
+  int kind = -1, length = 0;  // 1 colour, 0 white
+  bool clean = false;         // the current run began after a run of the two
+  for (int y = y0; y < y1; ++y) {
+    const QRgb p = image.pixel(x, y) | 0xFF000000u;
+    const int k = p == (colour | 0xFF000000u) ? 1 : p == 0xFFFFFFFFu ? 0 : 2;
+    if (k == kind) {
+      ++length;
+      continue;
+    }
+    if (kind >= 0 && kind < 2 && clean && k < 2) runs.push_back(length);
+    clean = kind >= 0 && kind < 2 && k < 2;
+    kind = k;
+    length = 1;
+  }
+  return runs;
+}
+
+FieldSteps TypeLeaveAndEnterAgain(const FieldProbe& f) {
+  FieldSteps s;
+  f.edit->SetFocus();
+  f.edit->SetText(f.typed);
+  QTest::keyClick(f.edit->Widget(), Qt::Key_Return);
+  s.typed = f.stored();
+  f.edit->SetFocus();
+  QTest::keyClick(f.edit->Widget(), Qt::Key_Down);
+  s.left = f.stored();
+  f.edit->SetFocus();
+  QTest::keyClick(f.edit->Widget(), Qt::Key_Return);
+  s.entered = f.stored();
+  s.shown = f.edit->Text();
+  return s;
 }
 
 }  // namespace guitest

@@ -1,7 +1,9 @@
 // Scripts for the boxes and dialogs of the window tests.
 #pragma once
 
+#include <QImage>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,5 +25,34 @@ void InstallScripts();
 
 // A fresh temporary folder for the files of one test.
 std::string TempDir();
+
+// A rectangle of a page of a PDF file rasterised by pdftoppm at the given
+// resolution without antialiasing (x, y, w, h in pixels at that
+// resolution); a null image when pdftoppm is not installed or fails. The
+// image file is written into the given folder.
+QImage RasterisePdf(const std::string& pdf, const std::string& folder, int dpi, int x, int y, int w, int h);
+
+// Lengths of the runs of pixels of one colour and of white along a column of
+// an image, from y0 to y1; runs that touch another colour or the ends are
+// left out.
+std::vector<int> RunsDown(const QImage& image, int x, int y0, int y1, QRgb colour);
+
+// One parameter field of a program: its edit, the text typed into it, and
+// how to read the value it stores.
+struct FieldProbe {
+  const char* name;
+  classlib::TEdit* edit;
+  std::string typed;
+  std::function<double()> stored;
+};
+// The value a field stores after each step of: typing its text and Enter;
+// Down without typing (a commit on the key and one as the focus leaves);
+// back in the field, Enter again without typing. Also the text it shows at
+// the end.
+struct FieldSteps {
+  double typed, left, entered;
+  std::string shown;
+};
+FieldSteps TypeLeaveAndEnterAgain(const FieldProbe& f);
 
 }  // namespace guitest

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QImage>
+#include <algorithm>
 #include <clocale>
 #include <fstream>
 #include <regex>
@@ -132,6 +133,56 @@ TEST_F(Outputs, PrintedPageGeometryAndOrder) {
   // Printing does not compute: a second print of one state is identical.
   const auto again = PrintLog(w, dir + "/s2.pdf");
   EXPECT_EQ(again, log);
+}
+
+// The printed grid keeps its size on paper like the curves: at 600 dots per
+// inch (6.25 device pixels per screen pixel) a grid line is about 6 pixels
+// wide with dots and gaps of about 6, one screen pixel each, read from the
+// page as printed.
+TEST_F(Outputs, PrintedGridLinesAndDotsScaleWithTheResolution) {
+  auto* w = Finished(3);
+  int pw = 0;
+  const std::string pdf = dir + "/grid.pdf";
+  const auto ops = guitest::ParseLog(PrintLog(w, pdf, &pw));
+  const auto b = stress_windows::PrintBoxFor(pw);
+  const guitest::Op* line = nullptr;
+  for (const auto& o : ops)
+    if (o.kind == "line" && o.colour == "0000ff" && o.a == o.c) {
+      line = &o;
+      break;
+    }
+  ASSERT_NE(line, nullptr);
+  const int x0 = line->a - 20, y0 = b.m;
+  const QImage page = guitest::RasterisePdf(pdf, dir, 600, x0, y0, 41, b.H);
+  if (page.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+  auto blue = [&](int x, int y) { return (page.pixel(x, y) | 0xFF000000u) == 0xFF0000FFu; };
+  // The line's middle column: halfway across the columns that are mostly blue.
+  std::vector<int> count(page.width(), 0);
+  for (int x = 0; x < page.width(); ++x)
+    for (int y = 0; y < page.height(); ++y) count[x] += blue(x, y);
+  const int most = *std::max_element(count.begin(), count.end());
+  int first = -1, last = -1;
+  for (int x = 0; x < page.width(); ++x)
+    if (2 * count[x] > most) last = x, first = first < 0 ? x : first;
+  ASSERT_GT(most, 0);
+  const int centre = (first + last) / 2;
+  // Between the horizontal grid lines (20 rows of the isotropic window).
+  std::vector<int> dots, widths;
+  for (int k = 0; k < 20; ++k) {
+    const int top = int(b.H * k / 20.0) + 12, bottom = int(b.H * (k + 1) / 20.0) - 12;
+    for (int r : guitest::RunsDown(page, centre, top, bottom, 0xFF0000FFu)) dots.push_back(r);
+    for (int y = top; y < bottom; ++y) {
+      if (!blue(centre, y)) continue;
+      int l = centre, r = centre;
+      while (l > 0 && blue(l - 1, y)) --l;
+      while (r + 1 < page.width() && blue(r + 1, y)) ++r;
+      widths.push_back(r - l + 1);
+    }
+  }
+  ASSERT_GE(dots.size(), size_t(100));
+  ASSERT_GE(widths.size(), size_t(300));
+  for (int d : dots) EXPECT_TRUE(d >= 5 && d <= 8) << d;
+  for (int v : widths) EXPECT_TRUE(v >= 5 && v <= 8) << v;
 }
 
 TEST_F(Outputs, PrintWithApproximationHasTheLegendAndAGreenRightHalf) {

@@ -179,16 +179,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{4, 2, "0.05", 0.1, "       0.100"}, FieldCase{4, 0, "250", 100.0, "     100.000"},
                       FieldCase{4, 3, "1e999", 100.0, "     100.000"}));
 
+// A value with more decimals than a field shows is committed once: leaving
+// the field or Enter again, its text untouched, keeps it and restarts nothing.
+TEST_F(StressWindows, FieldsKeepTheDecimalsTheyDoNotShow) {
+  auto* w = FormTavrelS;
+  FormTavrel->Options->SetItemIndex(3);
+  auto& s = tavrel::Shared();
+  const struct {
+    guitest::FieldProbe f;
+    double want;
+    const char* shown;
+  } cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return s.nu; }}, 0.2346, "       0.235"},
+               {{"z/a", w->EditZ, "0.0014", [&] { return s.za; }}, 0.0014, "       0.001"},
+               {{"dtau", w->EditDTAU, "0.0056", [&] { return w->dtau; }}, 0.0056, "       0.006"},
+               {{"tmax", w->EditTMAX, "2.0004", [&] { return s.tmax; }}, 2.0004, "       2.000"}};
+  for (const auto& c : cases) {
+    guitest::FieldSteps st{};
+    const int restarts = Restarts(w, [&] { st = guitest::TypeLeaveAndEnterAgain(c.f); });
+    EXPECT_EQ(st.typed, c.want) << c.f.name;
+    EXPECT_EQ(st.left, c.want) << c.f.name;
+    EXPECT_EQ(st.entered, c.want) << c.f.name;
+    EXPECT_EQ(st.shown, c.shown) << c.f.name;
+    EXPECT_EQ(restarts, 1) << c.f.name;
+  }
+}
+
 TEST_F(StressWindows, RestartsHappenOnlyForChangedValues) {
   auto* w = FormTavrelS;
   FormTavrel->Options->SetItemIndex(3);
-  // 0.2346 and Down: a restart with 0.2346, then, as the focus moves on, one
-  // more with the value as printed, 0.235.
-  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", 40); }), 2);
-  EXPECT_EQ(tavrel::Shared().nu, 0.235);
+  // 0.2346 and Down: a restart with 0.2346, shown as 0.235; as the focus
+  // moves on, the field still shows the text it wrote and keeps 0.2346.
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", 40); }), 1);
+  EXPECT_EQ(tavrel::Shared().nu, 0.2346);
+  EXPECT_EQ(w->EditNU->Text(), "       0.235");
   EXPECT_EQ(w->FocusedControl(), w->EditZ);
   // The stored value typed again and Enter: nothing restarts; the focus stays.
-  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.235", 13); }), 0);
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", 13); }), 0);
   EXPECT_EQ(w->FocusedControl(), w->EditNU);
   // 0.5 and Up: clamped to 0.4999 and shown as 0.500; leaving again clamps
   // again, with no second restart.

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <limits>
+#include <memory>
+#include <ostream>
+
+#include "forms.h"
+#include "gui_support.h"
+#include "param_field.h"
+
+using namespace classlib;
+
+namespace {
+
+// A window with two parameter fields in a ring, counting the change actions
+// of the first.
+class FieldForm : public TForm {
+ public:
+  explicit FieldForm(const std::string& name) : TForm(name) {
+    SetBounds(10, 10, 300, 120);
+    A = std::make_unique<TEdit>(this, this, 10, 10, 120);
+    B = std::make_unique<TEdit>(this, this, 10, 40, 120);
+  }
+  void Bind(suite::Parse parse, suite::FieldRange range, const char* format) {
+    fieldA = std::make_unique<suite::ParamField>(A.get(), &a, parse, range, format);
+    fieldB = std::make_unique<suite::ParamField>(B.get(), &b, suite::Parse::Real, suite::FieldRange{0.0, {}}, "%12.3f");
+    fieldA->OnChange = [this] { ++changes; };
+    suite::MakeRing({fieldA.get(), fieldB.get()});
+    fieldA->Show();
+    fieldB->Show();
+  }
+  std::unique_ptr<TEdit> A, B;
+  std::unique_ptr<suite::ParamField> fieldA, fieldB;
+  double a = 0.0, b = 1.0;
+  int changes = 0;
+};
+
+class Fields : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    guitest::Script().Clear();
+    form = Application().CreateForm<FieldForm>("Fields");
+    form->Show();
+  }
+  void TearDown() override { Application().DestroyForms(); }
+  // Types the text into the first field, as a user does: all of it replaced.
+  void Type(const std::string& text, Qt::Key key) {
+    form->A->SetFocus();
+    form->A->Line()->selectAll();
+    QTest::keyClicks(form->A->Widget(), QString::fromStdString(text));
+    QTest::keyClick(form->A->Widget(), key);
+  }
+  FieldForm* form = nullptr;
+};
+
+struct KeepCase {
+  const char* format;
+  suite::Parse parse;
+  suite::FieldRange range;
+  const char* typed;
+  double stored;
+  const char* shown;
+};
+
+std::ostream& operator<<(std::ostream& o, const KeepCase& c) { return o << c.format << " \"" << c.typed << "\""; }
+
+class FieldsKeep : public Fields, public ::testing::WithParamInterface<KeepCase> {};
+
+// A value with more digits than the field prints is committed once; leaving
+// the field, or Enter, again without typing keeps it and changes nothing.
+TEST_P(FieldsKeep, UnchangedTextKeepsTheStoredValue) {
+  const KeepCase& c = GetParam();
+  form->Bind(c.parse, c.range, c.format);
+  Type(c.typed, Qt::Key_Return);
+  EXPECT_EQ(form->a, c.stored);
+  EXPECT_EQ(form->A->Text(), c.shown);
+  EXPECT_EQ(form->changes, 1);
+  QTest::keyClick(form->A->Widget(), Qt::Key_Return);  // Enter again
+  form->B->SetFocus();                                 // and leaving the field
+  form->A->SetFocus();
+  QTest::keyClick(form->A->Widget(), Qt::Key_Down);  // Down: commit on the key and on leaving
+  EXPECT_EQ(form->FocusedControl(), form->B.get());
+  EXPECT_EQ(form->a, c.stored);
+  EXPECT_EQ(form->A->Text(), c.shown);
+  EXPECT_EQ(form->changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FieldsKeep,
+    ::testing::Values(KeepCase{"%12.3f", suite::Parse::Real, {0.0, 0.4999}, "0.2346", 0.2346, "       0.235"},
+                      KeepCase{"%12.3f", suite::Parse::Real, {0.0, 0.4999}, "0.5", 0.4999, "       0.500"},
+                      KeepCase{"%12.3f", suite::Parse::Real, {0.0, {}}, "0.0005", 0.0005, "       0.001"},
+                      KeepCase{"%12.3f", suite::Parse::Real, {0.001, {}}, "0.0014", 0.0014, "       0.001"},
+                      KeepCase{"%9.2f", suite::Parse::Real, {0.01, 100.0}, "1.005", 1.005, "     1.00"},
+                      KeepCase{"%15.6f", suite::Parse::Real, {std::numeric_limits<double>::lowest(), {}}, "-3e-7",
+                               -3e-7, "      -0.000000"},
+                      KeepCase{"%12.3f", suite::Parse::Whole, {1.0, 1000.0}, "2.9", 2.0, "       2.000"},
+                      KeepCase{"%6d", suite::Parse::Whole, {2.0, 1000.0}, "17", 17.0, "    17"}));
+
+// Text the user changed is read, even when it is the number the field shows.
+TEST_F(Fields, TypedTextIsRead) {
+  form->Bind(suite::Parse::Real, {0.0, {}}, "%12.3f");
+  Type("0.0005", Qt::Key_Return);
+  EXPECT_EQ(form->a, 0.0005);
+  Type("0.001", Qt::Key_Return);
+  EXPECT_EQ(form->a, 0.001);
+  EXPECT_EQ(form->changes, 2);
+  // The shown text typed again over itself, character for character, cannot be
+  // told from no typing: it keeps the value it stands for.
+  Type("       0.001", Qt::Key_Return);
+  EXPECT_EQ(form->a, 0.001);
+  EXPECT_EQ(form->changes, 2);
+}
+
+// The text stands for the value it was written for: once the value has been
+// changed elsewhere without the field being rewritten, the text is read.
+TEST_F(Fields, TextWrittenForAnotherValueIsRead) {
+  form->Bind(suite::Parse::Real, {0.0, {}}, "%12.3f");
+  Type("0.2346", Qt::Key_Return);
+  form->a = 0.7;  // by another window sharing the value
+  form->A->SetFocus();
+  form->fieldA->Commit();
+  EXPECT_EQ(form->a, 0.235);
+  EXPECT_EQ(form->changes, 2);
+}
+
+// A kept value is still held within this field's range: a value stored by a
+// field with a wider range rises to this field's bound on its first commit.
+TEST_F(Fields, KeptValueIsClampedToTheFieldsRange) {
+  form->Bind(suite::Parse::Real, {1.0, 100.0}, "%12.3f");
+  form->a = 0.5;
+  form->fieldA->Show();
+  EXPECT_EQ(form->A->Text(), "       0.500");
+  form->fieldA->Commit();
+  EXPECT_EQ(form->a, 1.0);
+  EXPECT_EQ(form->A->Text(), "       1.000");
+  EXPECT_EQ(form->changes, 1);
+}
+
+// After a commit the caret stands at the end of the rewritten text, so a
+// digit typed next is appended.
+TEST_F(Fields, CaretStandsAtTheEndAfterACommit) {
+  form->Bind(suite::Parse::Real, {0.0, 0.4999}, "%12.3f");
+  Type("0.25", Qt::Key_Return);
+  EXPECT_EQ(form->A->Text(), "       0.250");
+  EXPECT_EQ(form->A->Line()->cursorPosition(), 12);
+  QTest::keyClicks(form->A->Widget(), "1");
+  EXPECT_EQ(form->A->Text(), "       0.2501");
+  QTest::keyClick(form->A->Widget(), Qt::Key_Return);
+  EXPECT_EQ(form->a, 0.2501);
+  EXPECT_EQ(form->A->Text(), "       0.250");
+  QTest::keyClick(form->A->Widget(), Qt::Key_Backspace);
+  QTest::keyClicks(form->A->Widget(), "3");
+  QTest::keyClick(form->A->Widget(), Qt::Key_Return);
+  EXPECT_EQ(form->a, 0.253);
+  // Down commits and moves on; back in the field the caret is at the end.
+  QTest::keyClicks(form->A->Widget(), "9");
+  QTest::keyClick(form->A->Widget(), Qt::Key_Down);
+  EXPECT_EQ(form->a, 0.2539);
+  EXPECT_EQ(form->A->Line()->cursorPosition(), int(form->A->Text().size()));
+}
+
+}  // namespace
