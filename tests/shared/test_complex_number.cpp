@@ -17,7 +17,7 @@ TEST(ComplexSqrt, AgreesWithThePolarForm) {
   for (double re : parts)
     for (double im : parts) {
       const soil::Complex r = soil::Sqrt({re, im});
-      const double m = std::sqrt(re * re + im * im);
+      const double m = std::hypot(re, im);
       if (m == 0.0) {
         EXPECT_EQ(r.re, 0.0);
         EXPECT_EQ(r.im, 0.0);
