@@ -534,6 +534,7 @@ TEST(VendriskRows, HugeSkeletonCompressibilityGivesTheCurveOf1e150) {
   EXPECT_EQ(std::vector<std::string>({w->VelocitiesGrid->Cell(1, 1), w->VelocitiesGrid->Cell(1, 2),
                                       w->VelocitiesGrid->Cell(1, 3)}),
             limitVelocities);
+  EXPECT_GT(coltest::RenderAndCount(w, "Vendrisk-mv1e999", 0x000000u), 0);
   coltest::Destroy(FormVendrisk);
 }
 
