@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analytic_column.h"
+#include "numparse.h"
 #include "pi.h"
 
 using vendrisk::Params;
@@ -262,4 +263,24 @@ TEST(AnalyticColumn, ExtremeRowsGiveFiniteCurveOrNone) {
       ASSERT_EQ(curve->size(), 101u);
       for (double v : *curve) { ASSERT_TRUE(std::isfinite(v)) << value; }
     }
+}
+
+// A skeleton far more compressible than the fluid: from mv' of about 1e30 on
+// the storage term S/mv no longer shows and the curve is that of the limit,
+// up to the largest double that the row's "1e999" gives.
+TEST(AnalyticColumn, HugeSkeletonCompressibilityGivesTheLimitCurve) {
+  Params p = Defaults();
+  p.mvPrime = 1e150;
+  const std::vector<double> limit = vendrisk::PressureCurve(p);
+  // The limit curve: near 0 until its front at about 1.1e-4 s (between the
+  // samples 22 and 23 of the 5e-4 s range), then from 0.94 up to 0.98.
+  EXPECT_LT(std::fabs(limit[21]), 0.01);
+  EXPECT_GT(limit[23], 0.93);
+  EXPECT_NEAR(limit[100], 0.980296, 1e-6);
+  for (double mv : {1e30, 1e156, 1e157, 2e158, 1e160, 1e200, 1e300, soil::ParseReal("1e999")}) {
+    p.mvPrime = mv;
+    const std::vector<double> curve = vendrisk::PressureCurve(p);
+    ASSERT_EQ(curve.size(), limit.size());
+    for (size_t i = 0; i < curve.size(); ++i) EXPECT_NEAR(curve[i], limit[i], 1e-9) << mv << " at " << i;
+  }
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -590,6 +591,47 @@ TEST_P(PoroWindow, SnapshotsWithTheFirstFigure) {
   EXPECT_EQ(plain.pixel(333 + 1, 70 + 1) & 0xffffffu, 0xffffffu);
   ClickColourBox();
   EXPECT_GT(coltest::RenderAndCount(W(), name + "-colour", 0xff0000u), 100);
+}
+
+}  // namespace
+
+namespace {
+
+// Vendrisk's skeleton compressibility typed as "1e999" is stored as the
+// largest double and gives the curve of mv' = 1e150, where the storage term
+// no longer shows, and the same figure.
+TEST(VendriskRows, HugeSkeletonCompressibilityGivesTheCurveOf1e150) {
+  coltest::Create(FormVendrisk);
+  TFormVendrisk* w = FormVendrisk;
+  w->DataGrid->SetFocus();
+  auto drawn = [w] {
+    std::vector<std::string> log;
+    w->Image->Canvas().SetLog(&log);
+    w->FormPaint();
+    w->Image->Canvas().SetLog(nullptr);
+    return log;
+  };
+  Enter(w, 7, "1e150");
+  ASSERT_EQ(w->params.mvPrime, 1e150);
+  const std::vector<double> limit = w->pressureCurve;
+  const std::vector<std::string> limitLog = drawn();
+  const std::vector<std::string> limitVelocities = {w->VelocitiesGrid->Cell(1, 1), w->VelocitiesGrid->Cell(1, 2),
+                                                    w->VelocitiesGrid->Cell(1, 3)};
+  Enter(w, 7, "1e999");
+  EXPECT_TRUE(guitest::Script().messages.empty());
+  EXPECT_EQ(w->params.mvPrime, std::numeric_limits<double>::max());
+  EXPECT_TRUE(coltest::ShowsNoNonNumber(w));
+  ASSERT_EQ(w->pressureCurve.size(), limit.size());
+  for (size_t i = 0; i < limit.size(); ++i) EXPECT_NEAR(w->pressureCurve[i], limit[i], 1e-9) << i;
+  EXPECT_GT(w->pressureCurve.back(), 0.98);
+  // The figure is drawn stroke for stroke as at 1e150, and the velocities
+  // read alike.
+  EXPECT_EQ(drawn(), limitLog);
+  EXPECT_EQ(std::vector<std::string>({w->VelocitiesGrid->Cell(1, 1), w->VelocitiesGrid->Cell(1, 2),
+                                      w->VelocitiesGrid->Cell(1, 3)}),
+            limitVelocities);
+  EXPECT_GT(coltest::RenderAndCount(w, "Vendrisk-mv1e999", 0x000000u), 0);
+  coltest::Destroy(FormVendrisk);
 }
 
 }  // namespace

@@ -41,6 +41,19 @@ enum class Wave { Compression, Shear };
 // exactly and needs no root; the other one is the principal root. A is
 // 1 - 2 p^2, a and b the compression and shear vertical slownesses.
 //
+// The root's argument w = c - p^2 (c = 1 or eta2) stays where the root needs
+// no scaling (larger part in [2^-480, 2^480]). Above: |p|^2 <= tau^2/r2 (as
+// s^2 < tau^2; with the stand-in s = 1, tau^2 + 1), so |w| <= 2 + tau^2.
+// Below: for p = a + ib, |w|^2 = (c - a^2 + b^2)^2 + 4 a^2 b^2, and |w| < b^2/2
+// would give a^2 > b^2/2 and then |w| > b^2, so |w| >= b^2/2 with b = s/r2.
+// The stand-in gives s = 1; a shear wave that has arrived s^2 = tau^2 - r2 >= 2^-53
+// (two doubles apart, r2 >= 1). For the compression wave the root is taken of
+// 1 - p^2, at least 1/2 unless |p|^2 > 1/2, where tau^2 > 1/2 and so
+// s^2 = tau^2 - eta2 r2 >= 2^-55 (at least 1/4 where eta2 r2 <= 1/4, else two
+// doubles apart). So the larger part of w is at least 2^-57/r2^2, and the plain
+// root serves for every |xi| < 1e30 and tau < 1e70, far beyond the program's
+// 1000.
+//
 // The Rayleigh function D = A^2 + 4 p^2 a b is a difference of two terms of
 // order |p|^4 that leaves a value of order |p|^2 once |p| is large (long after
 // the arrival, and near the load). There D is taken as R(p^2)/(A^2 - 4 p^2 a b),
@@ -58,9 +71,9 @@ struct Ray {
     const Complex own{tau * invR2, -(xi * s) * invR2};
     if (wave == Wave::Compression) {
       a = own;
-      b = soil::Sqrt(1.0 - u);
+      b = soil::SqrtInRange(1.0 - u);
     } else {
-      a = soil::Sqrt(m.eta2 - u);
+      a = soil::SqrtInRange(m.eta2 - u);
       b = own;
     }
     const Complex x = A * A;

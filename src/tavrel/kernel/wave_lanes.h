@@ -79,6 +79,14 @@ inline void Store(double* p, V2 v) { __builtin_memcpy(p, &v, sizeof v); }
 
 // soil::Sqrt, lane by lane: t = sqrt((|w| + |re|) / 2); (t, im / 2t) for
 // re >= 0, (|im| / 2t, t with the sign of im) otherwise; 0 at w = 0.
+// Formed without soil::Sqrt's scaling, which its arguments never need: they
+// are w = c - p^2 (c = 1 or eta2) at p = a + ib, b = s z / r2 with
+// s >= 1e-6, and |w|^2 = (c - a^2 + b^2)^2 + 4 a^2 b^2 is at least b^4/4
+// (|w| < b^2/2 would give a^2 > b^2/2 and then |w| > b^2), while
+// |w| <= 2 + t^2/r2. The squares stay clear of overflow and underflow (the
+// larger part of w in [2^-480, 2^480], where soil::Sqrt gives the same bits)
+// for z/r2 > 1e-66 and t^2/r2 < 1e140; the program's depths, ranges and
+// times give z/r2 > 1e-10 and t^2/r2 < 1e11.
 template <class L>
 inline void SelectSqrt(L re, L im, L& outRe, L& outIm) {
   const L m = Sqrt(re * re + im * im);
