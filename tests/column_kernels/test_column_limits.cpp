@@ -173,7 +173,7 @@ TEST(AnalyticColumnLimits, HeavySolidModesAgreeWithQuadPrecision) {
 TEST(AnalyticColumnLimits, HeavySolidCurveReachesItsLimit) {
   for (const HeavySoil& h : kHeavySoils) {
     const std::vector<double> base = vendrisk::PressureCurve(HeavyParams(h, 1e13));
-    for (double rhoS : {1e16, 1e18, 3.2e19, 1e20, 1e50, 1e100}) {
+    for (double rhoS : {1e16, 1e18, 3.2e19, 1e20, 1e50, 1e100, 1e200, 1e300, std::numeric_limits<double>::max()}) {
       const vendrisk::Params p = HeavyParams(h, rhoS);
       const auto curve = vendrisk::FiniteCurve(p);
       ASSERT_TRUE(curve.has_value()) << h.what << " rhoS " << rhoS;

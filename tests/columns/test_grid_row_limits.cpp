@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,19 @@ F* Open(F*& global) {
 
 // Row 1 "Density of solids": from about 1e16 on the fluid share of the bulk
 // density is below the rounding of one; every larger density shows the
-// curve of an immovable skeleton, which 1e13 already gives to 1e-8.
+// curve of an immovable skeleton, which 1e13 already gives to 1e-8; "1e999"
+// stores the largest double and shows the same curve.
 TEST(PoroRowLimits, VendriskHugeSolidDensityShowsTheLimitCurve) {
   TFormVendrisk* w = Open(FormVendrisk);
   Enter(w, 1, "1e13");
   ASSERT_TRUE(guitest::Script().messages.empty());
   const std::vector<double> base = w->pressureCurve;
   ASSERT_EQ(base.size(), 101u);
-  for (const char* typed : {"1e18", "3.2e19", "1e20", "1e100"}) {
+  for (const char* typed : {"1e18", "3.2e19", "1e20", "1e100", "1e300", "1e999"}) {
     Enter(w, 1, typed);
     EXPECT_TRUE(guitest::Script().messages.empty()) << typed;
-    EXPECT_EQ(w->params.rhoS, std::stod(typed)) << typed;
+    const double stored = std::string_view(typed) == "1e999" ? std::numeric_limits<double>::max() : std::stod(typed);
+    EXPECT_EQ(w->params.rhoS, stored) << typed;
     ASSERT_TRUE(w->curveComputed) << typed;
     const std::vector<double>& curve = w->pressureCurve;
     ASSERT_EQ(curve.size(), 101u);
