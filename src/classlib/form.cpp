@@ -152,9 +152,9 @@ void TForm::RunCreate() { Guard(OnCreate); }
 QRect FrameKeptOnScreen(const QRect& client, const QMargins& frame, const QRect& screen) {
   const QRect outer = client.marginsAdded(frame);
   int dx = 0, dy = 0;
-  if (outer.right() > screen.right()) dx = screen.right() - outer.right();
+  if (outer.width() <= screen.width() && outer.right() > screen.right()) dx = screen.right() - outer.right();
   if (outer.left() + dx < screen.left()) dx = screen.left() - outer.left();
-  if (outer.bottom() > screen.bottom()) dy = screen.bottom() - outer.bottom();
+  if (outer.height() <= screen.height() && outer.bottom() > screen.bottom()) dy = screen.bottom() - outer.bottom();
   if (outer.top() + dy < screen.top()) dy = screen.top() - outer.top();
   return client.translated(dx, dy);
 }

@@ -23,8 +23,8 @@ class WindowCanvas;
 // Where a window's client area goes so that its whole frame (client plus
 // the frame margins, title bar included) lies on the screen area: a frame
 // that fits stays where it is; one that reaches past the right or bottom
-// edge moves left or up; the left and top edges win where the frame is
-// larger than the screen, so that the title bar stays reachable.
+// edge moves left or up. A frame larger than the screen moves only to bring
+// its left or top edge onto it, so that the title bar stays reachable.
 QRect FrameKeptOnScreen(const QRect& client, const QMargins& frame, const QRect& screen);
 
 // The buttons a window's title bar may have. The system menu brings the
