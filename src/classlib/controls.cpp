@@ -59,6 +59,29 @@ class ControlFilter : public QObject {
   TControl* control_;
 };
 
+// Keeps Tab at the checked item of a radio group: when the focus leaves an
+// item, the group's stop goes back to the checked one; when Tab brings the
+// focus to an item that is no longer checked (the exit event of the control
+// left behind may have changed the choice), it goes on to the checked one.
+class TabStopFilter : public QObject {
+ public:
+  TabStopFilter(std::function<void()> left, std::function<QWidget*()> checked, QObject* parent)
+      : QObject(parent), left_(std::move(left)), checked_(std::move(checked)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) left_();
+    if (e->type() == QEvent::FocusIn) {
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+      QWidget* c = checked_();
+      if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && c && c != o) c->setFocus(r);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> left_;
+  std::function<QWidget*()> checked_;
+};
+
 void SetTextColor(QWidget* w, TColor c) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, QColor::fromRgb(c));
@@ -196,9 +219,22 @@ TRadioGroup::TRadioGroup(TForm* form, QWidget* parent, int left, int top, int wi
     rb->setGeometry(8, top0 + avail * i / std::max(n, 1), width - 16, std::max(avail / std::max(n, 1), 16));
     group_->addButton(rb, i);
     buttons_.push_back(rb);
+    // Installed before the focus watch, so that it sees a focus-in after
+    // the exit event that the watch runs.
+    auto* f = new TabStopFilter([this] { KeepTabStopOnChecked(); }, [this] { return group_->checkedButton(); }, rb);
+    rb->installEventFilter(f);
+    tabFilters_.emplace_back(f);
     Watch(rb);
   }
+  KeepTabStopOnChecked();
   Keep(QObject::connect(group_, &QButtonGroup::idToggled, box, [this](int id, bool checked) {
+    // A mouse or key click holds back the repaint of its button until the
+    // click is over, and so of the button it unchecks: the click event may
+    // run long (letting the message loop run) or choose another item
+    // nested in it, so both are repainted now and the group shows the
+    // item that runs.
+    buttons_[id]->update();
+    KeepTabStopOnChecked();
     if (!checked || updating_) return;
     if (id == index_) return;
     index_ = id;
@@ -214,6 +250,10 @@ TRadioGroup::TRadioGroup(TForm* form, QWidget* parent, int left, int top, int wi
   }));
 }
 
+TRadioGroup::~TRadioGroup() {
+  for (auto& f : tabFilters_) delete f.data();
+}
+
 QWidget* TRadioGroup::ItemWidget(int i) const { return buttons_.at(i); }
 std::string TRadioGroup::ItemText(int i) const { return S(static_cast<QRadioButton*>(buttons_.at(i))->text()); }
 
@@ -227,9 +267,31 @@ void TRadioGroup::SetItemIndex(int i) {
     group_->setExclusive(true);
     updating_ = false;
     index_ = -1;
+    KeepTabStopOnChecked();
     return;
   }
   static_cast<QRadioButton*>(buttons_[i])->setChecked(true);  // raises the click event
+}
+
+// The focus policy of a button decides whether Tab stops at it. A button
+// that gains the focus takes the group's stop; once the focus has left it,
+// the stop goes back to the checked item.
+void TRadioGroup::KeepTabStopOnChecked() {
+  if (buttons_.empty()) return;
+  QAbstractButton* stop = group_->checkedButton();
+  if (stop == nullptr) stop = static_cast<QAbstractButton*>(buttons_.front());
+  for (QWidget* b : buttons_) {
+    if (b->hasFocus() && b != stop) continue;
+    const Qt::FocusPolicy p = b->focusPolicy();
+    b->setFocusPolicy(b == stop ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
+  }
+}
+
+void SetTabOrder(const std::vector<TControl*>& order) {
+  std::vector<QWidget*> chain;
+  for (const TControl* c : order)
+    for (QWidget* w : c->TabWidgets()) chain.push_back(w);
+  for (size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
 TSpeedButton::TSpeedButton(TForm* form, QWidget* parent, int left, int top, const std::string& hint,

@@ -58,6 +58,8 @@ class TControl {
   // A key pressed while one of the control's widgets has the focus, before
   // the widget handles it (see TEdit).
   virtual void KeyDown(int /*code*/) {}
+  // The widgets of the control that Tab passes through, in their order.
+  virtual std::vector<QWidget*> TabWidgets() const { return {widget_}; }
 
  protected:
   // The control's widget while it exists (nullptr once Qt has destroyed it).
@@ -144,6 +146,7 @@ class TRadioGroup : public TControl {
  public:
   TRadioGroup(TForm* form, QWidget* parent, int left, int top, int width, int height, const std::string& caption,
               const std::vector<std::string>& items, TColor color, const TFont& font);
+  ~TRadioGroup() override;
   int ItemIndex() const { return index_; }
   // Setting a different item from code raises the click event; -1 clears.
   void SetItemIndex(int i);
@@ -154,9 +157,14 @@ class TRadioGroup : public TControl {
   int Count() const { return int(buttons_.size()); }
   QWidget* ItemWidget(int i) const;
   std::string ItemText(int i) const;
+  // The items, one after the other; Tab stops at one of them only.
+  std::vector<QWidget*> TabWidgets() const override { return buttons_; }
 
  private:
+  // Tab reaches the group at its checked item (the first while none is).
+  void KeepTabStopOnChecked();
   std::vector<QWidget*> buttons_;
+  std::vector<QPointer<QObject>> tabFilters_;
   QButtonGroup* group_;
   int index_ = -1;
   int indexAtPress_ = -1;  // the selection when an item was last pressed
@@ -227,5 +235,10 @@ class TImage : public TControl {
   std::unique_ptr<TCanvas> canvas_;
   QImage image_;
 };
+
+// Tab runs through the controls in this order (and Shift+Tab back), each
+// control's widgets kept together; a radio group is one stop, at its
+// checked item. Controls that are hidden or disabled are passed over.
+void SetTabOrder(const std::vector<TControl*>& order);
 
 }  // namespace classlib

@@ -149,12 +149,50 @@ void TForm::PlaceUnderCanvas(QWidget* image) {
 
 void TForm::RunCreate() { Guard(OnCreate); }
 
+QRect FrameKeptOnScreen(const QRect& client, const QMargins& frame, const QRect& screen) {
+  const QRect outer = client.marginsAdded(frame);
+  int dx = 0, dy = 0;
+  if (outer.width() <= screen.width() && outer.right() > screen.right()) dx = screen.right() - outer.right();
+  if (outer.left() + dx < screen.left()) dx = screen.left() - outer.left();
+  if (outer.height() <= screen.height() && outer.bottom() > screen.bottom()) dy = screen.bottom() - outer.bottom();
+  if (outer.top() + dy < screen.top()) dy = screen.top() - outer.top();
+  return client.translated(dx, dy);
+}
+
+namespace {
+// The frame the window system draws around a window. The platforms without
+// a screen (offscreen, minimal) draw none, whatever margins they report.
+QMargins FrameMargins(const QWidget* w) {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
+  const QRect outer = w->frameGeometry(), client = w->geometry();
+  return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                  outer.bottom() - client.bottom());
+}
+}  // namespace
+
+// The screen is the layer's (Screen::Width() x Screen::Height()); the
+// frame's margins are those the window system reports, none while it
+// reports none (before the window manager has framed the window).
+void TForm::KeepFrameOnScreen() {
+  const QMargins m = FrameMargins(this);
+  placedWith_ = m;
+  const QRect client = geometry();
+  const QRect placed = FrameKeptOnScreen(client, m, QRect(0, 0, Screen::Width(), Screen::Height()));
+  if (placed != client) setGeometry(placed);
+}
+
 void TForm::Show() {
   if (!isVisible()) {
-    if (centred_ && !shownBefore_)
+    const bool first = !shownBefore_;
+    if (centred_ && first)
       setGeometry((Screen::Width() - width()) / 2, (Screen::Height() - height()) / 2, width(), height());
     shownBefore_ = true;
     show();
+    if (first && testAttribute(Qt::WA_Moved)) {
+      placing_ = true;
+      KeepFrameOnScreen();
+    }
     Guard(OnShow);
   }
   // A minimised window comes back in the size it had before.
@@ -188,6 +226,14 @@ void TForm::ControlGone(TControl* c) {
 
 bool TForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Application().SetActive(this);
+  // The window manager frames a window after it is shown and moves it
+  // then: the placement is made again once with the frame's real size.
+  const QEvent::Type t = e->type();
+  const bool framed = t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate || t == QEvent::Paint;
+  if (placing_ && framed && FrameMargins(this) != placedWith_) {
+    placing_ = false;
+    KeepFrameOnScreen();
+  }
   return QWidget::event(e);
 }
 

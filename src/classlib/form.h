@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QFlags>
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -17,6 +19,13 @@ namespace classlib {
 
 class TControl;
 class WindowCanvas;
+
+// Where a window's client area goes so that its whole frame (client plus
+// the frame margins, title bar included) lies on the screen area: a frame
+// that fits stays where it is; one that reaches past the right or bottom
+// edge moves left or up. A frame larger than the screen moves only to bring
+// its left or top edge onto it, so that the title bar stays reachable.
+QRect FrameKeptOnScreen(const QRect& client, const QMargins& frame, const QRect& screen);
 
 // The buttons a window's title bar may have. The system menu brings the
 // close box with it; without it the title bar has no buttons at all.
@@ -81,7 +90,11 @@ class TForm : public QWidget {
   // Puts an image placed on the window under the canvas layer.
   void PlaceUnderCanvas(QWidget* image);
 
-  // Shows (show event), restores when minimised, raises and activates the window.
+  // Shows (show event), restores when minimised, raises and activates the
+  // window. A window placed before its first show keeps its whole frame on
+  // the screen (FrameKeptOnScreen); where the window system tells the
+  // frame's size only once the window is on the screen, the window is moved
+  // when it does.
   void Show();
   void Close();  // as the close box
   bool Visible() const { return isVisible(); }
@@ -105,6 +118,7 @@ class TForm : public QWidget {
 
  private:
   void ApplyTitleBar();
+  void KeepFrameOnScreen();
   void ApplyLimits();
   QSize Limited(QSize s) const;
   void ReportSize();
@@ -116,6 +130,8 @@ class TForm : public QWidget {
   bool closing_ = false;
   bool centred_ = false;
   bool shownBefore_ = false;
+  bool placing_ = false;  // placed at its first show; the frame's size not yet seen
+  QMargins placedWith_;   // the frame margins the placement used
   bool sizeable_ = false;
   QSize minClient_{0, 0}, maxClient_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
   bool resizing_ = false;     // OnResize is running

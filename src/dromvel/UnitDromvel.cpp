@@ -103,8 +103,8 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   ButtonBMP->SetHint("Make Bitmap file");
   HideOutputButtons();
   // Tab order: the five parameters, the options, the factor.
-  QWidget::setTabOrder(EditZ->Widget(), RadioGroupOptions->ItemWidget(0));
-  QWidget::setTabOrder(RadioGroupOptions->ItemWidget(0), EditFactor->Widget());
+  SetTabOrder({EditNu.get(), EditZeta.get(), EditVC.get(), EditX.get(), EditZ.get(), RadioGroupOptions.get(),
+               EditFactor.get()});
 
   FontDialogNormal = TFont::Make("MS Sans Serif", -13);
   FontDialogBold = TFont::Make("MS Sans Serif", -16, false, clr::Black, true);
@@ -310,6 +310,9 @@ TFormDromvel::FieldRun TFormDromvel::StartField(FieldKind kind) {
     pic.MoveTo(r, 20);
     pic.LineTo(r + dx, dx == 0 ? 0 : 15);
   }
+  // The field shows its own picture alone: a profile figure on the screen
+  // goes.
+  ImageSD->Hide();
   ImageSzz->Show();
   ImageSzz->Repaint();
   for (TImage* bar : {ImageBar1.get(), ImageBar2.get()}) {

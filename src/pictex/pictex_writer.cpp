@@ -94,7 +94,7 @@ void PictexWriter::Caption(std::string_view text) {
 std::string LabelName(std::string_view name) {
   std::string safe(name);
   for (char& c : safe)
-    if (std::string_view("%#~\\{}^_&").find(c) != std::string_view::npos) c = kLabelStandIn;
+    if (std::string_view("%#~\\{}").find(c) != std::string_view::npos) c = kLabelStandIn;
   return safe;
 }
 

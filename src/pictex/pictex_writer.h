@@ -21,12 +21,13 @@
 
 namespace soil {
 
-// The letter that stands in a figure label for each character that TeX reads
-// specially there: % # ~ \ { } ^ _ &.
+// The letter that stands in a figure label for each printable character
+// that breaks a \label or the \ref to it: % # ~ \ { }. All others (the
+// blank, _ ^ & $ among them) pass through both unchanged.
 inline constexpr char kLabelStandIn = 'x';
 
 // name with every such character replaced by kLabelStandIn, one for one, so
-// that "50%_done" gives "50xxdone"; all other bytes are kept.
+// that "50%_done" gives "50x_done"; all other bytes are kept.
 std::string LabelName(std::string_view name);
 
 // Variants of the line forms for the programs whose pictures differ from the

@@ -138,4 +138,32 @@ TEST_F(SizeProbe, AWindowThatIsNotSizeableKeepsItsSize) {
   EXPECT_EQ(form->geometry(), QRect(5, 6, 640, 480));
 }
 
+TEST(FramePlacement, TheWholeFrameStaysOnTheScreenTheTitleBarFirst) {
+  const QRect screen(0, 0, 1024, 768);
+  const QMargins none(0, 0, 0, 0), frame(1, 20, 1, 5);  // left, top (title bar), right, bottom
+  const struct {
+    const char* what;
+    QRect client;
+    QMargins margins;
+    QRect placed;
+  } cases[] = {
+      {"fits: stays", QRect(10, 25, 1000, 660), frame, QRect(10, 25, 1000, 660)},
+      {"fits without a frame: stays", QRect(12, 0, 1000, 700), none, QRect(12, 0, 1000, 700)},
+      {"title bar above the screen", QRect(12, 0, 1000, 700), frame, QRect(12, 20, 1000, 700)},
+      {"taller than the screen: the title bar wins", QRect(12, 0, 1000, 800), frame, QRect(12, 20, 1000, 800)},
+      {"taller than the screen, no frame", QRect(12, 0, 1000, 800), none, QRect(12, 0, 1000, 800)},
+      {"taller than the screen, its title bar on it: stays", QRect(50, 25, 800, 800), frame, QRect(50, 25, 800, 800)},
+      {"wider than the screen, its left edge on it: stays", QRect(10, 100, 1100, 200), frame,
+       QRect(10, 100, 1100, 200)},
+      {"past the bottom: moves up", QRect(100, 600, 300, 200), frame, QRect(100, 563, 300, 200)},
+      {"past the right: moves left", QRect(900, 100, 300, 200), frame, QRect(723, 100, 300, 200)},
+      {"wider than the screen: the left edge wins", QRect(0, 100, 1100, 200), frame, QRect(1, 100, 1100, 200)},
+      {"above and left of the screen", QRect(-50, -40, 300, 200), frame, QRect(1, 20, 300, 200)},
+      {"exactly at the edges", QRect(1, 20, 1022, 743), frame, QRect(1, 20, 1022, 743)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FrameKeptOnScreen(c.client, c.margins, screen), c.placed) << c.what;
+  // On another part of a larger desktop the same rule holds there.
+  EXPECT_EQ(FrameKeptOnScreen(QRect(1030, 0, 400, 300), frame, QRect(1024, 0, 800, 600)), QRect(1030, 20, 400, 300));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <clocale>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -219,6 +220,45 @@ TEST_F(Forms, ShowRestoresAMinimisedWindow) {
   EXPECT_EQ(other->activations, before + 1);
   EXPECT_EQ(other->shows, 1);
   EXPECT_EQ(other->geometry(), QRect(40, 50, 200, 150));
+}
+
+TEST_F(Forms, TabReachesARadioGroupAtItsCheckedItem) {
+  // The group follows the check box in the focus chain. Whichever item the
+  // mouse or the program chose last, Tab and Shift+Tab stop at the checked
+  // one (the first while none is), and only there.
+  QApplication::setActiveWindow(main);
+  SetTabOrder({main->A.get(), main->B.get(), main->Box.get(), main->Group.get()});
+  QWidget* const item[] = {main->Group->ItemWidget(0), main->Group->ItemWidget(1), main->Group->ItemWidget(2)};
+  const struct {
+    const char* how;
+    std::function<void()> choose;
+    QWidget* stop;
+  } cases[] = {
+      {"none checked", [] {}, item[0]},
+      {"item 1 by the mouse", [&] { QTest::mouseClick(item[1], Qt::LeftButton, {}, QPoint(5, 5)); }, item[1]},
+      {"item 1 by the mouse, then item 2 by the program",
+       [&] {
+         QTest::mouseClick(item[1], Qt::LeftButton, {}, QPoint(5, 5));
+         main->Group->SetItemIndex(2);
+       },
+       item[2]},
+      {"item 2 by the mouse, then none", [&] {
+         QTest::mouseClick(item[2], Qt::LeftButton, {}, QPoint(5, 5));
+         main->Group->SetItemIndex(-1);
+       },
+       item[0]},
+  };
+  for (const auto& c : cases) {
+    main->Group->SetItemIndex(-1);
+    c.choose();
+    main->Box->Widget()->setFocus();
+    QTest::keyClick(main->Box->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.stop) << c.how;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // on to the first edit
+    EXPECT_EQ(QApplication::focusWidget(), main->A->Widget()) << c.how;
+    QTest::keyClick(main->A->Widget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), c.stop) << c.how;
+  }
 }
 
 TEST_F(Forms, AnExceptionInAHandlerIsShownAndTheProgramCarriesOn) {

@@ -1,3 +1,6 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
 #include <functional>
 
 #include "c_format.h"
@@ -26,6 +29,16 @@ class DromvelField : public DromvelProgram {
       if (pumps.at) pumps.at(pumps.count);
     });
     w->RadioGroupOptions->SetItemIndex(item);
+    SetProcessMessagesHook(nullptr);
+  }
+  // The same, the item chosen by a mouse click on it.
+  void Click(int item, Pumps& pumps) {
+    SetProcessMessagesHook([this, &pumps] {
+      ++pumps.count;
+      if (pumps.tick) w->TimerSzz->Tick();
+      if (pumps.at) pumps.at(pumps.count);
+    });
+    QTest::mouseClick(w->RadioGroupOptions->ItemWidget(item), Qt::LeftButton);
     SetProcessMessagesHook(nullptr);
   }
   bool FrameShowsLoadAt(int o) {
@@ -262,6 +275,87 @@ TEST_F(DromvelField, ThePictureHoldsTheKernelsColoursAndTheLegendBands0To49) {
   }
 }
 
+TEST_F(DromvelField, AFieldChosenAfterAFigureShowsItsOwnPictureAlone) {
+  // Both chosen by the mouse, as a user does it; while the field is
+  // computed, the window below the panels and above the legends is the
+  // picture's block and nothing else.
+  const struct {
+    int figure, field;
+  } cases[] = {{1, 3}, {2, 4}, {2, 3}, {1, 4}};
+  for (const auto& c : cases) {
+    w->EditX->SetFocus();  // leaving x keeps the option
+    QTest::mouseClick(w->RadioGroupOptions->ItemWidget(c.figure), Qt::LeftButton);
+    ASSERT_TRUE(w->ImageSD->Visible()) << c.figure;
+    const dromvel::FieldGeometry g = w->ColourGeometry();
+    const int panels = w->PanelInput->Top() + w->PanelInput->Height();
+    Pumps pumps;
+    bool looked = false;
+    pumps.at = [&](int n) {
+      if (n != 300) return;
+      looked = true;
+      EXPECT_FALSE(w->ImageSD->Visible());
+      const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage& pic = w->ImageSzz->Bitmap();
+      int differ = 0;
+      for (int y = panels; y < g.bottom + 10; ++y)
+        for (int x = 0; x < w->ClientWidth(); ++x)
+          differ += shown.pixel(x, y) != (pic.valid(x, y) ? pic.pixel(x, y) : clr::White);
+      EXPECT_EQ(differ, 0) << "figure " << c.figure << ", field " << c.field;
+      EXPECT_NE(shown.pixel(100, 400), clr::White);  // a computed column
+      w->RadioGroupOptions->SetItemIndex(0);
+    };
+    Click(c.field, pumps);
+    EXPECT_TRUE(looked);
+  }
+}
+
+TEST_F(DromvelField, TheOptionGroupShowsTheItemThatRuns) {
+  // What the screen shows of the group (the window's painted surface, after
+  // the pending repaints) against the group painted afresh from its state;
+  // exactly the running item is checked.
+  QCoreApplication::processEvents();
+  const QRect box = w->RadioGroupOptions->Widget()->geometry().translated(w->PanelInput->Widget()->pos());
+  auto look = [&](int running, const char* what) {
+    QCoreApplication::processEvents();
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(screen.copy(box) == fresh.copy(box)) << what;
+    for (int i = 0; i < w->RadioGroupOptions->Count(); ++i)
+      EXPECT_EQ(static_cast<QAbstractButton*>(w->RadioGroupOptions->ItemWidget(i))->isChecked(), i == running)
+          << what << ", item " << i;
+  };
+  auto click = [this](int item) { QTest::mouseClick(w->RadioGroupOptions->ItemWidget(item), Qt::LeftButton); };
+  const struct {
+    const char* what;
+    int field;
+    int nested;  // chosen by the mouse at pump 5, -1: none
+    int running;
+  } cases[] = {
+      {"a field", 3, -1, 3},
+      {"the other field", 4, -1, 4},
+      {"a field chosen in a field", 4, 3, 3},
+      {"a field chosen in the other", 3, 4, 4},
+      {"a figure chosen in a field", 3, 1, 1},
+  };
+  for (const auto& c : cases) {
+    w->EditX->SetFocus();
+    Pumps pumps;
+    bool looked = false;
+    pumps.at = [&](int n) {
+      if (n == 5 && c.nested >= 0) click(c.nested);
+      if (n == 8) {
+        look(c.running, c.what);
+        looked = true;
+        w->RadioGroupOptions->SetItemIndex(0);
+      }
+    };
+    Click(c.field, pumps);
+    EXPECT_TRUE(looked) << c.what;
+    look(0, c.what);
+  }
+}
+
 TEST_F(DromvelField, Snapshots) {
   if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
   for (const auto& size : {std::pair{1000, 800}, std::pair{640, 520}}) {
@@ -281,4 +375,29 @@ TEST_F(DromvelField, Snapshots) {
       Run(item, pumps);
     }
   }
+}
+
+TEST_F(DromvelField, SnapshotsOfAFieldChosenAfterAFigure) {
+  if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
+  // By the mouse: the stress figure, then the displacement field, and in
+  // it the stress field.
+  w->EditX->SetFocus();
+  QTest::mouseClick(w->RadioGroupOptions->ItemWidget(2), Qt::LeftButton);
+  const int r = w->ColourGeometry().r;
+  Pumps pumps;
+  pumps.at = [&](int n) {
+    if (n == r / 2) {
+      QCoreApplication::processEvents();
+      Snapshot("dromvel_field_after_figure");
+      QTest::mouseClick(w->RadioGroupOptions->ItemWidget(4), Qt::LeftButton);
+    }
+    if (n == r) {
+      // The screen as painted, the option group included.
+      QCoreApplication::processEvents();
+      QGuiApplication::primaryScreen()->grabWindow(w->winId()).save(
+          QString::fromStdString(std::string(SnapshotDir()) + "/dromvel_field_in_field_screen.png"));
+      w->RadioGroupOptions->SetItemIndex(0);
+    }
+  };
+  Click(3, pumps);
 }

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "c_format.h"
 #include "dromvel_fixture.h"
@@ -216,6 +218,58 @@ TEST_F(DromvelProgram, TabRunsThroughTheParametersTheOptionsAndTheFactor) {
     // The option group's items count as one stop.
     while (n->parentWidget() == w->RadioGroupOptions->Widget() && n != order[i + 1]) n = next(n);
     EXPECT_EQ(n, order[i + 1]) << i;
+  }
+}
+
+TEST_F(DromvelProgram, TheTabKeyReachesTheOptionsAtTheirCheckedItemBeforeTheFactor) {
+  // The real key on the focused widget: Tab and Shift+Tab as Qt moves the
+  // focus, after the option was chosen by the program or by the mouse.
+  QWidget* const item[] = {w->RadioGroupOptions->ItemWidget(0), w->RadioGroupOptions->ItemWidget(1),
+                           w->RadioGroupOptions->ItemWidget(2)};
+  QWidget* const factor = w->EditFactor->Widget();
+  QWidget* const z = w->EditZ->Widget();
+  auto click = [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton); };
+  QApplication::setActiveWindow(w);  // the window has the keyboard
+  const struct {
+    const char* how;
+    std::function<void()> choose;
+    TEdit* from;
+    bool back;  // Shift+Tab from the factor
+    std::vector<QWidget*> stops;
+  } cases[] = {
+      {"item 0 at start", [] {}, w->EditNu.get(), false,
+       {w->EditZeta->Widget(), w->EditVC->Widget(), w->EditX->Widget(), z, item[0], factor, w->EditNu->Widget()}},
+      {"item 2 by the program", [this] { w->RadioGroupOptions->SetItemIndex(2); }, w->EditX.get(), false,
+       {z, item[2], factor}},
+      {"item 2 by the mouse", [&] { click(item[2]); }, w->EditX.get(), false, {z, item[2], factor}},
+      {"item 1 by the mouse, then item 0 by a commit of nu",
+       [&] {
+         click(item[1]);
+         Type(w->EditNu.get(), "0");
+       },
+       w->EditZ.get(), false, {item[0], factor}},
+      // Leaving the factor commits it and selects item 0, after Tab has
+      // chosen where the focus goes: it goes on to the item checked then.
+      {"item 2 by the mouse, back from the factor", [&] { click(item[2]); }, w->EditFactor.get(), true,
+       {item[0], z}},
+  };
+  for (const auto& c : cases) {
+    // From a field whose exit keeps the option, so that the choice stands.
+    w->EditX->SetFocus();
+    w->RadioGroupOptions->SetItemIndex(0);
+    c.choose();
+    c.from->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), c.from->Widget()) << c.how;
+    for (size_t i = 0; i < c.stops.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, c.back ? Qt::ShiftModifier : Qt::NoModifier);
+      EXPECT_EQ(QApplication::focusWidget(), c.stops[i]) << c.how << ", stop " << i;
+      // An item that has the focus is the checked one.
+      for (int k = 0; k < w->RadioGroupOptions->Count(); ++k) {
+        if (QApplication::focusWidget() == w->RadioGroupOptions->ItemWidget(k)) {
+          EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), k) << c.how;
+        }
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Writes the two moving-load pictures at the default parameters, and one at
-// large parameters, each into a document of its own, for the pdflatex check.
+// large parameters, each into a document of its own, for the pdflatex check;
+// the last once more under a name whose underscore stays in the label.
 // Usage: dromvel_samples FOLDER
 #include <fstream>
 #include <iostream>
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
                   Write(dir + "/S.tex", dromvel::StressPicture({}, dir + "/S.tex")) &&
                   Write(dir + "/F.tex", dromvel::DisplacementPicture(fast, dir + "/F.tex")) &&
                   Write(dir + "/docW.tex", Document("W")) && Write(dir + "/docS.tex", Document("S")) &&
-                  Write(dir + "/docF.tex", Document("F"));
+                  Write(dir + "/docF.tex", Document("F")) &&
+                  Write(dir + "/run_1.tex", dromvel::DisplacementPicture(fast, dir + "/run_1.tex")) &&
+                  Write(dir + "/docR.tex", Document("run_1"));
   return ok ? 0 : 1;
 }

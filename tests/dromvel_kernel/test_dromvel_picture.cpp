@@ -170,4 +170,27 @@ TEST(Picture, CommentAndLabelCarryTheBaseName) {
   EXPECT_EQ(lines[lines.size() - 2], " \\label{Fig:2}");
 }
 
+TEST(Picture, CommentAndLabelCarryTheSameNameWithOnlyWhatBreaksALabelReplaced) {
+  // The characters that break a \label or its \ref (% # ~ \ { }, as pdflatex
+  // shows) become x in both lines; every other one stays, in both.
+  const struct {
+    const char* file;
+    const char* name;
+  } cases[] = {
+      {"/data/run_1.tex", "run_1"},
+      {"C:\\work\\W.tex", "W"},
+      {"/data/run.2.tex", "2"},
+      {"/data/50%done.tex", "50xdone"},
+      {"/data/a#b~c{d}e.tex", "axbxcxdxe"},
+      {"/data/p^2&q$ r.tex", "p^2&q$ r"},
+      {"/data/mix$@!-+=,;|'[]().tex", "mix$@!-+=,;|'[]()"},
+  };
+  for (const auto& c : cases)
+    for (const FieldKind kind : {FieldKind::Displacement, FieldKind::Stress}) {
+      const auto lines = Lines(dromvel::ProfilePicture(kind, Parameters{}, c.file));
+      EXPECT_EQ(lines[0], std::string("% ") + c.name) << c.file;
+      EXPECT_EQ(lines[lines.size() - 2], std::string(" \\label{Fig:") + c.name + "}") << c.file;
+    }
+}
+
 }  // namespace

@@ -77,7 +77,7 @@ TEST(OstremPicture, CaptionAndLabelOfTheChosenFile) {
     const char* label;
   } cases[] = {{0.0001, "C:\\work\\fig.a.tex", " \\caption{Vertical displacement, $\\nu$ = 0.0001.}", " \\label{Fig:fig}"},
                {0.5, "/tmp/a_very_long_name_of_a_picture_file_indeed.tex",
-                " \\caption{Vertical displacement, $\\nu$ = 0.5.}", " \\label{Fig:axveryxlongxnamexofxaxpi}"}};
+                " \\caption{Vertical displacement, $\\nu$ = 0.5.}", " \\label{Fig:a_very_long_name_of_a_pi}"}};
   for (const auto& c : cases) {
     const std::string text = ostrem::PictureText(c.nu, c.path);
     EXPECT_NE(text.find(std::string(c.caption) + "\n"), std::string::npos) << c.path;

@@ -20,8 +20,8 @@ namespace {
 // The file name whose base name "odd%#~^_&{}name" becomes the label of the
 // last sample picture.
 const char* const kOddPath = "/tmp/odd.dir/odd%#~^_&{}name.b.tex";
-// Its label after the writer's replacement of each such character by 'x'.
-const char* const kOddLabel = "Fig:oddxxxxxxxxname";
+// Its label: each character that breaks a label replaced by 'x', ^ _ & kept.
+const char* const kOddLabel = "Fig:oddxxx^_&xxname";
 
 const char* const kPreamble =
     "\\documentclass{article}\n\\usepackage{color}\n\\usepackage{pictex}\n"

@@ -198,17 +198,21 @@ TEST_P(LabelFromPath, BaseNameOfTheChosenFile) {
   EXPECT_EQ(w.Text(), std::string(GetParam().line) + "\n");
 }
 
-TEST(LabelName, ReplacesExactlyTheCharactersTeXReadsSpecially) {
+TEST(LabelName, ReplacesExactlyTheCharactersThatBreakALabelOrItsRef) {
+  // pdflatex on \label{Fig:a<c>b} and \ref{Fig:a<c>b} for every printable
+  // character: these six stop the run or leave the reference undefined;
+  // all others, the blank, _ ^ & and $ among them, typeset the number.
   EXPECT_EQ(soil::kLabelStandIn, 'x');
   for (int c = 1; c < 256; ++c) {
     const std::string name(1, static_cast<char>(c));
-    const bool special = std::string_view("%#~\\{}^_&").find(static_cast<char>(c)) != std::string_view::npos;
-    EXPECT_EQ(soil::LabelName(name), special ? std::string("x") : name) << c;
+    const bool breaks = std::string_view("%#~\\{}").find(static_cast<char>(c)) != std::string_view::npos;
+    EXPECT_EQ(soil::LabelName(name), breaks ? std::string("x") : name) << c;
   }
-  EXPECT_EQ(soil::LabelName("run_\xc3\xa4%"), "runx\xc3\xa4x");  // UTF-8 bytes kept
+  EXPECT_EQ(soil::LabelName("run_\xc3\xa4%"), "run_\xc3\xa4x");  // UTF-8 bytes kept
+  EXPECT_EQ(soil::LabelName("50%_done"), "50x_done");
   PictexWriter w(false);
-  w.Label("a_b");
-  EXPECT_EQ(w.Text(), " \\label{Fig:axb}\n");
+  w.Label("a_b^c&d$e f");
+  EXPECT_EQ(w.Text(), " \\label{Fig:a_b^c&d$e f}\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{".tex", " \\label{Fig:}"}, LabelCase{"/tmp/.hidden.tex", " \\label{Fig:}"},
                       LabelCase{"C:\\work\\", " \\label{Fig:}"},
                       LabelCase{"50%done.tex", " \\label{Fig:50xdone}"},
-                      LabelCase{"/tmp/a#b~c^d_e&f.tex", " \\label{Fig:axbxcxdxexf}"},
+                      LabelCase{"/tmp/a#b~c^d_e&f.tex", " \\label{Fig:axbxc^d_e&f}"},
                       LabelCase{"C:\\dir\\{fig}.tex", " \\label{Fig:xfigx}"},
-                      LabelCase{"/tmp/%#~{}^_&.tex", " \\label{Fig:xxxxxxxx}"},
+                      LabelCase{"/tmp/%#~{}^_&.tex", " \\label{Fig:xxxxx^_&}"},
                       LabelCase{"/x/abcdefghijklmnopqrstuvw%yz.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
                       LabelCase{"/tmp/mix$@!-+=,;|'.tex", " \\label{Fig:mix$@!-+=,;|'}"},
                       LabelCase{"TVS", " \\label{Fig:TVS}"}));

@@ -110,7 +110,8 @@ int PictureLabelNumber(FieldKind kind, double factor) {
 
 std::string ProfilePicture(FieldKind kind, const Parameters& given, std::string_view fileName) {
   const Parameters p = Clamped(given);
-  const std::string base = soil::FileBaseName(fileName);
+  // The comment line and the label carry the same name, safe in a label.
+  const std::string base = soil::LabelName(soil::FileBaseName(fileName));
   soil::PictexOptions options;
   options.curveHead = "  \\plot ";
   options.continuation = "\n        ";

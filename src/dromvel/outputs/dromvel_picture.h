@@ -12,8 +12,8 @@
 namespace dromvel {
 
 // The whole file text for the parameters p (nu, zeta, v/c and factor are
-// used) and the chosen file's name (its base name, soil::FileBaseName, goes
-// into the comment line and the label).
+// used) and the chosen file's name (its base name, soil::FileBaseName, made
+// safe by soil::LabelName, goes into the comment line and the label).
 std::string DisplacementPicture(const Parameters& p, std::string_view fileName);
 std::string StressPicture(const Parameters& p, std::string_view fileName);
 std::string ProfilePicture(FieldKind kind, const Parameters& p, std::string_view fileName);
