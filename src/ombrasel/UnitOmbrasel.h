@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "cavity_series.h"
 #include "forms.h"
@@ -25,11 +24,6 @@ class TFormOmbrasel : public classlib::TForm {
   void CheckBoxColorClick();
 
   static const char* HelpText();
-  // The series curve in the pen colour: the values u at equal steps of time
-  // from x0 to x1, the value 0 at yb and 1 at yt. A value that gives no
-  // finite pixel is not drawn; the curve goes on from the next one.
-  static void DrawCurve(classlib::TCanvas& c, const std::vector<double>& u, double x0, double x1, double yb,
-                        double yt);
   // The parameters as the fields hold them.
   ombrasel::CavityParams Params() const;
   bool ColorTeX() const { return colorTeX_; }

@@ -11,6 +11,7 @@
 #include "canvas_log.h"
 #include "cavity_picture.h"
 #include "gui_support.h"
+#include "ombrasel_figure.h"
 
 using namespace classlib;
 
@@ -255,7 +256,7 @@ TEST(OmbraselCurve, AValueWithoutAFinitePixelIsNotDrawn) {
   const double nan = std::nan(""), inf = HUGE_VAL;
   // Points at x = 10 + 20 i; the value 0 at y 190, 1 at y 10.
   const std::vector<double> u = {0.2, 0.4, nan, 0.5, inf, -inf, 0.6, 0.7, 1e308, 0.3, nan};
-  TFormOmbrasel::DrawCurve(c, u, 10, 210, 190, 10);
+  ombrasel_gui::DrawCurve(c, u, 10, 210, 190, 10);
   c.SetLog(nullptr);
   const auto lines = guitest::Lines(guitest::ParseLog(log), "ff0000");
   ASSERT_EQ(lines.size(), 2u);
