@@ -45,8 +45,6 @@ class TFormQuake : public classlib::TForm {
   classlib::TFont FontDialog1, FontDialog3;
 
  private:
-  // Clear, frame, grid and the texts of the axes.
-  void DrawBackground(classlib::TCanvas& c, int Wi, int Hi) const;
   virad::LayerParams params_;
   virad::SoilLayer layer_;
   double simTime_ = 0;
