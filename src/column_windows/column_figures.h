@@ -1,7 +1,8 @@
-// What the screens of the three column programs draw: the figure of the
-// pore pressure p/p0 against time over the time range (a square frame with a
-// 10 x 10 grid, the curve and the axis texts) and the pile's column of
-// stress bars, one horizontal bar per node.
+// What the screens of the column programs share: the figure of the pore
+// pressure p/p0 against time over the time range of the two poroelastic
+// columns (a square frame with a 10 x 10 grid, the curve and the axis texts),
+// its two curves, and the copy of a figure onto a window. The pile's figure
+// is Voruze's own (voruze_figure).
 #pragma once
 
 #include <functional>
@@ -35,11 +36,6 @@ void DrawSeriesCurve(classlib::TCanvas& c, const FigureFrame& f, const std::vect
 // curve ends after the first point right of the frame.
 void DrawRecordCurve(classlib::TCanvas& c, const FigureFrame& f, const std::vector<double>& record, double dt,
                      double T);
-
-// The pile in a W x H image: cleared, framed, and for node i = 0..n a bar
-// at y = i H / n from the middle to x = W/2 - 0.5 W stress[i]: blue for a
-// stress above 0.001, red (one pixel longer) below -0.001, white otherwise.
-void DrawPileBars(classlib::TCanvas& c, int W, int H, const std::vector<double>& stress, int n);
 
 }  // namespace column_windows
 

@@ -3,6 +3,7 @@
 #include "column_figures.h"
 #include "column_pictures.h"
 #include "output_file.h"
+#include "voruze_figure.h"
 
 using namespace classlib;
 
@@ -116,7 +117,7 @@ void TFormImpact::CalcButtonClick() {
 }
 
 void TFormImpact::DrawFigure() {
-  column_windows::DrawPileBars(Image->Canvas(), figureWidth, figureHeight, run_.Stress(), run_.Elements());
+  voruze_gui::DrawPileBars(Image->Canvas(), figureWidth, figureHeight, run_.Stress(), run_.Elements());
   Image->Repaint();
   column_windows::CopyToWindow(*this, Image->Bitmap(), figureWidth, figureHeight, imageLeft, imageTop);
 }

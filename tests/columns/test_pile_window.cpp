@@ -15,6 +15,7 @@
 #include "column_pictures.h"
 #include "column_test_support.h"
 #include "filenames.h"
+#include "voruze_figure.h"
 
 using namespace classlib;
 using coltest::Cell;
@@ -363,7 +364,7 @@ TEST(PileBars, LengthFollowsTheStress) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(0xff00ff00u);  // every pixel is drawn over
     TCanvas c(&img);
-    column_windows::DrawPileBars(c, size.width(), size.height(), stress, n);
+    voruze_gui::DrawPileBars(c, size.width(), size.height(), stress, n);
     int compression = 0, tension = 0;
     std::string first;
     EXPECT_EQ(WrongPixels(img, stress, n, &compression, &tension, &first), 0)
