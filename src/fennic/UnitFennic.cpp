@@ -1,9 +1,9 @@
 #include "UnitFennic.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
+#include "fennic_figure.h"
 #include "output_file.h"
 #include "snapshot_picture.h"
 
@@ -195,21 +195,12 @@ void TFormFennic::CalcClick() {
   frameCounter_ = 0;
 }
 
-void TFormFennic::FrameToImage() {
-  QImage& bmp = Image->Bitmap();
-  const int w = std::min(bmp.width(), frame_.width), h = std::min(bmp.height(), frame_.height);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(bmp.scanLine(y), frame_.pixels.data() + std::size_t(y) * std::size_t(frame_.width),
-                std::size_t(w) * sizeof(std::uint32_t));
-}
-
 void TFormFennic::Timer1Timer() {
   const int c = frameCounter_;
   const fennic::FrameGeometry g = fennic::FrameGeometryFor(drawWidth_, drawHeight_);
   // The whole image is cleared, so that a frame of a smaller drawing area
   // keeps nothing of a larger one in the bitmap files.
-  fennic::DrawFrame(field_, g, c, frame_);
-  FrameToImage();
+  fennic_gui::DrawScreenFrame(field_, g, c, frame_, Image->Bitmap());
   // The part of the frame that lies on the image; beyond it the window
   // shows its own background.
   const int w = std::min(g.width, kImageWidth), h = std::min(g.height, kImageHeight);

@@ -74,8 +74,6 @@ class TFormFennic : public classlib::TForm {
  private:
   // Places the panels, the help button and the title for the window's width.
   void PlacePanels(int helpLeft);
-  // Copies the drawn frame into the image.
-  void FrameToImage();
 
   double nu_ = 0.0, kappa_ = 1.0, zeta_ = 0.01;
   // Whole-number fields keep their values as doubles, as the fields edit them.
