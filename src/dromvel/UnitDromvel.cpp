@@ -296,34 +296,13 @@ TFormDromvel::FieldRun TFormDromvel::StartField(FieldKind kind) {
   TimerSzz->SetInterval(dromvel::AnimationIntervalMs(p.vc));
   const dromvel::FieldGeometry g = ColourGeometry();
   const int r = g.r, h = g.h;
-  TCanvas& pic = ImageSzz->Canvas();
-  pic.Brush.Color = clr::White;
-  pic.Brush.Style = BrushStyle::Solid;
-  pic.Pen.Color = clr::Black;
-  pic.Pen.Style = PenStyle::Solid;
-  pic.Pen.Width = 1;
-  // A larger field of an earlier, larger window leaves nothing behind.
-  pic.FillRect(0, 0, pic.Width(), pic.Height());
-  pic.Rectangle(0, 0, 2 * r, h);
-  // The load: an arrow whose tip touches the surface, row 20 of column r.
-  for (const int dx : {0, -2, 2}) {
-    pic.MoveTo(r, 20);
-    pic.LineTo(r + dx, dx == 0 ? 0 : 15);
-  }
+  dromvel::DrawFieldBackground(ImageSzz->Canvas(), r, h);
   // The field shows its own picture alone: a profile figure on the screen
   // goes.
   ImageSD->Hide();
   ImageSzz->Show();
   ImageSzz->Repaint();
-  for (TImage* bar : {ImageBar1.get(), ImageBar2.get()}) {
-    TCanvas& b = bar->Canvas();
-    b.Brush.Color = clr::White;
-    b.Brush.Style = BrushStyle::Solid;
-    b.Pen.Color = clr::Black;
-    b.Pen.Style = PenStyle::Solid;
-    b.Pen.Width = 1;
-    b.Rectangle(0, 0, r, 5);
-  }
+  for (TImage* bar : {ImageBar1.get(), ImageBar2.get()}) dromvel::DrawLegendFrame(bar->Canvas(), r);
   return FieldRun{kind,
                   g,
                   dromvel::FieldReference(kind, r),
@@ -340,15 +319,7 @@ void TFormDromvel::FieldColumn(FieldRun& run, int c) {
   // Legends: the bands so far, which show the progress of the columns.
   const int j = dromvel::LegendBandsUpTo(c, r);
   if (j > run.bandsDrawn) {
-    TCanvas& bar1 = *run.bar1;
-    TCanvas& bar2 = *run.bar2;
-    for (int e = std::max(run.bandsDrawn + 1, 0); e <= j; ++e) {
-      const dromvel::Band band = dromvel::LegendBand(e, r);
-      bar1.Brush.Color = 0xFF000000u | dromvel::PositiveColor(e).Packed();
-      bar1.Rectangle(band.left, band.top, band.right, band.bottom);
-      bar2.Brush.Color = 0xFF000000u | dromvel::NegativeColor(e).Packed();
-      bar2.Rectangle(band.left, band.top, band.right, band.bottom);
-    }
+    dromvel::DrawLegendBands(*run.bar1, *run.bar2, std::max(run.bandsDrawn + 1, 0), j, r);
     run.bandsDrawn = j;
   }
   TCanvas& window = Canvas();
@@ -498,39 +469,13 @@ void TFormDromvel::SpeedButtonPrintClick() {
   if ((item == 1 || item == 2) && PrintDialog1.Execute()) {
     TPrinter& pr = Printer();
     pr.BeginDoc();
-    TCanvas& cv = pr.Canvas();
-    const int m = pr.PageWidth() / 10;
-    const int x = m;
-    int y = m;
-    cv.Pen.Color = clr::Black;
-    cv.Pen.Style = PenStyle::Solid;
-    cv.Pen.Width = 1;
-    cv.Brush.Color = clr::White;
-    cv.Brush.Style = BrushStyle::Solid;
-    cv.Font = FontDialogBold;
-    const int lh = cv.TextHeight("W");
-    cv.TextOut(x, y, "POINT LOAD MOVING ON AN ELASTIC HALF PLANE WITH HYSTERETIC DAMPING");
-    y += 2 * lh;
-    cv.TextOut(x, y, item == 1 ? "Vertical displacement" : "Vertical normal stress");
-    y += 2 * lh;
-    cv.Font = FontDialogNormal;
-    const int wv = cv.TextWidth("v/c");
+    const FieldKind kind = item == 1 ? FieldKind::Displacement : FieldKind::Stress;
     // The header gives the values held before the figure reads its fields.
-    cv.Font = FontDialogSymbol;
-    cv.TextOut(x, y, "n");
-    cv.TextOut(x + wv, y, soil::CFormat(" = %3.2f", p.nu));
-    y += lh;
-    cv.TextOut(x, y, "z");
-    cv.TextOut(x + wv, y, soil::CFormat(" = %5.3f", p.zeta));
-    y += lh;
-    cv.Font = FontDialogItalic;
-    cv.TextOut(x, y, "v/c");
-    cv.Font = FontDialogSymbol;
-    cv.TextOut(x + wv, y, soil::CFormat(" = %5.3f", p.vc));
+    const int figureTop = dromvel::DrawPrintHeader(pr.Canvas(), pr.PageWidth(), kind, p, FontDialogBold, Fonts(*this));
     if (item == 1)
-      PrintFigureW(y + lh);
+      PrintFigureW(figureTop);
     else
-      PrintFigureS(y + lh);
+      PrintFigureS(figureTop);
     pr.EndDoc();
   }
   HideOutputButtons();

@@ -168,4 +168,71 @@ void DrawProfileFigure(TCanvas& cv, FigureCanvas canvas, FieldKind kind, const F
   ArrowLabel(cv, s, kind, g, factor, fonts);
 }
 
+void DrawFieldBackground(TCanvas& pic, int r, int h) {
+  pic.Brush.Color = clr::White;
+  pic.Brush.Style = BrushStyle::Solid;
+  pic.Pen.Color = clr::Black;
+  pic.Pen.Style = PenStyle::Solid;
+  pic.Pen.Width = 1;
+  // A larger field of an earlier, larger window leaves nothing behind.
+  pic.FillRect(0, 0, pic.Width(), pic.Height());
+  pic.Rectangle(0, 0, 2 * r, h);
+  // The load: an arrow whose tip touches the surface, row 20 of column r.
+  for (const int dx : {0, -2, 2}) {
+    pic.MoveTo(r, 20);
+    pic.LineTo(r + dx, dx == 0 ? 0 : 15);
+  }
+}
+
+void DrawLegendFrame(TCanvas& bar, int r) {
+  bar.Brush.Color = clr::White;
+  bar.Brush.Style = BrushStyle::Solid;
+  bar.Pen.Color = clr::Black;
+  bar.Pen.Style = PenStyle::Solid;
+  bar.Pen.Width = 1;
+  bar.Rectangle(0, 0, r, 5);
+}
+
+void DrawLegendBands(TCanvas& positive, TCanvas& negative, int first, int last, int r) {
+  for (int e = first; e <= last; ++e) {
+    const Band band = LegendBand(e, r);
+    positive.Brush.Color = 0xFF000000u | PositiveColor(e).Packed();
+    positive.Rectangle(band.left, band.top, band.right, band.bottom);
+    negative.Brush.Color = 0xFF000000u | NegativeColor(e).Packed();
+    negative.Rectangle(band.left, band.top, band.right, band.bottom);
+  }
+}
+
+int DrawPrintHeader(TCanvas& cv, int pageWidth, FieldKind kind, const Parameters& p, const TFont& bold,
+                    const FigureFonts& fonts) {
+  const int m = pageWidth / 10;
+  const int x = m;
+  int y = m;
+  cv.Pen.Color = clr::Black;
+  cv.Pen.Style = PenStyle::Solid;
+  cv.Pen.Width = 1;
+  cv.Brush.Color = clr::White;
+  cv.Brush.Style = BrushStyle::Solid;
+  cv.Font = bold;
+  const int lh = cv.TextHeight("W");
+  cv.TextOut(x, y, "POINT LOAD MOVING ON AN ELASTIC HALF PLANE WITH HYSTERETIC DAMPING");
+  y += 2 * lh;
+  cv.TextOut(x, y, kind == FieldKind::Displacement ? "Vertical displacement" : "Vertical normal stress");
+  y += 2 * lh;
+  cv.Font = fonts.normal;
+  const int wv = cv.TextWidth("v/c");
+  cv.Font = fonts.symbol;
+  cv.TextOut(x, y, "n");
+  cv.TextOut(x + wv, y, soil::CFormat(" = %3.2f", p.nu));
+  y += lh;
+  cv.TextOut(x, y, "z");
+  cv.TextOut(x + wv, y, soil::CFormat(" = %5.3f", p.zeta));
+  y += lh;
+  cv.Font = fonts.italic;
+  cv.TextOut(x, y, "v/c");
+  cv.Font = fonts.symbol;
+  cv.TextOut(x + wv, y, soil::CFormat(" = %5.3f", p.vc));
+  return y + lh;
+}
+
 }  // namespace dromvel

@@ -1,11 +1,14 @@
-// The depth-profile figure of w or Szz, drawn by one procedure on the
-// screen image, on the 1000 x 600 bitmap image or on a printed page; what
-// differs between the three is a row of settings.
+// The moving-load program's figures: the depth-profile figure of w or Szz,
+// drawn by one procedure on the screen image, on the 1000 x 600 bitmap image
+// or on a printed page (what differs between the three is a row of
+// settings), the header of the printed page, and the canvas parts of the
+// colour field: its picture's frame and load, and the two legend bars.
 #pragma once
 
 #include "canvas.h"
 #include "colour_field.h"
 #include "moving_load.h"
+#include "parameters.h"
 #include "profile_figure.h"
 
 namespace dromvel {
@@ -30,5 +33,23 @@ const FigureSettings& SettingsOf(FigureCanvas canvas);
 // load's solution, the scale arrow and its label.
 void DrawProfileFigure(classlib::TCanvas& cv, FigureCanvas canvas, FieldKind kind, const FigureGeometry& g,
                        const MovingLoad& load, double factor, const FigureFonts& fonts, int width, int height);
+
+// The colour field's picture before its columns: the whole canvas cleared to
+// white, the frame of the field, 2r x h, and the load's arrow, whose tip
+// touches the surface at row 20 of column r.
+void DrawFieldBackground(classlib::TCanvas& pic, int r, int h);
+
+// A legend bar before its bands: white, framed, r x 5.
+void DrawLegendFrame(classlib::TCanvas& bar, int r);
+
+// The legend bands first .. last of the two bars, in the colours of the
+// positive and of the negative values.
+void DrawLegendBands(classlib::TCanvas& positive, classlib::TCanvas& negative, int first, int last, int r);
+
+// The printed page's header above the profile figure, from the margin
+// pageWidth / 10: the title and the quantity in the bold font, then nu, zeta
+// and v/c of p with their values. Returns the y where the figure begins.
+int DrawPrintHeader(classlib::TCanvas& cv, int pageWidth, FieldKind kind, const Parameters& p,
+                    const classlib::TFont& bold, const FigureFonts& fonts);
 
 }  // namespace dromvel
