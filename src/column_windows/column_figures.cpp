@@ -21,14 +21,18 @@ void Polyline(TCanvas& c, bool first, double x, double y) {
 }
 }  // namespace
 
-void DrawPressureFigure(TCanvas& c, int W, int H, bool color, double T,
-                        const std::function<void(TCanvas&, const FigureFrame&)>& curve) {
+void ClearOutlined(TCanvas& c, int W, int H) {
   c.Pen.Style = PenStyle::Solid;
   c.Pen.Width = 1;
   c.Pen.Color = clr::Black;
   c.Brush.Style = BrushStyle::Solid;
   c.Brush.Color = clr::White;
   c.Rectangle(0, 0, W, H);
+}
+
+void DrawPressureFigure(TCanvas& c, int W, int H, bool color, double T,
+                        const std::function<void(TCanvas&, const FigureFrame&)>& curve) {
+  ClearOutlined(c, W, H);
   const FigureFrame f(W, H);
   if (color) c.Pen.Color = clr::Blue;
   c.MoveTo(f.left, f.bottom);

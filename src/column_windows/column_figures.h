@@ -21,6 +21,10 @@ struct FigureFrame {
   FigureFrame(int W, int H);
 };
 
+// Clears the W x H image to white within a black outline (a solid black pen
+// of width 1, which stays the pen).
+void ClearOutlined(classlib::TCanvas& c, int W, int H);
+
 // Clears the W x H figure, draws the frame and grid (blue with colour, else
 // black), sets the pen for the curve (red with colour), lets curve draw it,
 // and writes the axis texts in black with the time range T.

@@ -5,6 +5,7 @@
 
 #include "c_format.h"
 #include "draw.h"
+#include "plot_area.h"
 
 using namespace classlib;
 
@@ -42,12 +43,7 @@ void DrawScreenFigure(TCanvas& c, int Wi, int Hi, const ombrasel::CavityParams& 
                       const TFont& axisFont) {
   const double x0 = 0.1 * Wi, x1 = Wi - 0.1 * Wi, yb = 0.9 * Hi, yt = Hi - 0.9 * Hi;
   const double R = p.ra;
-  c.Brush.Color = clr::White;
-  c.Brush.Style = BrushStyle::Solid;
-  c.Pen.Width = 1;
-  c.Pen.Style = PenStyle::Solid;
-  c.Pen.Color = clr::White;
-  c.Rectangle(0, 0, Wi, Hi);
+  suite::ClearFigure(c, Wi, Hi);
   c.Pen.Color = clr::Black;
   DrawLine(c, x0, yb, x1, yb);
   DrawLine(c, x0, yb, x0, yt);

@@ -16,13 +16,17 @@ PlotArea::PlotArea(int imageWidth, int imageHeight, double unitsWide, double uni
       sx(0.8 * imageWidth / unitsWide),
       sy(0.8 * imageHeight / unitsHigh) {}
 
-void DrawPlotFrame(TCanvas& c, const PlotArea& a, TColor grid) {
+void ClearFigure(TCanvas& c, int w, int h) {
   c.Brush.Color = clr::White;
   c.Brush.Style = BrushStyle::Solid;
   c.Pen.Color = clr::White;
   c.Pen.Width = 1;
   c.Pen.Style = PenStyle::Solid;
-  c.Rectangle(0, 0, a.w, a.h);
+  c.Rectangle(0, 0, w, h);
+}
+
+void DrawPlotFrame(TCanvas& c, const PlotArea& a, TColor grid) {
+  ClearFigure(c, a.w, a.h);
   c.Pen.Color = clr::Black;
   const double L = a.width, H = a.height;
   DrawLine(c, a.px(0), a.py(0), a.px(L), a.py(0));

@@ -18,6 +18,10 @@ struct PlotArea {
   double py(double Y) const { return y0 - sy * Y; }
 };
 
+// Clears the w x h image to white: one rectangle over all of it with a solid
+// white brush and a solid white pen of width 1, which stays the pen.
+void ClearFigure(classlib::TCanvas& c, int w, int h);
+
 // Clears the image to white and draws the black frame of the plot area and
 // its dotted grid of 20 columns and 10 rows in the given colour; leaves the
 // pen black.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "draw.h"
+#include "plot_area.h"
 
 using namespace classlib;
 
@@ -25,12 +26,7 @@ void DrawFigureBackground(TCanvas& c, int Wi, int Hi, const TFont& tickFont, con
   const Scale sc(Wi, Hi);
   auto X = [&](double x) { return sc.X(x); };
   auto Y = [&](double y) { return sc.Y(y); };
-  c.Brush.Color = clr::White;
-  c.Brush.Style = BrushStyle::Solid;
-  c.Pen.Width = 1;
-  c.Pen.Style = PenStyle::Solid;
-  c.Pen.Color = clr::White;
-  c.Rectangle(0, 0, Wi, Hi);
+  suite::ClearFigure(c, Wi, Hi);
   c.Pen.Color = clr::Black;
   DrawLine(c, X(0), Y(0), X(200), Y(0));
   DrawLine(c, X(200), Y(0), X(200), Y(200));

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
+#include "column_figures.h"
+
 using namespace classlib;
 
 namespace voruze_gui {
 
 void DrawPileBars(TCanvas& c, int W, int H, const std::vector<double>& stress, int n) {
-  c.Pen.Style = PenStyle::Solid;
-  c.Pen.Width = 1;
-  c.Pen.Color = clr::Black;
-  c.Brush.Style = BrushStyle::Solid;
-  c.Brush.Color = clr::White;
-  c.Rectangle(0, 0, W, H);
+  column_windows::ClearOutlined(c, W, H);
   c.MoveTo(0, H);
   c.LineTo(W, H);
   c.LineTo(W, 0);
