@@ -1,0 +1,91 @@
+# How the suite declares its programs and their tests. Every folder and file
+# named here must exist: a missing one stops the configure step.
+
+# Stops the configure step when the folder <folder> of the source tree is
+# missing or no files are named for <what> in it.
+function(soil_require_folder what folder)
+  if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+    message(FATAL_ERROR "${what}: the folder ${folder} is missing")
+  endif()
+  if(NOT ARGN)
+    message(FATAL_ERROR "${what}: no files named in ${folder}")
+  endif()
+endfunction()
+
+# soil_test(<area> [WINDOWS] SOURCES <files...> LINKS <libraries...>)
+#
+# The test program test_<area>, built in tests/<area> of the build tree from
+# the files of tests/<area> (or absolute paths), its cases run from that
+# folder. A WINDOWS test starts on the offscreen platform through the shared
+# window-test entry; any other test is a plain GoogleTest program.
+function(soil_test area)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS" "" "SOURCES;LINKS")
+  soil_require_folder(test_${area} tests/${area} ${arg_SOURCES})
+  set(dir ${PROJECT_SOURCE_DIR}/tests/${area})
+  set(sources)
+  foreach(file IN LISTS arg_SOURCES)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir})
+    list(APPEND sources ${file})
+  endforeach()
+  set(target test_${area})
+  set(out ${PROJECT_BINARY_DIR}/tests/${area})
+  add_executable(${target} ${sources})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+  if(arg_WINDOWS)
+    target_link_libraries(${target} PRIVATE ${arg_LINKS} gui_test_support)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${out}
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${target} PRIVATE ${arg_LINKS} GTest::gtest_main)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${out})
+  endif()
+endfunction()
+
+# soil_bench(<name> <libraries...>)
+#
+# The Google Benchmark program <name>_bench from bench/<name>_bench.cpp, when
+# the benchmarks are built (SOIL_BENCH) and the library is on the machine.
+function(soil_bench name)
+  if(NOT SOIL_BENCH OR NOT benchmark_FOUND)
+    return()
+  endif()
+  add_executable(${name}_bench ${PROJECT_SOURCE_DIR}/bench/${name}_bench.cpp)
+  set_target_properties(${name}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  target_link_libraries(${name}_bench PRIVATE ${ARGN} benchmark::benchmark)
+endfunction()
+
+# soil_program(<Name> WINDOWS <files...> LINKS <libraries...>
+#              [TESTS <files...>] [BENCH <libraries...>])
+#
+# One program of the suite, from its folder src/<name> (<Name> in lower case):
+#  - the window library <name>_gui of the WINDOWS files, linked to LINKS, its
+#    headers found in src/<name>;
+#  - the executable <Name> of src/<name>/main.cpp, built in src/<name> of the
+#    build tree;
+#  - with TESTS, the window tests test_<name> of those files in tests/<name>;
+#  - with BENCH, the benchmark <name>_bench linked to those libraries.
+# The libraries LINKS names must be declared before the program.
+function(soil_program Name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WINDOWS;LINKS;TESTS;BENCH")
+  string(TOLOWER ${Name} name)
+  soil_require_folder(${Name} src/${name} ${arg_WINDOWS})
+  set(dir ${PROJECT_SOURCE_DIR}/src/${name})
+  foreach(lib IN LISTS arg_LINKS)
+    if(NOT TARGET ${lib})
+      message(FATAL_ERROR "${Name}: no library ${lib}")
+    endif()
+  endforeach()
+  list(TRANSFORM arg_WINDOWS PREPEND ${dir}/)
+  add_library(${name}_gui STATIC ${arg_WINDOWS})
+  target_include_directories(${name}_gui PUBLIC ${dir})
+  target_link_libraries(${name}_gui PUBLIC ${arg_LINKS})
+  add_executable(${Name} ${dir}/main.cpp)
+  set_target_properties(${Name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/src/${name})
+  target_link_libraries(${Name} PRIVATE ${name}_gui)
+  if(arg_TESTS)
+    soil_test(${name} WINDOWS SOURCES ${arg_TESTS} LINKS ${name}_gui)
+  endif()
+  if(arg_BENCH)
+    soil_bench(${name} ${arg_BENCH})
+  endif()
+endfunction()
