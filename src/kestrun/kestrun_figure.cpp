@@ -12,7 +12,6 @@
 #include "print_page.h"
 
 using namespace classlib;
-using kestrun::Component;
 using kestrun::F1;
 using kestrun::F2;
 using kestrun::F4;
@@ -134,7 +133,7 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
   const TFont italic = TFont::Make("Times New Roman", -13, true);
   const TFont greek = TFont::Make("Symbol", -12, true);
   const TFont numbers = TFont::Make("Symbol", -12);
-  const TFont sub = TFont::Make("Times New Roman", d.component == Component::Sxz ? -13 : -11, true);
+  const TFont sub = TFont::Make("Times New Roman", s.printSubscriptHeight, true);
 
   stress_windows::PrintPage page(c, pageWidth, d.xmax, base);
   const double xmax = d.xmax, cw = page.cw, ch = page.ch;

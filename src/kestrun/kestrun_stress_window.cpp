@@ -15,33 +15,44 @@ using kestrun::Component;
 
 namespace {
 
+constexpr const char* kFormat = "%12.3f";
+
 void RefreshSharedRayleigh() { kestrun::RefreshRayleigh(kestrun::Shared().params); }
+
+// The parameter fields of a line-load stress window, in the order they are
+// built and linked in the arrow-key ring.
+std::vector<suite::FieldRow> FieldRows(const kestrun::WindowTraits& t, kestrun::Params& p, double& dtau) {
+  using suite::Parse;
+  return {
+      // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
+      {t.nuLabel, {50, 35, 75, 32}, "Poisson's ratio", &p.nu, Parse::Real, {0.0, 0.5}, kFormat, 0},
+      {"D(cs*t/z) = ", {t.dtauLabelLeft, 61, 75, 58}, "Dimensionless time step", &dtau, Parse::Real, {0.001, 1.0},
+       kFormat, 1},
+      {"cs*tmax/z = ", {13, 87, 75, 84}, "Dimensionless time", &p.tmax, Parse::Real, {0.001, 1000.0}, kFormat, 2},
+      {"xmax/z =", {26, 113, 75, 110}, "", &p.xmax, Parse::Real, {1.0, 1000.0}, kFormat, 3},
+  };
+}
 
 }  // namespace
 
 TFormKestrunStress::TFormKestrunStress(Component component)
-    : stress_windows::TStressForm(kestrun::TraitsOf(component).name, "Kestrun"),
+    : stress_windows::TStressWindow<kestrun::Params>(kestrun::TraitsOf(component).name, "Kestrun"),
       run(component, 1000),
       traits_(&kestrun::TraitsOf(component)) {
-  auto& p = kestrun::Shared().params;
   BuildBar(traits_->caption);
-  using suite::FieldRange;
-  using suite::Parse;
-  FieldNU = AddField(traits_->nuLabel, 50, 35, 32, "Poisson's ratio", &p.nu, Parse::Real, FieldRange{0.0, 0.5});
-  FieldDTAU = AddField("D(cs*t/z) = ", traits_->dtauLabelLeft, 61, 58, "Dimensionless time step", &dtau, Parse::Real,
-                       FieldRange{0.001, 1.0});
-  FieldTMAX = AddField("cs*tmax/z = ", 13, 87, 84, "Dimensionless time", &p.tmax, Parse::Real,
-                       FieldRange{0.001, 1000.0});
-  FieldXMAX = AddField("xmax/z =", 26, 113, 110, "", &p.xmax, Parse::Real, FieldRange{1.0, 1000.0});
-  LabelNu = fields[0].label.get();
-  LabelDTAU = fields[1].label.get();
-  EditNU = fields[0].edit.get();
-  EditDTAU = fields[1].edit.get();
-  EditTMAX = fields[2].edit.get();
-  EditXMAX = fields[3].edit.get();
+  BuildFields(FieldRows(*traits_, kestrun::Shared().params, dtau));
+  LabelNu = fields->Label(0);
+  LabelDTAU = fields->Label(1);
+  EditNU = fields->Edit(0);
+  EditDTAU = fields->Edit(1);
+  EditTMAX = fields->Edit(2);
+  EditXMAX = fields->Edit(3);
+  FieldNU = fields->Field(0);
+  FieldDTAU = fields->Field(1);
+  FieldTMAX = fields->Field(2);
+  FieldXMAX = fields->Field(3);
   BuildCommon("cs*t/z =", 205, 178, 61);
   if (traits_->tauHint) EditTAU->SetHint("Dimensionless time");
-  MakeFieldRing({0, 1, 2, 3});
   SetTabs({0, 1, 2, 3, -1});
   // Leaving the nu field also renews the Rayleigh constants, whether or not
   // the value changed.
@@ -59,8 +70,6 @@ TFormKestrunStress::TFormKestrunStress(Component component)
 TFormKestrunStress::~TFormKestrunStress() = default;
 
 Component TFormKestrunStress::component() const { return traits_->component; }
-
-double TFormKestrunStress::TMax() const { return runParams_.tmax; }
 
 void TFormKestrunStress::FormCreate() {
   kestrun::Shared().params.nu = 0.0;
@@ -80,16 +89,18 @@ bool TFormKestrunStress::SharedShowApprox() const { return kestrun::Shared().sho
 
 void TFormKestrunStress::SetShowApprox(bool on) { kestrun::Shared().showApprox = on; }
 
-void TFormKestrunStress::ResetRun() {
-  auto& s = kestrun::Shared();
+kestrun::Params TFormKestrunStress::SharedParams() {
   RefreshSharedRayleigh();
-  runParams_ = s.params;
-  run.Reset(runParams_);
+  return kestrun::Shared().params;
+}
+
+void TFormKestrunStress::StartRun(const kestrun::Params& p) {
+  run.Reset(p);
   hasFrame_ = false;
 }
 
 void TFormKestrunStress::ComputeFrame(double t) {
-  run.Compute(runParams_, t);
+  run.Compute(RunParams(), t);
   frameTau_ = t;
   hasFrame_ = true;
 }
@@ -115,9 +126,9 @@ void TFormKestrunStress::CheckBoxApproxClick() {
 kestrun::LineOutputData TFormKestrunStress::FrameData() const {
   kestrun::LineOutputData d;
   d.component = traits_->component;
-  d.nu = runParams_.nu;
-  d.xmax = runParams_.xmax;
-  d.tmax = runParams_.tmax;
+  d.nu = RunParams().nu;
+  d.xmax = RunParams().xmax;
+  d.tmax = RunParams().tmax;
   d.colorTeX = kestrun::Shared().colorTeX;
   d.showApprox = kestrun::Shared().showApprox;
   d.npoints = run.npoints();

@@ -24,15 +24,13 @@ namespace kestrun {
 struct WindowTraits;
 }
 
-class TFormKestrunStress : public stress_windows::TStressForm {
+class TFormKestrunStress : public stress_windows::TStressWindow<kestrun::Params> {
  public:
   explicit TFormKestrunStress(kestrun::Component component);
   ~TFormKestrunStress() override;
 
   void FormCreate();
   std::string HelpText() const override;
-  double TMax() const override;
-  void ResetRun() override;
   bool SharedShowApprox() const override;
   void SetShowApprox(bool on) override;
   void ButtonCalcClick() override;
@@ -49,9 +47,6 @@ class TFormKestrunStress : public stress_windows::TStressForm {
   kestrun::LineOutputData FrameData() const;
   bool HasFrame() const { return hasFrame_; }
   double FrameTau() const { return frameTau_; }
-  // The parameters of the current run, taken from the shared area when the
-  // run started.
-  const kestrun::Params& RunParams() const { return runParams_; }
 
   kestrun::FrameRun run;
 
@@ -59,10 +54,13 @@ class TFormKestrunStress : public stress_windows::TStressForm {
   classlib::TEdit *EditNU, *EditDTAU, *EditTMAX, *EditXMAX;
   suite::ParamField *FieldNU, *FieldDTAU, *FieldTMAX, *FieldXMAX;
 
+ protected:
+  kestrun::Params SharedParams() override;
+  void StartRun(const kestrun::Params& p) override;
+
  private:
   void ComputeFrame(double t);
   const kestrun::WindowTraits* traits_;
-  kestrun::Params runParams_;
   double frameTau_ = 0.0;
   bool hasFrame_ = false;
 };

@@ -43,16 +43,9 @@ void TStressForm::BuildBar(const std::string& panelCaption) {
     b->Hide();
 }
 
-suite::ParamField* TStressForm::AddField(const std::string& label, int labelLeft, int labelTop, int editTop,
-                                  const std::string& hint, double* value, suite::Parse parse, suite::FieldRange range,
-                                  const char* format) {
-  Field f;
-  f.label = std::make_unique<TLabel>(this, this, labelLeft, labelTop, label, kFormFont);
-  f.edit = std::make_unique<TEdit>(this, this, 75, editTop);
-  if (!hint.empty()) f.edit->SetHint(hint);
-  f.param = std::make_unique<suite::ParamField>(f.edit.get(), value, parse, range, format);
-  fields.push_back(std::move(f));
-  return fields.back().param.get();
+void TStressForm::BuildFields(const std::vector<suite::FieldRow>& rows) {
+  fields = std::make_unique<suite::FieldTable>(this, rows, kFormFont);
+  for (auto* f : fields->Ring()) f->OnChange = [this] { FormActivate(); };
 }
 
 void TStressForm::BuildCommon(const std::string& tauLabel, int tauLabelLeft, int approxLeft, int approxTop) {
@@ -73,16 +66,10 @@ void TStressForm::BuildCommon(const std::string& tauLabel, int tauLabelLeft, int
   CheckBoxApprox->OnClick = [this] { CheckBoxApproxClick(); };
 }
 
-void TStressForm::MakeFieldRing(const std::vector<int>& order) {
-  std::vector<suite::ParamField*> ring;
-  for (int i : order) ring.push_back(fields[i].param.get());
-  suite::MakeRing(ring);
-  for (auto* f : ring) f->OnChange = [this] { FormActivate(); };
-}
-
 void TStressForm::SetTabs(const std::vector<int>& order) {
-  auto widget = [this](int i) { return i < 0 ? CheckBoxApprox->Widget() : fields[i].edit->Widget(); };
-  for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(widget(order[i]), widget(order[i + 1]));
+  std::vector<TControl*> controls;
+  for (int i : order) controls.push_back(i < 0 ? static_cast<TControl*>(CheckBoxApprox.get()) : fields->Edit(i));
+  SetTabOrder(controls);
 }
 
 void TStressForm::SetupDialogs(const std::string& defaultName) {
@@ -100,7 +87,7 @@ void TStressForm::SetupDialogs(const std::string& defaultName) {
 }
 
 void TStressForm::ShowFields() {
-  for (auto& f : fields) f.param->Show();
+  fields->ShowAll();
   EditTAU->SetText(soil::CFormat("%12.3f", tau));
 }
 

@@ -34,8 +34,7 @@ class TStressForm : public classlib::TForm {
   virtual std::string HelpText() const = 0;
   // The maximum time of the current run (from the parameters it started with).
   virtual double TMax() const = 0;
-  // Activation: the Rayleigh constants, then the run takes a copy of the
-  // shared parameters, its abscissae and cleared time integrals.
+  // Activation: the run starts afresh (TStressWindow).
   virtual void ResetRun() = 0;
   // The approximation flag that all windows of a program share.
   virtual bool SharedShowApprox() const = 0;
@@ -75,23 +74,16 @@ class TStressForm : public classlib::TForm {
   std::unique_ptr<classlib::TTimer> Timer;
   classlib::TSaveDialog SaveDialog1, SaveDialog2, SaveDialog3;
 
-  // The parameter fields in the order they were added.
-  struct Field {
-    std::unique_ptr<classlib::TLabel> label;
-    std::unique_ptr<classlib::TEdit> edit;
-    std::unique_ptr<suite::ParamField> param;
-  };
-  std::vector<Field> fields;
+  // The parameter fields, in the order of the window's table.
+  std::unique_ptr<suite::FieldTable> fields;
 
  protected:
   // Builders for the constructors of the programs' windows.
   void BuildBar(const std::string& panelCaption);
-  suite::ParamField* AddField(const std::string& label, int labelLeft, int labelTop, int editTop, const std::string& hint,
-                       double* value, suite::Parse parse, suite::FieldRange range, const char* format = "%12.3f");
+  // The parameter fields of the window's table; the fields of its ring
+  // restart the run when their value changes.
+  void BuildFields(const std::vector<suite::FieldRow>& rows);
   void BuildCommon(const std::string& tauLabel, int tauLabelLeft, int approxLeft, int approxTop);
-  // Links the fields into the arrow-key ring (indices into fields) and
-  // makes a changed value restart the run.
-  void MakeFieldRing(const std::vector<int>& order);
   // Tab order over the fields (indices) with -1 standing for the check box.
   void SetTabs(const std::vector<int>& order);
   // Sets the starting folder and default name of the three save dialogs.
@@ -100,6 +92,36 @@ class TStressForm : public classlib::TForm {
   // The check box shows the shared approximation flag (another window may
   // have changed it); called on activation and by every redraw.
   void ShowSharedApprox();
+};
+
+// A stress window whose run keeps the parameters it was started with. On
+// every activation the run starts from a copy of the program's shared
+// parameters, with the Rayleigh constants of its nu; the maximum time, the
+// figure and the outputs read that copy until the next activation, whatever
+// another window commits to the shared parameters meanwhile. Params holds at
+// least tmax.
+template <class Params>
+class TStressWindow : public TStressForm {
+ public:
+  using TStressForm::TStressForm;
+
+  // The parameters of the current run.
+  const Params& RunParams() const { return runParams_; }
+  double TMax() const final { return runParams_.tmax; }
+  void ResetRun() final {
+    runParams_ = SharedParams();
+    StartRun(runParams_);
+  }
+
+ protected:
+  // The shared parameters as a run starts from them (the Rayleigh constants
+  // of their nu included).
+  virtual Params SharedParams() = 0;
+  // Starts the run: its abscissae and cleared time integrals.
+  virtual void StartRun(const Params& p) = 0;
+
+ private:
+  Params runParams_;
 };
 
 }  // namespace stress_windows

@@ -1,6 +1,8 @@
 #include "param_field.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "c_format.h"
 #include "numparse.h"
@@ -64,6 +66,26 @@ void MakeRing(const std::vector<ParamField*>& ring) {
     f->Edit()->OnExit = [f] { f->Commit(); };
     f->Edit()->OnKeyDown = [f](int k) { f->KeyDown(k); };
   }
+}
+
+FieldTable::FieldTable(classlib::TForm* form, const std::vector<FieldRow>& rows, const classlib::TFont& font) {
+  std::vector<std::pair<int, ParamField*>> ring;
+  for (const FieldRow& r : rows) {
+    Built b;
+    b.label = std::make_unique<classlib::TLabel>(form, form, r.place.labelLeft, r.place.labelTop, r.caption, font);
+    b.edit = std::make_unique<classlib::TEdit>(form, form, r.place.editLeft, r.place.editTop);
+    if (!r.hint.empty()) b.edit->SetHint(r.hint);
+    b.param = std::make_unique<ParamField>(b.edit.get(), r.value, r.parse, r.range, r.format);
+    if (r.ring >= 0) ring.emplace_back(r.ring, b.param.get());
+    fields_.push_back(std::move(b));
+  }
+  std::stable_sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [place, f] : ring) ring_.push_back(f);
+  if (!ring_.empty()) MakeRing(ring_);
+}
+
+void FieldTable::ShowAll() {
+  for (auto& f : fields_) f.param->Show();
 }
 
 }  // namespace suite

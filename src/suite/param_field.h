@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,5 +64,52 @@ class ParamField {
 // Binds a row of fields into a ring in the given order (Down to the next,
 // Up to the previous) and hooks their exit and key events.
 void MakeRing(const std::vector<ParamField*>& ring);
+
+// Where a field's caption and its edit box stand on the window.
+struct FieldPlace {
+  int labelLeft, labelTop;
+  int editLeft, editTop;
+};
+
+// One row of a window's table of parameter fields: the caption left of the
+// edit box, their places, the edit box's hint (none when empty), the value
+// the field edits, how its text is read, its range, its format and its place
+// in the arrow-key ring (-1: outside the ring).
+struct FieldRow {
+  std::string caption;
+  FieldPlace place;
+  std::string hint;
+  double* value;
+  Parse parse;
+  FieldRange range;
+  const char* format;
+  int ring;
+};
+
+// The parameter fields of a window built from its table: a caption and an
+// edit box for each row, in the order of the rows, each edit box with its
+// field; the fields of the ring are linked in ring order.
+class FieldTable {
+ public:
+  FieldTable(classlib::TForm* form, const std::vector<FieldRow>& rows, const classlib::TFont& font);
+
+  int size() const { return int(fields_.size()); }
+  classlib::TLabel* Label(int i) const { return fields_[i].label.get(); }
+  classlib::TEdit* Edit(int i) const { return fields_[i].edit.get(); }
+  ParamField* Field(int i) const { return fields_[i].param.get(); }
+  // The fields of the ring, in ring order.
+  const std::vector<ParamField*>& Ring() const { return ring_; }
+  // Writes every value into its field.
+  void ShowAll();
+
+ private:
+  struct Built {
+    std::unique_ptr<classlib::TLabel> label;
+    std::unique_ptr<classlib::TEdit> edit;
+    std::unique_ptr<ParamField> param;
+  };
+  std::vector<Built> fields_;
+  std::vector<ParamField*> ring_;
+};
 
 }  // namespace suite

@@ -12,7 +12,6 @@
 #include "strip_windows.h"
 
 using namespace classlib;
-using tavrel::Component;
 using tavrel::StripOutputData;
 
 namespace tavrel_gui {
@@ -53,8 +52,7 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutp
   const int twg = c.TextWidth(t.letter), thg = c.TextHeight(t.letter);
   const double titleTop = y0 - 200 * sy - 0.6 * thg;
   text(px(-45), titleTop, t.letter);
-  double slashAt = -45 + twg;
-  if (d.component == Component::T) slashAt = -45 + 1.2 * twg;
+  double slashAt = -45 + t.slashAdvance * twg;
   if (*t.subscript) {
     c.Font = TFont::Make("Times New Roman", t.subscriptHeight, true);
     const int tws = c.TextWidth(t.subscript);
@@ -106,16 +104,16 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutp
 
 void DrawPrintedFigure(TCanvas& c, int pageWidth, const StripOutputData& d) {
   Require(d, true);
-  const Component comp = d.component;
-  const bool wide = comp == Component::S || comp == Component::T;  // isotropic and deviatoric layout
+  const tavrel::WindowTraits& t = tavrel::TraitsOf(d.component);
+  const tavrel::StripPageLayout& l = t.page;
   const TFont base = TFont::Make("Times New Roman", -12);
   const TFont italic = TFont::Make("Times New Roman", -13, true);
   const TFont symbol = TFont::Make("Symbol", -13, true);
-  const TFont sub = TFont::Make("Times New Roman", comp == Component::Sxx ? -13 : -11, true);
+  const TFont sub = TFont::Make("Times New Roman", l.subscriptHeight, true);
 
   stress_windows::PrintPage page(c, pageWidth, d.xmax, base);
   const double xmax = d.xmax, cw = page.cw, ch = page.ch;
-  page.FrameAndGrid(wide ? 20 : 10);
+  page.FrameAndGrid(l.grid);
 
   // The left half mirrors the exact values (the shear stress negated, from
   // the middle line); the right half shows the approximation or the exact
@@ -123,14 +121,13 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const StripOutputData& d) {
   // line, the first point of the vertical stress's right half is exact.
   const std::span<const double> exact = d.exactValues;
   const std::span<const double> right = d.showApprox ? d.approxValues : exact;
-  const double sign = comp == Component::Sxz ? -1.0 : 1.0;
   auto leftY = [&](int i) {
-    if (i == 0 && comp == Component::Sxz) return 0.5;
-    return 0.5 + sign * 0.5 * exact[i];
+    if (i == 0 && l.firstOnMiddle) return 0.5;
+    return 0.5 + t.leftSign * 0.5 * exact[i];
   };
   auto rightY = [&](int i) {
-    if (i == 0 && comp == Component::Szz) return 0.5 + 0.5 * exact[0];
-    if (i == 0 && comp == Component::Sxz) return 0.5;
+    if (i == 0 && l.rightStartsExact) return 0.5 + 0.5 * exact[0];
+    if (i == 0 && l.firstOnMiddle) return 0.5;
     return 0.5 + 0.5 * right[i];
   };
   page.Halves(d.npoints, d.xValues.data(), leftY, rightY, d.showApprox);
@@ -138,25 +135,22 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const StripOutputData& d) {
   page.Put(base, "0", xmax, 1, -0.5 * cw, 0);
   page.Put(base, std::to_string(int(xmax)), 2 * xmax, 1, -cw, 0);
   page.Put(base, std::to_string(int(-xmax)), 0, 1, -1.5 * cw, 0);
-  page.Put(base, "-1", 0, 0, (wide ? -2 : -2.5) * cw, -0.5 * ch);
-  page.Put(base, "0", 0, 0.5, (wide ? -1.5 : -2) * cw, -0.5 * ch);
-  page.Put(base, "1", 0, 1, (wide ? -1.5 : -2) * cw, -0.5 * ch);
+  page.Put(base, "-1", 0, 0, l.minusOneDx * cw, -0.5 * ch);
+  page.Put(base, "0", 0, 0.5, l.zeroOneDx * cw, -0.5 * ch);
+  page.Put(base, "1", 0, 1, l.zeroOneDx * cw, -0.5 * ch);
   page.Put(italic, "x/a", xmax, 1, -1.5 * cw, ch);
-  if (wide) {
+  if (!*t.subscript) {
     page.Put(italic, " /q", 0, 0.5, -7 * cw, -0.5 * ch);
-    page.Put(symbol, comp == Component::T ? "t" : "s", 0, 0.5, -8 * cw, -0.6 * ch);
+    page.Put(symbol, t.letter, 0, 0.5, -8 * cw, -0.6 * ch);
   } else {
-    const char* subscript = tavrel::TraitsOf(comp).subscript;
-    const double ws = page.TextWidth(symbol, "s"), wsub = page.TextWidth(sub, subscript);
-    page.Put(symbol, "s", 0, 0.5, -10 * cw, -0.8 * ch);
-    page.Put(sub, subscript, 0, 0.5, -10 * cw + ws, -0.3 * ch);
+    const double ws = page.TextWidth(symbol, t.letter), wsub = page.TextWidth(sub, t.subscript);
+    page.Put(symbol, t.letter, 0, 0.5, -10 * cw, -0.8 * ch);
+    page.Put(sub, t.subscript, 0, 0.5, -10 * cw + ws, -0.3 * ch);
     page.Put(italic, "/q", 0, 0.5, -10 * cw + ws + 1.05 * wsub, -0.6 * ch);
   }
 
   page.BeginTitle();
-  page.TitlePiece(base, std::string("Strip Load on Elastic Half Plane - ") + tavrel::TraitsOf(comp).stressWords +
-                            " Stress; ",
-                  0);
+  page.TitlePiece(base, std::string("Strip Load on Elastic Half Plane - ") + t.stressWords + " Stress; ", 0);
   page.TitlePiece(symbol, " n ", -0.125 * ch);
   page.TitlePiece(base, soil::CFormat("= %g, ", d.nu), 0);
   page.TitlePiece(italic, " z/a ", -0.125 * ch);

@@ -12,8 +12,6 @@ struct SharedArea {
   double tmax = 40.0;  // last time cs*t/a of a run
   bool colorTeX = false;
   bool showApprox = false;
-  double cRcs = 0.0;
-  double poleFactor = 0.0;
 };
 
 SharedArea& Shared();

@@ -6,7 +6,6 @@
 #include "UnitTavrelSxz.h"
 #include "UnitTavrelSzz.h"
 #include "UnitTavrelT.h"
-#include "rayleigh.h"
 #include "strip_windows.h"
 #include "tavrel_figure.h"
 #include "tavrel_shared_area.h"
@@ -17,31 +16,42 @@ using tavrel::Component;
 namespace {
 // The deepest line shown: beyond it no wave arrives within the longest run.
 constexpr double kMaxDepth = 1000.0;
+constexpr const char* kFormat = "%12.3f";
+
+// The parameter fields of a strip-load stress window, in the order they are
+// built and linked in the arrow-key ring.
+std::vector<suite::FieldRow> FieldRows(const tavrel::WindowTraits& t, tavrel::SharedArea& s, double& dtau) {
+  using suite::Parse;
+  return {
+      // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
+      {t.nuLabel, {50, 35, 75, 32}, "Poisson's ratio", &s.nu, Parse::Real, {0.0, 0.4999}, kFormat, 0},
+      {"z/a = ", {45, 61, 75, 58}, "Depth", &s.za, Parse::Real, {0.001, kMaxDepth}, kFormat, 1},
+      {"xmax/a =", {t.xmaxLabelLeft, 87, 75, 84}, "Horizontal range", &s.xmax, Parse::Whole, {1.0, 1000.0}, kFormat,
+       2},
+      {"D(cs*t/a) = ", {18, 113, 75, 110}, "Time step", &dtau, Parse::Real, {0.001, 0.1}, kFormat, 3},
+      {"cs*tmax/a =", {13, 139, 75, 136}, "Maximum time", &s.tmax, Parse::Real, {t.tmaxLower, 100.0}, kFormat, 4},
+  };
+}
 }  // namespace
 
 TFormTavrelStress::TFormTavrelStress(Component component)
-    : stress_windows::TStressForm(tavrel::TraitsOf(component).name, "Tavrel"),
+    : stress_windows::TStressWindow<tavrel::Params>(tavrel::TraitsOf(component).name, "Tavrel"),
       run(component, 1000),
       traits_(&tavrel::TraitsOf(component)) {
-  auto& s = tavrel::Shared();
   BuildBar(traits_->caption);
-  using suite::FieldRange;
-  using suite::Parse;
-  FieldNU = AddField(traits_->nuLabel, 50, 35, 32, "Poisson's ratio", &s.nu, Parse::Real, FieldRange{0.0, 0.4999});
-  FieldZ = AddField("z/a = ", 45, 61, 58, "Depth", &s.za, Parse::Real, FieldRange{0.001, kMaxDepth});
-  FieldXMAX = AddField("xmax/a =", traits_->xmaxLabelLeft, 87, 84, "Horizontal range", &s.xmax, Parse::Whole,
-                       FieldRange{1.0, 1000.0});
-  FieldDTAU = AddField("D(cs*t/a) = ", 18, 113, 110, "Time step", &dtau, Parse::Real, FieldRange{0.001, 0.1});
-  FieldTMAX = AddField("cs*tmax/a =", 13, 139, 136, "Maximum time", &s.tmax, Parse::Real,
-                       FieldRange{traits_->tmaxLower, 100.0});
-  LabelNu = fields[0].label.get();
-  EditNU = fields[0].edit.get();
-  EditZ = fields[1].edit.get();
-  EditXMAX = fields[2].edit.get();
-  EditDTAU = fields[3].edit.get();
-  EditTMAX = fields[4].edit.get();
+  BuildFields(FieldRows(*traits_, tavrel::Shared(), dtau));
+  LabelNu = fields->Label(0);
+  EditNU = fields->Edit(0);
+  EditZ = fields->Edit(1);
+  EditXMAX = fields->Edit(2);
+  EditDTAU = fields->Edit(3);
+  EditTMAX = fields->Edit(4);
+  FieldNU = fields->Field(0);
+  FieldZ = fields->Field(1);
+  FieldXMAX = fields->Field(2);
+  FieldDTAU = fields->Field(3);
+  FieldTMAX = fields->Field(4);
   BuildCommon("cs*t/a =", 205, 179, 59);
-  MakeFieldRing({0, 1, 2, 3, 4});
   std::vector<int> tabs;
   for (int i : traits_->tabOrder) tabs.push_back(i == 5 ? -1 : i);
   SetTabs(tabs);
@@ -51,8 +61,6 @@ TFormTavrelStress::TFormTavrelStress(Component component)
 TFormTavrelStress::~TFormTavrelStress() = default;
 
 Component TFormTavrelStress::component() const { return traits_->component; }
-
-double TFormTavrelStress::TMax() const { return RunParams().tmax; }
 
 void TFormTavrelStress::FormCreate() {
   npoints = 1000;
@@ -70,21 +78,18 @@ bool TFormTavrelStress::SharedShowApprox() const { return tavrel::Shared().showA
 
 void TFormTavrelStress::SetShowApprox(bool on) { tavrel::Shared().showApprox = on; }
 
-// Activation: the Rayleigh constants of the shared nu, then the run takes a
-// copy of the shared parameters and clears its time integrals.
-void TFormTavrelStress::ResetRun() {
-  auto& s = tavrel::Shared();
-  s.cRcs = soil::RayleighVelocityRatio(s.nu);
-  s.poleFactor = soil::RayleighPoleFactor(s.nu);
+tavrel::Params TFormTavrelStress::SharedParams() {
+  const auto& s = tavrel::Shared();
   tavrel::Params p;
   p.nu = s.nu;
   p.za = s.za;
   p.xmax = s.xmax;
   p.tmax = s.tmax;
-  p.cRcs = s.cRcs;
-  p.poleFactor = s.poleFactor;
-  run.Reset(p);
+  tavrel::RefreshRayleigh(p);
+  return p;
 }
+
+void TFormTavrelStress::StartRun(const tavrel::Params& p) { run.Reset(p); }
 
 void TFormTavrelStress::ButtonCalcClick() {
   run.Step(tau, dtau);

@@ -22,15 +22,13 @@ namespace tavrel {
 struct WindowTraits;
 }
 
-class TFormTavrelStress : public stress_windows::TStressForm {
+class TFormTavrelStress : public stress_windows::TStressWindow<tavrel::Params> {
  public:
   explicit TFormTavrelStress(tavrel::Component component);
   ~TFormTavrelStress() override;
 
   void FormCreate();
   std::string HelpText() const override;
-  double TMax() const override;
-  void ResetRun() override;
   bool SharedShowApprox() const override;
   void SetShowApprox(bool on) override;
   void ButtonCalcClick() override;
@@ -43,9 +41,6 @@ class TFormTavrelStress : public stress_windows::TStressForm {
 
   tavrel::Component component() const;
   const tavrel::WindowTraits& traits() const { return *traits_; }
-  // The parameters of the current run, taken from the shared area when the
-  // run started.
-  const tavrel::Params& RunParams() const { return run.params(); }
   // What the figure, the page and the writers read: the run's parameters
   // and the arrays of the latest step.
   tavrel::StripOutputData OutputData() const;
@@ -55,6 +50,10 @@ class TFormTavrelStress : public stress_windows::TStressForm {
   classlib::TLabel* LabelNu;
   classlib::TEdit *EditNU, *EditZ, *EditXMAX, *EditDTAU, *EditTMAX;
   suite::ParamField *FieldNU, *FieldZ, *FieldXMAX, *FieldDTAU, *FieldTMAX;
+
+ protected:
+  tavrel::Params SharedParams() override;
+  void StartRun(const tavrel::Params& p) override;
 
  private:
   const tavrel::WindowTraits* traits_;

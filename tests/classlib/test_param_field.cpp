@@ -162,4 +162,83 @@ TEST_F(Fields, CaretStandsAtTheEndAfterACommit) {
   EXPECT_EQ(form->A->Line()->cursorPosition(), int(form->A->Text().size()));
 }
 
+// A window built from a table of fields: the rows in one order, the ring
+// in another, and one row outside the ring.
+class TableForm : public TForm {
+ public:
+  explicit TableForm(const std::string& name) : TForm(name) {
+    SetBounds(10, 10, 300, 140);
+    using suite::Parse;
+    table = std::make_unique<suite::FieldTable>(
+        this,
+        std::vector<suite::FieldRow>{
+            {"a = ", {12, 13, 70, 10}, "First", &a, Parse::Real, {0.0, 1.0}, "%12.3f", 1},
+            {"n =", {8, 43, 72, 40}, "", &n, Parse::Whole, {1.0, {}}, "%6d", 0},
+            {"c = ", {14, 73, 74, 70}, "Outside", &c, Parse::Real, {0.0, {}}, "%8.2f", -1}},
+        TFont::Make("MS Sans Serif", -11));
+    table->ShowAll();
+  }
+  std::unique_ptr<suite::FieldTable> table;
+  double a = 0.5, n = 3.0, c = 2.0;
+};
+
+class FieldTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    guitest::Script().Clear();
+    form = Application().CreateForm<TableForm>("Table");
+    form->Show();
+  }
+  void TearDown() override { Application().DestroyForms(); }
+  TableForm* form = nullptr;
+};
+
+// Each row gives its caption, places, hint and format; the values are shown.
+TEST_F(FieldTables, RowsPlaceCaptionsEditsAndFormats) {
+  const suite::FieldTable& t = *form->table;
+  ASSERT_EQ(t.size(), 3);
+  const struct {
+    const char* caption;
+    int labelLeft, labelTop, editLeft, editTop;
+    const char* hint;
+    const char* shown;
+  } want[] = {{"a = ", 12, 13, 70, 10, "First", "       0.500"},
+              {"n =", 8, 43, 72, 40, "", "     3"},
+              {"c = ", 14, 73, 74, 70, "Outside", "    2.00"}};
+  for (int i = 0; i < 3; ++i) {
+    const auto& w = want[i];
+    EXPECT_EQ(t.Label(i)->Caption(), w.caption) << i;
+    EXPECT_EQ(t.Label(i)->Left(), w.labelLeft) << i;
+    EXPECT_EQ(t.Label(i)->Top(), w.labelTop) << i;
+    EXPECT_EQ(t.Edit(i)->Left(), w.editLeft) << i;
+    EXPECT_EQ(t.Edit(i)->Top(), w.editTop) << i;
+    EXPECT_EQ(t.Edit(i)->Hint(), w.hint) << i;
+    EXPECT_EQ(t.Edit(i)->Text(), w.shown) << i;
+    EXPECT_EQ(t.Field(i)->Edit(), t.Edit(i)) << i;
+  }
+}
+
+// The ring follows the ring column, not the order of the rows; a row outside
+// the ring is not committed by leaving it.
+TEST_F(FieldTables, RingFollowsItsColumnAndLeavesOutTheOthers) {
+  const suite::FieldTable& t = *form->table;
+  ASSERT_EQ(t.Ring().size(), 2u);
+  EXPECT_EQ(t.Ring()[0], t.Field(1));
+  EXPECT_EQ(t.Ring()[1], t.Field(0));
+  t.Edit(1)->SetFocus();
+  t.Edit(1)->Line()->selectAll();
+  QTest::keyClicks(t.Edit(1)->Widget(), "7");
+  QTest::keyClick(t.Edit(1)->Widget(), Qt::Key_Down);
+  EXPECT_EQ(form->n, 7.0);
+  EXPECT_EQ(form->FocusedControl(), t.Edit(0));
+  QTest::keyClick(t.Edit(0)->Widget(), Qt::Key_Down);  // the ring closes
+  EXPECT_EQ(form->FocusedControl(), t.Edit(1));
+  t.Edit(2)->SetFocus();
+  t.Edit(2)->Line()->selectAll();
+  QTest::keyClicks(t.Edit(2)->Widget(), "5");
+  t.Edit(1)->SetFocus();
+  EXPECT_EQ(form->c, 2.0);
+  EXPECT_EQ(t.Edit(2)->Text(), "5");
+}
+
 }  // namespace

@@ -44,6 +44,7 @@ struct FigureLayout {
   const char* greekPair;           // a pair of Greek letters before "z/F"
   double cAdvance;                 // advance after " c" in the title line
   bool titleAtTmax;                // the page title names tmax instead of the last frame
+  int printSubscriptHeight;        // the subscripts of the axis title and the title line
 };
 
 struct WindowTraits {

@@ -8,6 +8,16 @@
 
 namespace tavrel {
 
+// What differs between the printed figures of the five windows.
+struct StripPageLayout {
+  int grid;                // horizontal grid: Y = i/grid, i = 1 .. grid-1
+  double minusOneDx;       // the value tick "-1", in widths of "a"
+  double zeroOneDx;        // the value ticks "0" and "1"
+  int subscriptHeight;     // the subscripts of the axis title and the title line
+  bool firstOnMiddle;      // the first point of both halves lies on the middle line
+  bool rightStartsExact;   // the right half starts from the exact value at x = 0
+};
+
 struct WindowTraits {
   Component component;
   const char* name;      // object name of the window
@@ -33,6 +43,12 @@ struct WindowTraits {
   int subscriptHeight;
   double leftSign;
   bool held;
+  // Without a subscript, "/q" follows the letter at this many letter widths.
+  double slashAdvance;
+  // The printed figure; its axis title is set as the screen's, with the
+  // letter alone or with its subscript, and its left half shows
+  // leftSign * v.
+  StripPageLayout page;
   // The stress in the captions and titles of the picture, table and page.
   const char* stressWords;
   // The PiCTeX picture and the headers of the text table.
