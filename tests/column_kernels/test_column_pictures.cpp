@@ -9,15 +9,11 @@
 #include "column_pictures.h"
 #include "numerical_column.h"
 #include "pile_impact.h"
+#include "text_files.h"
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using guitest::Lines;
 
 std::size_t Count(const std::vector<std::string>& lines, const std::string& line) {
   std::size_t n = 0;

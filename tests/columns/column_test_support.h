@@ -16,6 +16,7 @@
 #include "forms.h"
 #include "grid_form.h"
 #include "gui_support.h"
+#include "text_files.h"
 
 namespace coltest {
 
@@ -44,19 +45,8 @@ inline void Enter(suite::TGridForm* w, int row, const std::string& text) {
 
 inline std::string Cell(suite::TGridForm* w, int row) { return w->DataGrid->Cell(1, row); }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using guitest::Lines;
+using guitest::ReadFile;
 
 // Every cell text of the window's grids.
 inline std::vector<std::string> GridTexts(suite::TGridForm* w) {

@@ -23,13 +23,7 @@ class DromvelProgram : public ::testing::Test {
     classlib::SetProcessMessagesHook(nullptr);
     classlib::Application().DestroyForms();
   }
-  // Types text into an edit and commits it by Enter (13), Down (40) or Up (38).
-  void Type(classlib::TEdit* e, const std::string& text, int key = 13) {
-    e->SetFocus();
-    e->SetText(text);
-    const Qt::Key k = key == 13 ? Qt::Key_Return : key == 40 ? Qt::Key_Down : Qt::Key_Up;
-    QTest::keyClick(e->Widget(), k);
-  }
+  static void Type(classlib::TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
   // The folder for PNGs of the window, when SOIL_SNAPSHOT_DIR names one.
   static const char* SnapshotDir() {
     const char* d = std::getenv("SOIL_SNAPSHOT_DIR");

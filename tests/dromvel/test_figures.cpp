@@ -17,6 +17,7 @@
 #include "printer.h"
 #include "profile_figure.h"
 #include "small_disk.h"
+#include "text_files.h"
 
 using namespace classlib;
 using dromvel::FieldKind;
@@ -24,12 +25,7 @@ using dromvel::FigureCanvas;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using guitest::ReadFile;
 
 // The lines of a log drawn with the given pen width, as "x0 y0 x1 y1".
 std::vector<std::string> LinesOfWidth(const std::vector<std::string>& log, int width) {

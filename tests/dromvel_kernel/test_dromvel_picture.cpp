@@ -7,23 +7,14 @@
 #include <vector>
 
 #include "dromvel_picture.h"
+#include "text_files.h"
 
 namespace {
 
 using dromvel::FieldKind;
 using dromvel::Parameters;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
+using guitest::Lines;
 
 std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
   for (std::size_t i = 0; i < lines.size(); ++i)

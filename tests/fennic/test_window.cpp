@@ -15,6 +15,7 @@
 
 #include "UnitFennic.h"
 #include "gui_support.h"
+#include "text_files.h"
 #include "mesh_frame.h"
 #include "snapshot_picture.h"
 
@@ -41,14 +42,7 @@ class Fennic : public ::testing::Test {
     }
   }
   static TFormFennic* W() { return FormFennic; }
-  // Types text into a field and presses Enter (13), Down (40) or Up (38).
-  static void Type(TEdit* e, const std::string& text, int key = 13) {
-    e->SetFocus();
-    e->SetText(text);
-    if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
-    if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
-    if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
-  }
+  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
   static std::vector<TEdit*> Ring() {
     return {W()->EditNu.get(),   W()->EditU.get(),    W()->EditZeta.get(), W()->EditGrid.get(),
             W()->EditN.get(),    W()->EditStep.get(), W()->EditTeX.get()};
@@ -84,12 +78,7 @@ class Fennic : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
     return names;
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Read(const std::string& path) { return guitest::ReadFile(path); }
   // Pixels of the mesh colour in a rectangle of an image.
   static int BluePixels(const QImage& img, int x1, int y1, int x2, int y2) {
     int n = 0;

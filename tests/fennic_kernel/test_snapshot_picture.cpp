@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "snapshot_picture.h"
+#include "text_files.h"
 
 namespace {
 
 using namespace fennic;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using guitest::Lines;
 
 const DisplacementField& DefaultField(bool stiff) {
   static const DisplacementField flexible{PlateParameters{}};

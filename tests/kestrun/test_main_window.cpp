@@ -108,61 +108,6 @@ TEST_F(KestrunProgram, HelpText) {
   EXPECT_EQ(guitest::Script().messages[0], expected);
 }
 
-TEST_F(KestrunProgram, OptionGroupOpensWindowsAndIsClearedWhenTheyClose) {
-  auto* group = FormKestrun->Options.get();
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(Window(i)->Visible());
-  QTest::mouseClick(group->ItemWidget(3), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(FormKestrunS->Visible());
-  EXPECT_TRUE(FormKestrun->Visible());
-  EXPECT_EQ(Application().ActiveForm(), FormKestrunS);
-  // The selected item clicked again opens nothing: the run goes on.
-  FormKestrunS->Timer->Tick();
-  const double tau = FormKestrunS->tau;
-  QTest::mouseClick(group->ItemWidget(3), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(FormKestrunS->tau, tau);
-  // Another item opens its window beside the first.
-  QTest::mouseClick(group->ItemWidget(0), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(FormKestrunSzz->Visible());
-  EXPECT_TRUE(FormKestrunS->Visible());
-  FormKestrunSzz->Close();
-  EXPECT_FALSE(FormKestrunSzz->Visible());
-  EXPECT_FALSE(FormKestrunSzz->Timer->Enabled());
-  EXPECT_EQ(group->ItemIndex(), -1);
-  QTest::mouseClick(group->ItemWidget(0), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(FormKestrunSzz->Visible());
-  EXPECT_EQ(FormKestrunSzz->tau, 0.0);
-}
-
-// A window minimised by the user comes back when its item is chosen again,
-// whether the item is still selected or another was chosen in between: shown,
-// not minimised, and active.
-TEST_F(KestrunProgram, ChoosingTheItemOfAMinimisedWindowBringsItBack) {
-  auto* group = FormKestrun->Options.get();
-  classlib::TForm* const windows[] = {FormKestrunSzz, FormKestrunSxx, FormKestrunSxz, FormKestrunS, FormKestrunT};
-  auto choose = [&](int item) { QTest::mouseClick(group->ItemWidget(item), Qt::LeftButton, {}, QPoint(5, 5)); };
-  auto back = [&](classlib::TForm* w) {
-    return w->Visible() && !w->isMinimized() && Application().ActiveForm() == w;
-  };
-  for (int i = 0; i < 5; ++i) {
-    classlib::TForm* w = windows[i];
-    choose(i);
-    ASSERT_TRUE(back(w)) << i;
-    // Minimised, with the main window active: the same item again.
-    w->setWindowState(Qt::WindowMinimized);
-    FormKestrun->Show();
-    ASSERT_TRUE(w->isMinimized()) << i;
-    choose(i);
-    EXPECT_TRUE(back(w)) << i;
-    EXPECT_EQ(group->ItemIndex(), i);
-    // Minimised again, another window opened, then this item.
-    w->setWindowState(Qt::WindowMinimized);
-    choose((i + 1) % 5);
-    choose(i);
-    EXPECT_TRUE(back(w)) << i;
-    EXPECT_EQ(group->ItemIndex(), i);
-  }
-}
-
 TEST_F(KestrunProgram, ColourFlagFollowsTheCheckBoxAlsoAfterAReset) {
   QTest::mouseClick(FormKestrun->CheckBoxColor->Widget(), Qt::LeftButton, {},
                     QPoint(FormKestrun->CheckBoxColor->Width() - 6, 8));

@@ -80,77 +80,20 @@ TEST_F(Outputs, PictureAndTableThroughTheDialogs) {
   EXPECT_TRUE(guitest::Script().errors.empty());
 }
 
-TEST_F(Outputs, CancelledDialogs) {
-  auto* w = Finished(3);
-  w->SpeedButtonTable->Click();
-  ASSERT_EQ(guitest::Script().messages.size(), 1u);
-  EXPECT_EQ(guitest::Script().messages[0], "Datafile not saved");
-  EXPECT_EQ(w->tau, 0.0);  // closing the notice returns to the window: a restart
-  auto* v = Finished(1);
-  const double tau = v->tau;
-  v->SpeedButtonTeX->Click();
-  EXPECT_EQ(guitest::Script().messages.size(), 1u);  // a cancelled picture shows nothing
-  EXPECT_EQ(v->tau, tau);
-  std::vector<std::string> log;
-  SetPrintHook([](QPrinter&) { return false; });
-  Printer().SetLog(&log);
-  v->SpeedButtonPrint->Click();
-  EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(guitest::Script().errors.empty());
-  EXPECT_EQ(v->tau, tau);
-}
-
-TEST_F(Outputs, UnwritableFolderGivesTheErrorAndNoFile) {
-  auto* w = Finished(4);
-  const std::string bad = dir + "/missing/out";
-  guitest::Script().saveAnswers.push_back(bad + ".tex");
-  guitest::Script().saveAnswers.push_back(bad + ".txt");
-  w->SpeedButtonTeX->Click();
-  w->SpeedButtonTable->Click();
-  ASSERT_EQ(guitest::Script().errors.size(), 2u);
-  EXPECT_NE(guitest::Script().errors[0].find("out.tex"), std::string::npos);
-  EXPECT_NE(guitest::Script().errors[1].find("not been saved"), std::string::npos);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".tex")));
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".txt")));
-  // A printer file that cannot be created is reported the same way.
-  const auto log = PrintLog(w, bad + ".pdf");
-  ASSERT_EQ(guitest::Script().errors.size(), 3u);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".pdf")));
-  EXPECT_FALSE(Printer().Printing());
-}
-
-TEST_F(Outputs, PrintedPageGeometry) {
-  const auto box = stress_windows::PrintBoxFor(4961);
-  EXPECT_EQ(box.m, 496);
-  EXPECT_EQ(box.W, 3969);
-  EXPECT_EQ(box.H, 1984);
+// The printed page's frame, grid and curves are those of the stress-window
+// pattern; its title and axis label are the line-load program's.
+TEST_F(Outputs, PrintedPageTitleAndAxis) {
   const struct {
     int option;
-    int grid;  // dotted lines
     const char* title;
-  } cases[] = {{0, 28, "|Line Load on Elastic Half Plane - Vertical Normal Stress, |"},
-               {3, 38, "|Line Load on Elastic Half Plane - Isotropic Stress, |"}};
+  } cases[] = {{0, "|Line Load on Elastic Half Plane - Vertical Normal Stress, |"},
+               {3, "|Line Load on Elastic Half Plane - Isotropic Stress, |"}};
   for (const auto& k : cases) {
     auto* w = Finished(k.option);
-    const auto exact = w->run.exactValues();
-    int pw = 0;
-    const auto log = PrintLog(w, dir + "/p.pdf", &pw);
-    ASSERT_GT(pw, 4000);
-    const auto b = stress_windows::PrintBoxFor(pw);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log[0], "rect " + std::to_string(b.m) + " " + std::to_string(b.m) + " " + std::to_string(b.m + b.W) +
-                          " " + std::to_string(b.m + b.H) + " 000000 ffffff");
-    EXPECT_EQ(Count(log, " 0000ff 1 dot"), k.grid);
-    EXPECT_EQ(Count(log, " ff0000 2 solid"), 2000);
+    const auto log = PrintLog(w, dir + "/p.pdf");
     EXPECT_EQ(Count(log, "|Exact solution|"), 0);
     EXPECT_EQ(Count(log, k.title), 1);
     EXPECT_EQ(Count(log, "|x/z|"), 1);
-    // The title ends with the time of the frame shown (tmax 1 for both).
-    EXPECT_NE(log.back().find("|= 1.|"), std::string::npos);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(dir + "/p.pdf")));
-    // Printing computes nothing: the arrays stay, a second page is the same.
-    EXPECT_EQ(w->run.exactValues(), exact);
-    EXPECT_EQ(PrintLog(w, dir + "/p2.pdf"), log);
     w->Close();
   }
 }

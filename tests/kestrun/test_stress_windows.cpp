@@ -295,22 +295,6 @@ TEST_F(StressWindows, TheSingleFrameAtTimeZeroIsZero) {
   EXPECT_TRUE(std::all_of(e.begin(), e.end(), [](double v) { return v == 0.0; }));
 }
 
-TEST_F(StressWindows, HelpBoxRestartsTheRunButFileDialogsDoNot) {
-  auto* w = Open(2);
-  for (int i = 0; i < 5; ++i) w->Timer->Tick();
-  EXPECT_GT(w->tau, 0.4);
-  QTest::mouseClick(w->SpeedButtonHelp->Widget(), Qt::LeftButton);
-  ASSERT_EQ(guitest::Script().messages.size(), 1u);
-  EXPECT_EQ(guitest::Script().messages[0], w->HelpText());
-  EXPECT_EQ(w->tau, 0.0);
-  for (int i = 0; i < 3; ++i) w->Timer->Tick();
-  const double tau = w->tau;
-  guitest::Script().saveAnswers.push_back(guitest::TempDir() + "/a.bmp");
-  w->SpeedButtonSaveClick();                  // a file name chosen
-  w->SpeedButtonSaveClick();                  // cancelled
-  EXPECT_EQ(w->tau, tau);
-}
-
 // A run of the Sxx window with nu = 0.25, ticked through, with or without
 // other windows running, restarting and closing between its ticks.
 TEST_F(StressWindows, WindowsRunningAtOnceDoNotDisturbEachOther) {
@@ -547,37 +531,6 @@ TEST_F(StressWindows, MaximumErrorOnlyAtTheEndAndWithTheApproximation) {
   w->CheckBoxApprox->SetChecked(true);
   w->CheckBoxApproxClick();
   EXPECT_TRUE(w->EditError->Visible());
-}
-
-TEST_F(StressWindows, BitmapFileEqualsTheImageAndFailureIsReported) {
-  auto* w = Finished(2);
-  const std::string dir = guitest::TempDir();
-  // Cancelled: neither drawn nor written.
-  std::vector<std::string> log;
-  w->Image->Canvas().SetLog(&log);
-  w->SpeedButtonSave->Click();
-  w->Image->Canvas().SetLog(nullptr);
-  EXPECT_TRUE(log.empty());
-  guitest::Script().saveAnswers.push_back(dir + "/shear.bmp");
-  w->SpeedButtonSave->Click();
-  ASSERT_EQ(guitest::Script().saveRequests.size(), 2u);
-  EXPECT_EQ(guitest::Script().saveRequests[1].fileName, "KNSxz");
-  EXPECT_EQ(guitest::Script().saveRequests[1].filter, "Bitmap (*.bmp)|*.bmp");
-  EXPECT_EQ(guitest::Script().saveRequests[1].defaultExt, "*.bmp");
-  QImage back(QString::fromStdString(dir + "/shear.bmp"), "BMP");
-  ASSERT_EQ(back.size(), QSize(655, 368));
-  const QImage& img = w->Image->Bitmap();
-  int differ = 0;
-  for (int y = 0; y < 368; ++y)
-    for (int x = 0; x < 655; ++x) differ += (back.pixel(x, y) | 0xFF000000u) != (img.pixel(x, y) | 0xFF000000u);
-  EXPECT_EQ(differ, 0);
-  const double tau = w->tau;
-  guitest::Script().saveAnswers.push_back(dir + "/no/such/folder/shear.bmp");
-  w->SpeedButtonSave->Click();
-  ASSERT_EQ(guitest::Script().errors.size(), 1u);
-  EXPECT_NE(guitest::Script().errors[0].find("shear.bmp"), std::string::npos);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + "/no/such/folder/shear.bmp")));
-  EXPECT_EQ(w->tau, tau);  // the error box does not restart the run
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "cavity_picture.h"
 #include "gui_support.h"
 #include "ombrasel_figure.h"
+#include "text_files.h"
 
 using namespace classlib;
 
@@ -30,14 +31,7 @@ class Ombrasel : public ::testing::Test {
     Screen::Set(1024, 768);
   }
   static TFormOmbrasel* W() { return FormOmbrasel; }
-  // Types text into a field and commits it by Enter (13), Down (40) or Up (38).
-  static void Type(TEdit* e, const std::string& text, int key = 13) {
-    e->SetFocus();
-    e->SetText(text);
-    if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
-    if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
-    if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
-  }
+  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
   // The drawing operations of one figure.
   static std::vector<guitest::Op> Figure() {
     std::vector<std::string> log;
@@ -53,12 +47,7 @@ class Ombrasel : public ::testing::Test {
       }
     return ops;
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Read(const std::string& path) { return guitest::ReadFile(path); }
 };
 
 TEST_F(Ombrasel, WindowAt1024By768IsAsWideAsItsToolStripAndCentred) {

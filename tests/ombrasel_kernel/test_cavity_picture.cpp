@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "cavity_picture.h"
+#include "text_files.h"
 
 namespace {
 
 using namespace ombrasel;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using guitest::Lines;
 
 int Count(const std::vector<std::string>& lines, const std::string& part) {
   int n = 0;

@@ -18,11 +18,6 @@ class OstremProgram : public ::testing::Test {
   }
   void TearDown() override { classlib::Application().DestroyForms(); }
   // Types text into the field and commits it by Enter (13), Down (40) or Up (38).
-  void Type(const std::string& text, int key = 13) {
-    w->EditNU->SetFocus();
-    w->EditNU->SetText(text);
-    const Qt::Key k = key == 13 ? Qt::Key_Return : key == 40 ? Qt::Key_Down : Qt::Key_Up;
-    QTest::keyClick(w->EditNU->Widget(), k);
-  }
+  void Type(const std::string& text, int key = 13) { guitest::Type(w->EditNU.get(), text, key); }
   TFormOstrem* w = nullptr;
 };

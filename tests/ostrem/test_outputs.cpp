@@ -6,22 +6,12 @@
 #include "c_format.h"
 #include "ostrem_fixture.h"
 #include "point_load_picture.h"
+#include "text_files.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
+using guitest::ReadFile;
+using guitest::Lines;
 
 bool Exists(const std::string& path) { return QFile::exists(QString::fromStdString(path)); }
 
@@ -29,7 +19,7 @@ bool Exists(const std::string& path) { return QFile::exists(QString::fromStdStri
 
 TEST(OstremPicture, GoldenLines) {
   const std::string text = ostrem::PictureText(0.25, "/home/u/my.dir/fig.tex");
-  const auto lines = SplitLines(text);
+  const auto lines = Lines(text);
   ASSERT_GT(lines.size(), 440u);
   EXPECT_EQ(lines[0], "\\begin{figure}[htb]");
   EXPECT_EQ(lines[2], "  \\setcoordinatesystem units <0.75pt,0.75pt> point at 0 0");

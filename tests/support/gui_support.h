@@ -23,6 +23,10 @@ struct Scripts {
 Scripts& Script();
 void InstallScripts();
 
+// Types text into an edit and commits it by Enter (13), Down (40) or Up
+// (38); any other key leaves the text typed, uncommitted.
+void Type(classlib::TEdit* e, const std::string& text, int key = 13);
+
 // A fresh temporary folder for the files of one test.
 std::string TempDir();
 

@@ -8,18 +8,18 @@
 #include <QPrinter>
 #include <QTest>
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "application.h"
 #include "canvas_log.h"
+#include "gui_support.h"
 #include "param_field.h"
 #include "printer.h"
 #include "stress_form.h"
+#include "text_files.h"
 
 namespace guitest {
 
@@ -52,11 +52,7 @@ class ChangeHandlers {
 // Types text into a field and commits it by Enter (13), Down (40), Up (38)
 // or, with key 0, by moving the focus to the check box.
 inline void Type(stress_windows::TStressForm* w, classlib::TEdit* e, const std::string& text, int key = 13) {
-  e->SetFocus();
-  e->SetText(text);
-  if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
-  if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
-  if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
+  Type(e, text, key);
   if (key == 0) w->CheckBoxApprox->SetFocus();
 }
 
@@ -129,14 +125,5 @@ inline std::vector<int> Snapshot(QWidget* w, const std::string& dir, const std::
     }
   return counts;
 }
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-inline int CountLines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
 }  // namespace guitest

@@ -101,62 +101,6 @@ TEST_F(TavrelProgram, HelpText) {
   EXPECT_EQ(guitest::Script().messages[0], expected);
 }
 
-TEST_F(TavrelProgram, OptionGroupShowsWindowsAndIsClearedWhenTheyClose) {
-  auto* group = FormTavrel->Options.get();
-  EXPECT_EQ(group->ItemIndex(), -1);
-  for (auto* w : {FormTavrelS, FormTavrelSxx, FormTavrelSxz, FormTavrelSzz, FormTavrelT}) EXPECT_FALSE(w->Visible());
-  QTest::mouseClick(group->ItemWidget(3), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(FormTavrelS->Visible());
-  EXPECT_TRUE(FormTavrel->Visible());  // the main window stays
-  EXPECT_EQ(Application().ActiveForm(), FormTavrelS);
-  // A second click on the selected item does nothing.
-  FormTavrelS->Timer->Tick();
-  const double tau = FormTavrelS->tau;
-  QTest::mouseClick(group->ItemWidget(3), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(FormTavrelS->tau, tau);
-  // Another item opens its window beside the first.
-  QTest::mouseClick(group->ItemWidget(0), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(FormTavrelSzz->Visible());
-  EXPECT_TRUE(FormTavrelS->Visible());
-  FormTavrelSzz->Close();
-  EXPECT_FALSE(FormTavrelSzz->Visible());
-  EXPECT_FALSE(FormTavrelSzz->Timer->Enabled());
-  EXPECT_EQ(group->ItemIndex(), -1);
-  QTest::mouseClick(group->ItemWidget(0), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(FormTavrelSzz->Visible());
-  EXPECT_EQ(FormTavrelSzz->tau, 0.0);
-}
-
-// A window minimised by the user comes back when its item is chosen again,
-// whether the item is still selected or another was chosen in between: shown,
-// not minimised, and active.
-TEST_F(TavrelProgram, ChoosingTheItemOfAMinimisedWindowBringsItBack) {
-  auto* group = FormTavrel->Options.get();
-  classlib::TForm* const windows[] = {FormTavrelSzz, FormTavrelSxx, FormTavrelSxz, FormTavrelS, FormTavrelT};
-  auto choose = [&](int item) { QTest::mouseClick(group->ItemWidget(item), Qt::LeftButton, {}, QPoint(5, 5)); };
-  auto back = [&](classlib::TForm* w) {
-    return w->Visible() && !w->isMinimized() && Application().ActiveForm() == w;
-  };
-  for (int i = 0; i < 5; ++i) {
-    classlib::TForm* w = windows[i];
-    choose(i);
-    ASSERT_TRUE(back(w)) << i;
-    // Minimised, with the main window active: the same item again.
-    w->setWindowState(Qt::WindowMinimized);
-    FormTavrel->Show();
-    ASSERT_TRUE(w->isMinimized()) << i;
-    choose(i);
-    EXPECT_TRUE(back(w)) << i;
-    EXPECT_EQ(group->ItemIndex(), i);
-    // Minimised again, another window opened, then this item.
-    w->setWindowState(Qt::WindowMinimized);
-    choose((i + 1) % 5);
-    choose(i);
-    EXPECT_TRUE(back(w)) << i;
-    EXPECT_EQ(group->ItemIndex(), i);
-  }
-}
-
 TEST_F(TavrelProgram, ColourFlagFollowsTheCheckBox) {
   EXPECT_FALSE(tavrel::Shared().colorTeX);
   FormTavrel->Options->SetItemIndex(1);

@@ -76,65 +76,6 @@ TEST_F(Outputs, PictureAndTableWriteTheFinishedRunAsItStands) {
   EXPECT_EQ(t.find('\r'), std::string::npos);
 }
 
-TEST_F(Outputs, CancelledTableShowsTheNoticeAndRestarts) {
-  auto* w = Finished(3);
-  w->SpeedButtonTable->Click();
-  ASSERT_EQ(guitest::Script().messages.size(), 1u);
-  EXPECT_EQ(guitest::Script().messages[0], "Datafile not saved");
-  EXPECT_EQ(w->tau, 0.0);  // closing the notice returns to the window: a restart
-  // A cancelled picture shows nothing and restarts nothing.
-  auto* v = Finished(1);
-  const double tau = v->tau;
-  v->SpeedButtonTeX->Click();
-  EXPECT_EQ(guitest::Script().messages.size(), 1u);
-  EXPECT_EQ(v->tau, tau);
-}
-
-TEST_F(Outputs, UnwritableFolderGivesTheMessageAndNoFile) {
-  auto* w = Finished(4);
-  const std::string bad = dir + "/missing/out";
-  guitest::Script().saveAnswers.push_back(bad + ".tex");
-  guitest::Script().saveAnswers.push_back(bad + ".txt");
-  w->SpeedButtonTeX->Click();
-  w->SpeedButtonTable->Click();
-  ASSERT_EQ(guitest::Script().errors.size(), 2u);
-  EXPECT_NE(guitest::Script().errors[0].find("out.tex"), std::string::npos);
-  EXPECT_NE(guitest::Script().errors[1].find("not been saved"), std::string::npos);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".tex")));
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad + ".txt")));
-}
-
-TEST_F(Outputs, PrintedPageGeometryAndOrder) {
-  const auto box = stress_windows::PrintBoxFor(4961);
-  EXPECT_EQ(box.m, 496);
-  EXPECT_EQ(box.W, 3969);
-  EXPECT_EQ(box.H, 1984);
-
-  auto* w = Finished(3);
-  int pw = 0;
-  const auto log = PrintLog(w, dir + "/s.pdf", &pw);
-  ASSERT_GT(pw, 4000);
-  const auto b = stress_windows::PrintBoxFor(pw);
-  ASSERT_FALSE(log.empty());
-  // The frame first, white, from (m, m) to (m + W, m + H).
-  EXPECT_EQ(log[0], "rect " + std::to_string(b.m) + " " + std::to_string(b.m) + " " + std::to_string(b.m + b.W) + " " +
-                        std::to_string(b.m + b.H) + " 000000 ffffff");
-  // Then 19 vertical and 19 horizontal dotted blue grid lines (isotropic window).
-  int grid = 0;
-  for (size_t i = 1; i < log.size(); ++i) grid += log[i].find(" 0000ff 1 dot") != std::string::npos;
-  EXPECT_EQ(grid, 38);
-  // 1000 red segments of width 2 per half.
-  int red = 0;
-  for (const auto& l : log) red += l.find(" ff0000 2 solid") != std::string::npos;
-  EXPECT_EQ(red, 2000);
-  // The title line ends with the maximum time.
-  EXPECT_NE(log.back().find("|= 1.|"), std::string::npos);
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(dir + "/s.pdf")));
-  // Printing does not compute: a second print of one state is identical.
-  const auto again = PrintLog(w, dir + "/s2.pdf");
-  EXPECT_EQ(again, log);
-}
-
 // The printed grid keeps its size on paper like the curves: at 600 dots per
 // inch (6.25 device pixels per screen pixel) a grid line is about 6 pixels
 // wide with dots and gaps of about 6, one screen pixel each, read from the
@@ -217,16 +158,6 @@ TEST_F(Outputs, FilesKeepFullStopsUnderACommaLocale) {
   EXPECT_FALSE(std::regex_search(tex, decimalComma));
 }
 
-TEST_F(Outputs, CancelledPrintPrintsNothing) {
-  auto* w = Finished(1);
-  std::vector<std::string> log;
-  SetPrintHook([](QPrinter&) { return false; });
-  Printer().SetLog(&log);
-  w->SpeedButtonPrint->Click();
-  EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(guitest::Script().errors.empty());
-}
-
 // The first point of each printed half: the shear stress starts both halves
 // on the middle line, the vertical normal stress starts its right half from
 // the exact value also when the approximation is shown; every other point
@@ -307,17 +238,6 @@ TEST_F(Outputs, ScreenTickLabels) {
   ASSERT_TRUE(one && minusOne);
   EXPECT_GT(one->b, minusOne->b);
   EXPECT_LT(guitest::Text(ops, "-7")->a, guitest::Text(ops, "7")->a);
-}
-
-// A printer file that cannot be created is reported, and nothing is left
-// behind or left printing.
-TEST_F(Outputs, UnwritablePrinterFileIsReported) {
-  auto* w = Finished(2);
-  const std::string bad = dir + "/missing/page.pdf";
-  PrintLog(w, bad);
-  ASSERT_EQ(guitest::Script().errors.size(), 1u);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(bad)));
-  EXPECT_FALSE(Printer().Printing());
 }
 
 }  // namespace

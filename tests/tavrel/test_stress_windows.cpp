@@ -276,21 +276,6 @@ TEST_F(StressWindows, DefaultRunMakes4001Steps) {
   EXPECT_EQ(FormTavrelS->EditTAU->Text(), "      40.000");
 }
 
-TEST_F(StressWindows, HelpBoxRestartsTheRunButFileDialogsDoNot) {
-  FormTavrel->Options->SetItemIndex(3);
-  auto* w = FormTavrelS;
-  for (int i = 0; i < 5; ++i) w->Timer->Tick();
-  EXPECT_GT(w->tau, 0.04);
-  QTest::mouseClick(w->SpeedButtonHelp->Widget(), Qt::LeftButton);
-  EXPECT_EQ(guitest::Script().messages.size(), 1u);
-  EXPECT_EQ(w->tau, 0.0);
-  for (int i = 0; i < 3; ++i) w->Timer->Tick();
-  const double tau = w->tau;
-  w->SpeedButtonSave->Show();
-  w->SpeedButtonSaveClick();  // cancelled dialog
-  EXPECT_EQ(w->tau, tau);
-}
-
 TEST_F(StressWindows, TwoWindowsRunningAtOnceDoNotDisturbEachOther) {
   // Reference: the Sxx window alone.
   FormTavrel->Options->SetItemIndex(1);
@@ -459,31 +444,6 @@ TEST_F(StressWindows, MaximumErrorOnlyAtTheEndOfARunWithTheApproximationTicked) 
     EXPECT_EQ(w->EditError->Text(), soil::CFormat("%12.6f", e)) << k.option;
     w->Close();
   }
-}
-
-TEST_F(StressWindows, BitmapFileEqualsTheImageAndFailureIsReported) {
-  FormTavrel->Options->SetItemIndex(2);
-  auto* w = FormTavrelSxz;
-  for (int i = 0; i < 150; ++i) w->Timer->Tick();
-  const std::string dir = guitest::TempDir();
-  guitest::Script().saveAnswers.push_back(dir + "/shear.bmp");
-  w->SpeedButtonSaveClick();
-  ASSERT_EQ(guitest::Script().saveRequests.size(), 1u);
-  EXPECT_EQ(guitest::Script().saveRequests[0].fileName, "TVSxz");
-  EXPECT_EQ(guitest::Script().saveRequests[0].filter, "Bitmap (*.bmp)|*.bmp");
-  QImage back(QString::fromStdString(dir + "/shear.bmp"), "BMP");
-  ASSERT_EQ(back.size(), QSize(737, 368));
-  const QImage& img = w->Image->Bitmap();
-  int differ = 0;
-  for (int y = 0; y < 368; ++y)
-    for (int x = 0; x < 737; ++x) differ += (back.pixel(x, y) | 0xFF000000u) != (img.pixel(x, y) | 0xFF000000u);
-  EXPECT_EQ(differ, 0);
-  guitest::Script().saveAnswers.push_back(dir + "/no/such/folder/shear.bmp");
-  w->SpeedButtonSave->Click();
-  ASSERT_EQ(guitest::Script().errors.size(), 1u);
-  EXPECT_NE(guitest::Script().errors[0].find("shear.bmp"), std::string::npos);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(dir + "/no/such/folder/shear.bmp")));
-  EXPECT_GT(w->tau, 1.0);  // the error box does not restart the run
 }
 
 }  // namespace

@@ -27,13 +27,7 @@ class Virad : public ::testing::Test {
     FormQuake = nullptr;
   }
   static TFormQuake* W() { return FormQuake; }
-  static void Type(TEdit* e, const std::string& text, int key = 13) {
-    e->SetFocus();
-    e->SetText(text);
-    if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
-    if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
-    if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
-  }
+  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
   static void Ticks(int n) {
     for (int i = 0; i < n; ++i) W()->Timer1->Tick();
   }
