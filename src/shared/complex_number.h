@@ -1,12 +1,15 @@
 // A complex number as a pair of doubles, with the few operations the wave
 // kernels use.  The product is the plain four-multiplication form; a quotient
 // multiplies by the conjugate of the divisor and divides by its squared
-// modulus; the square root is the principal one.
+// modulus; the square root is the principal one, in two forms (algebraic and
+// polar).
 #pragma once
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "angle.h"
 
 namespace soil {
 
@@ -146,5 +149,21 @@ inline constexpr double kRootPlainLow = 0x1p-480, kRootPlainHigh = 0x1p480;
 // (or w = 0), formed without the scaling and without a branch, so that the
 // points of a row can share vector lanes: the bits of Sqrt there.
 [[gnu::always_inline]] inline Complex SqrtInRange(Complex w) { return detail::PlainRoot(w); }
+
+// The root of (p + iq)/g for q >= 0 and g > 0 in polar form: the modulus
+// sqrt(sqrt((p^2 + q^2)/g^2)) and half the angle AngleZeroToPi(q, p), in
+// [0, pi/2), so that both parts are non-negative.
+//
+// Sqrt above is the root the kernels use where they are free to choose: it
+// holds over the whole range of doubles and needs no trigonometry, so rows
+// of points can share vector lanes. PolarSqrt is the root of the moving-load
+// and plate kernels, whose reference values are the bits of this form (it
+// agrees with Sqrt to rounding, not to the bit): it keeps the order of its
+// operations, and its squares overflow where |p| or |q| passes about 1e154.
+inline Complex PolarSqrt(double p, double q, double g) {
+  const double modulus = std::sqrt(std::sqrt((p * p + q * q) / (g * g)));
+  const double angle = AngleZeroToPi(q, p) / 2.0;
+  return {modulus * std::cos(angle), modulus * std::sin(angle)};
+}
 
 }  // namespace soil
