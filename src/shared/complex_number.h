@@ -27,6 +27,11 @@ inline Complex operator+(double k, Complex a) { return {k + a.re, 0.0 + a.im}; }
 inline Complex operator-(double k, Complex a) { return {k - a.re, 0.0 - a.im}; }
 inline Complex operator-(Complex a, double k) { return {a.re - k, a.im}; }
 inline Complex operator*(double k, Complex a) { return {k * a.re, k * a.im}; }
+// The conjugate, the negative (both signs flipped) and the multiple of a by a
+// real k, written with the factor after the number.
+inline Complex Conj(Complex a) { return {a.re, -a.im}; }
+inline Complex Negate(Complex a) { return {-a.re, -a.im}; }
+inline Complex Scale(Complex a, double k) { return {a.re * k, a.im * k}; }
 
 inline double Norm(Complex a) { return a.re * a.re + a.im * a.im; }  // |a|^2
 

@@ -11,7 +11,7 @@ namespace {
 
 using soil::Complex;
 
-Complex Conj(Complex a) { return {a.re, -a.im}; }
+using soil::Conj;
 Complex TimesI(Complex a) { return {-a.im, a.re}; }
 double Re(Complex a) { return a.re; }
 
