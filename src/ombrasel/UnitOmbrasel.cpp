@@ -15,7 +15,6 @@ using namespace classlib;
 TFormOmbrasel* FormOmbrasel = nullptr;
 
 namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
 
 // A small circle of the approximations: the box 1.8 pixels round (x, y).
 void Dot(TCanvas& c, double x, double y) {

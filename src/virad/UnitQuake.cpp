@@ -7,7 +7,6 @@ using namespace classlib;
 TFormQuake* FormQuake = nullptr;
 
 namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
 
 // Plot units to pixels: 200 units across 80 % of the image width, one scale
 // for both axes, Y upward from the origin at (10 %, 90 %) of the image. The
