@@ -81,10 +81,6 @@ TFormOmbrasel::TFormOmbrasel() : TForm("FormOmbrasel") {
     }
     SpeedButtonDrawClick();
   };
-  fieldNU_->OnChange = [this] {
-    modulusRatio_ = ombrasel::ModulusRatio(nu_);
-    SpeedButtonDrawClick();
-  };
 
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
   SpeedButtonSave->OnClick = [this] { SpeedButtonSaveClick(); };
@@ -110,7 +106,6 @@ void TFormOmbrasel::FormCreate() {
   blockLength_ = 500;
   tmax_ = 20;
   termCount_ = 1000;
-  modulusRatio_ = ombrasel::ModulusRatio(nu_);
   colorTeX_ = CheckBoxColor->Checked();
   for (auto* f : {fieldN_.get(), fieldR_.get(), fieldT_.get(), fieldtmax_.get(), fieldNU_.get()}) f->Show();
   SetBounds(10, 25, W, H);
