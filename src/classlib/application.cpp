@@ -120,8 +120,8 @@ void TApplication::Initialize(int& argc, char** argv) {
   // Qt switches the C library to the user's locale; numbers are read and
   // written with a full stop.
   std::setlocale(LC_NUMERIC, "C");
-  // Snapshots of the windows may be taken for a given screen size, such as
-  // the 1024 x 768 of the worked examples.
+  // Snapshots of the windows may be taken for a given screen size (such as
+  // 1024 x 768), the windows then laid out as on a screen of that size.
   if (std::getenv("SOIL_SNAPSHOT_DIR") != nullptr) {
     if (const char* size = std::getenv("SOIL_SNAPSHOT_SCREEN")) {
       int w = 0, h = 0;

@@ -33,6 +33,10 @@ enum class BorderIcon : unsigned { SystemMenu = 1u, Minimize = 2u, Maximize = 4u
 using BorderIcons = QFlags<BorderIcon>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(BorderIcons)
 
+// The font windows give themselves and their panels, labels, edits and
+// buttons: the face and height of a TFont made with no other.
+inline const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
+
 class TForm : public QWidget {
   Q_OBJECT
  public:

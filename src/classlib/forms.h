@@ -8,7 +8,5 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "form.h"
-#include "timer.h"
-#if __has_include("stringgrid.h")
 #include "stringgrid.h"
-#endif
+#include "timer.h"

@@ -13,7 +13,6 @@ using namespace classlib;
 namespace suite {
 
 namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
 const TFont kTitleFont = TFont::Make("MS Sans Serif", -16, false, clr::Black, true);
 
 // The value of a row as the grid shows it.

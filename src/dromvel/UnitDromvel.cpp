@@ -21,7 +21,7 @@ TFormDromvel* FormDromvel = nullptr;
 
 namespace {
 
-const TFont kFormFont = TFont::Make("Times New Roman", -13);
+const TFont kWindowFont = TFont::Make("Times New Roman", -13);
 const TFont kTitleFont = TFont::Make("Times New Roman", -13, false, clr::Black, true);
 const TFont kInputFont = TFont::Make("Times New Roman", -16, false, clr::Black, true);
 const TFont kInputSymbolFont = TFont::Make("Symbol", -16, false, clr::Black, true);
@@ -52,7 +52,7 @@ void ShowAsResult(TEdit* e) {
 TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   SetCaption("Dromvel");
   SetColor(clr::White);
-  SetFont(kFormFont);
+  SetFont(kWindowFont);
   SetBorderIcons(BorderIcon::SystemMenu);
 
   // The images lie at the window's top-left corner beneath the panels.

@@ -11,10 +11,6 @@ using namespace classlib;
 
 TFormFennic* FormFennic = nullptr;
 
-namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
-}  // namespace
-
 TFormFennic::TFormFennic() : TForm("FormFennic") {
   SetCaption("Fennic : Damped Surface Waves");
   SetColor(clr::Aqua);

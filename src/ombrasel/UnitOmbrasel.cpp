@@ -12,10 +12,6 @@ using namespace classlib;
 
 TFormOmbrasel* FormOmbrasel = nullptr;
 
-namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
-}  // namespace
-
 TFormOmbrasel::TFormOmbrasel() : TForm("FormOmbrasel") {
   SetCaption("Ombrasel");
   SetFont(kFormFont);
@@ -70,10 +66,6 @@ TFormOmbrasel::TFormOmbrasel() : TForm("FormOmbrasel") {
     }
     SpeedButtonDrawClick();
   };
-  fieldNU_->OnChange = [this] {
-    modulusRatio_ = ombrasel::ModulusRatio(nu_);
-    SpeedButtonDrawClick();
-  };
 
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
   SpeedButtonSave->OnClick = [this] { SpeedButtonSaveClick(); };
@@ -99,7 +91,6 @@ void TFormOmbrasel::FormCreate() {
   blockLength_ = 500;
   tmax_ = 20;
   termCount_ = 1000;
-  modulusRatio_ = ombrasel::ModulusRatio(nu_);
   colorTeX_ = CheckBoxColor->Checked();
   for (auto* f : {fieldN_.get(), fieldR_.get(), fieldT_.get(), fieldtmax_.get(), fieldNU_.get()}) f->Show();
   SetBounds(10, 25, W, H);

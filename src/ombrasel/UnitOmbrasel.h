@@ -39,7 +39,6 @@ class TFormOmbrasel : public classlib::TForm {
 
  private:
   double termCount_ = 1000, blockLength_ = 500, tmax_ = 20, ra_ = 2.0, nu_ = 0.0;
-  double modulusRatio_ = 1.0;
   bool colorTeX_ = true;
   std::unique_ptr<suite::ParamField> fieldN_, fieldT_, fieldtmax_, fieldR_, fieldNU_;
 };

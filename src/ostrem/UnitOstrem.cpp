@@ -13,10 +13,6 @@ using namespace classlib;
 
 TFormOstrem* FormOstrem = nullptr;
 
-namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
-}  // namespace
-
 TFormOstrem::TFormOstrem() : TForm("FormOstrem") {
   SetCaption("Ostrem");
   SetFont(kFormFont);

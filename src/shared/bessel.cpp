@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "pi.h"
+
 namespace soil {
 
 namespace {
-
-const double kPiHere = 4.0 * std::atan(1.0);
 
 // a < 3, y = a*a/9.
 double J0Small(double y) {
@@ -60,7 +60,7 @@ double BesselY0(double x) {
     const double u = 3.0 / a;
     return F0(u) * std::sin(Theta0(a, u)) / std::sqrt(a);
   }
-  return (2.0 / kPiHere) * std::log(a / 2.0) * BesselJ0(a) + Y0Poly(a * a * (1.0 / 9.0));
+  return (2.0 / kPi) * std::log(a / 2.0) * BesselJ0(a) + Y0Poly(a * a * (1.0 / 9.0));
 }
 
 double BesselJ1(double x) {
@@ -82,7 +82,7 @@ double BesselY1(double x) {
     const double u = 3.0 / a;
     v = F1(u) * std::sin(Theta1(a, u)) / std::sqrt(a);
   } else {
-    v = (2.0 / kPiHere) * std::log(a / 2.0) * BesselJ1(a) + Y1Poly(a * a * (1.0 / 9.0)) / a;
+    v = (2.0 / kPi) * std::log(a / 2.0) * BesselJ1(a) + Y1Poly(a * a * (1.0 / 9.0)) / a;
   }
   return x < 0.0 ? -v : v;
 }

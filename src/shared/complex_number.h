@@ -1,12 +1,15 @@
 // A complex number as a pair of doubles, with the few operations the wave
 // kernels use.  The product is the plain four-multiplication form; a quotient
 // multiplies by the conjugate of the divisor and divides by its squared
-// modulus; the square root is the principal one.
+// modulus; the square root is the principal one, in two forms (algebraic and
+// polar).
 #pragma once
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "angle.h"
 
 namespace soil {
 
@@ -24,6 +27,11 @@ inline Complex operator+(double k, Complex a) { return {k + a.re, 0.0 + a.im}; }
 inline Complex operator-(double k, Complex a) { return {k - a.re, 0.0 - a.im}; }
 inline Complex operator-(Complex a, double k) { return {a.re - k, a.im}; }
 inline Complex operator*(double k, Complex a) { return {k * a.re, k * a.im}; }
+// The conjugate, the negative (both signs flipped) and the multiple of a by a
+// real k, written with the factor after the number.
+inline Complex Conj(Complex a) { return {a.re, -a.im}; }
+inline Complex Negate(Complex a) { return {-a.re, -a.im}; }
+inline Complex Scale(Complex a, double k) { return {a.re * k, a.im * k}; }
 
 inline double Norm(Complex a) { return a.re * a.re + a.im * a.im; }  // |a|^2
 
@@ -146,5 +154,24 @@ inline constexpr double kRootPlainLow = 0x1p-480, kRootPlainHigh = 0x1p480;
 // (or w = 0), formed without the scaling and without a branch, so that the
 // points of a row can share vector lanes: the bits of Sqrt there.
 [[gnu::always_inline]] inline Complex SqrtInRange(Complex w) { return detail::PlainRoot(w); }
+
+// The root of (p + iq)/g for q > 0 and g > 0 in polar form: the modulus
+// sqrt(sqrt((p^2 + q^2)/g^2)) and half the angle AngleZeroToPi(q, p), in
+// [0, pi/2), so that both parts are non-negative. On the real axis the angle
+// is 0 for either sign of p, so that a negative p/g gives the real root
+// sqrt(-p/g); the kernels keep q > 0 by their least damping.
+//
+// Sqrt above is the root the kernels use where they are free to choose: it
+// holds over the whole range of doubles and needs no trigonometry, so rows
+// of points can share vector lanes. PolarSqrt is the root of the moving-load
+// and plate kernels, whose reference values are the bits of this form (it
+// agrees with Sqrt to rounding, not to the bit): it keeps the order of its
+// operations, and holds where the squares of p and q neither overflow nor
+// underflow (parts between about 1e-154 and 1e154).
+inline Complex PolarSqrt(double p, double q, double g) {
+  const double modulus = std::sqrt(std::sqrt((p * p + q * q) / (g * g)));
+  const double angle = AngleZeroToPi(q, p) / 2.0;
+  return {modulus * std::cos(angle), modulus * std::sin(angle)};
+}
 
 }  // namespace soil

@@ -10,7 +10,6 @@ using namespace classlib;
 namespace stress_windows {
 
 namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
 const TFont kBold = TFont::Make("MS Sans Serif", -11, false, clr::Black, true);
 }  // namespace
 

@@ -6,10 +6,6 @@ using namespace classlib;
 
 TFormQuake* FormQuake = nullptr;
 
-namespace {
-const TFont kFormFont = TFont::Make("MS Sans Serif", -11);
-}  // namespace
-
 TFormQuake::TFormQuake() : TForm("FormQuake") {
   SetCaption("Virad");
   SetFont(kFormFont);

@@ -55,10 +55,11 @@ TEST(SurfaceDisplacement, MatchesConvergedValuesAtTheDefaultEffort) {
   }
 }
 
-// The plain segment rule with the defaults (nu 0, zeta 0.01, kappa 1, n 1000)
-// as published for it, four digits: its far segments alias the integrand, so
-// the stiff centre lies well off the converged 0.4714 - 0.5502i.
-TEST(SegmentRule, ReproducesItsPublishedValues) {
+// The plain segment rule at the defaults (nu 0, zeta 0.01, kappa 1, n 1000)
+// to four digits: its far segments alias the integrand, so the stiff centre
+// lies well off the converged 0.4714 - 0.5502i, and a change of its segments
+// or panels moves these values.
+TEST(SegmentRule, KeepsItsAliasedValuesAtTheDefaults) {
   struct Case {
     double r;
     bool stiff;

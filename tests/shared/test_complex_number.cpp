@@ -46,6 +46,29 @@ TEST(ComplexSqrt, AgreesWithThePolarForm) {
   EXPECT_EQ(soil::Sqrt({-4.0, 0.0}).re, 0.0);
 }
 
+// The polar root of (p + iq)/g is the principal root of the upper half
+// plane to rounding, both parts non-negative, for parts from 1e-150 to 1e150
+// (where their squares neither overflow nor underflow); on the negative real
+// axis (q = 0) the angle folds to 0 and the root is real.
+TEST(ComplexPolarSqrt, AgreesWithTheAlgebraicRootAboveTheRealAxis) {
+  std::vector<double> ps = {0.0, 1.0, -1.0, 4.0, -4.0, 1e-150, -1e-150, 1e150, -1e150, 0.3, -2.7e5};
+  for (double v = -7.0; v <= 7.0; v += 0.61) ps.push_back(v * std::exp(v));
+  for (double g : {1.0, 1.0 + 4.0 * 0.3 * 0.3, 4e4})
+    for (double p : ps)
+      for (double q : {1e-150, 1e-6, 0.02, 1.0, 3.5e3, 1e150}) {
+        const soil::Complex r = soil::PolarSqrt(p, q, g);
+        const soil::Complex a = soil::Sqrt(soil::Complex{p, q} / soil::Complex{g, 0.0});
+        const double s = std::sqrt(std::hypot(p, q) / g);
+        EXPECT_NEAR(r.re, a.re, 1e-15 * s) << p << " " << q << " " << g;
+        EXPECT_NEAR(r.im, a.im, 1e-15 * s) << p << " " << q << " " << g;
+        EXPECT_GE(r.re, 0.0);
+        EXPECT_GE(r.im, 0.0);
+      }
+  EXPECT_EQ(soil::PolarSqrt(4.0, 0.0, 1.0).re, 2.0);
+  EXPECT_EQ(soil::PolarSqrt(-4.0, 0.0, 1.0).re, 2.0);
+  EXPECT_EQ(soil::PolarSqrt(-4.0, 0.0, 1.0).im, 0.0);
+}
+
 // Quotients multiply by the conjugate and divide by the squared modulus.
 TEST(ComplexQuotient, ByTheConjugate) {
   const soil::Complex n{3.0, -2.0}, d{1.5, 0.5};

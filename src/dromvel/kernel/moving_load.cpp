@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "angle.h"
 #include "pi.h"
 
 namespace dromvel {
@@ -12,7 +11,7 @@ namespace {
 
 using soil::Complex;
 
-Complex Conj(Complex a) { return {a.re, -a.im}; }
+using soil::Conj;
 Complex TimesI(Complex a) { return {-a.im, a.re}; }
 double Re(Complex a) { return a.re; }
 
@@ -31,11 +30,7 @@ double PressureRatio(double nu) { return (1.0 - nu) * 2.0 / (1.0 - 2.0 * nu); }
 Complex DampedRoot(double a, double zeta, double k) {
   const double d = 4.0 * zeta * zeta + 1.0;
   const double a2 = a * a / k;
-  const double f = d - a2;
-  const double g = 2.0 * zeta * a2;
-  const double m = std::sqrt(std::sqrt((f * f + g * g) / (d * d)));
-  const double phi = soil::AngleZeroToPi(g, f);
-  return {std::cos(0.5 * phi) * m, std::sin(0.5 * phi) * m};
+  return soil::PolarSqrt(d - a2, 2.0 * zeta * a2, d);
 }
 
 Roots RootsOf(double nu, double a, double zeta) {

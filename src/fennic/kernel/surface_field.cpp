@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "angle.h"
 #include "bessel.h"
 #include "pi.h"
 #include "rayleigh.h"
@@ -46,20 +45,12 @@ WaveNumbers Roots(double x, double eta2, double zeta) {
 // The load transform of the plate at t = kappa x.
 double LoadTransform(double t, bool stiff) { return stiff ? 0.5 * std::sin(t) : soil::BesselJ1(t); }
 
-// The root of (p + iq)/g with q > 0 as modulus and angle: sqrt(sqrt(p^2 + q^2)/g)
-// and half the angle of p + iq in [0, pi).
-soil::Complex PolarRoot(double p, double q, double g) {
-  const double modulus = std::sqrt(std::sqrt((p * p + q * q) / (g * g)));
-  const double angle = soil::AngleZeroToPi(q, p) / 2.0;
-  return {modulus * std::cos(angle), modulus * std::sin(angle)};
-}
-
 // alpha/Rf by the direct form of the Rayleigh function, the roots in polar form.
 soil::Complex AlphaOverRayleigh(double x, double eta2, double zeta) {
   const double g = 1.0 + 4.0 * zeta * zeta;
   const double s0 = x * x;
-  const soil::Complex beta = PolarRoot(g * s0 - 1.0, 2.0 * zeta, g);
-  const soil::Complex alpha = PolarRoot(g * s0 - eta2, 2.0 * zeta * eta2, g);
+  const soil::Complex beta = soil::PolarSqrt(g * s0 - 1.0, 2.0 * zeta, g);
+  const soil::Complex alpha = soil::PolarSqrt(g * s0 - eta2, 2.0 * zeta * eta2, g);
   const double s = x * x;
   const double u = beta.re, v = beta.im, e = alpha.re, f = alpha.im;
   const double gr = s + u * u - v * v, gi = 2.0 * u * v;

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "bessel.h"
+#include "pi.h"
 
 namespace ombrasel {
 
-namespace {
-const double kPi = 4.0 * std::atan(1.0);
-}
+using soil::kPi;
 
 double ModulusRatio(double nu) { return (1.0 - nu) / (1.0 - 2.0 * nu); }
 

@@ -45,7 +45,6 @@ inline Medium MediumOf(double nu) {
 }
 
 // ---- complex arithmetic ----
-inline Complex Scale(double k, Complex a) { return k * a; }
 inline Complex RealMinus(double k, Complex a) { return k - a; }
 inline Complex RealPlus(double k, Complex a) { return k + a; }
 inline Complex MinusReal(Complex a, double k) { return a - k; }
@@ -61,7 +60,7 @@ struct PathPoint {
 inline PathPoint EvalPath(Complex p, double eta2) {
   PathPoint w;
   w.p2 = p * p;
-  w.twoP2 = Scale(2.0, w.p2);
+  w.twoP2 = soil::Scale(w.p2, 2.0);
   w.C = RealMinus(1.0, w.twoP2);
   w.eMinusP2 = RealMinus(eta2, w.p2);
   w.oneMinusP2 = RealMinus(1.0, w.p2);

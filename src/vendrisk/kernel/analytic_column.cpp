@@ -11,9 +11,9 @@ using soil::Complex;
 
 namespace {
 
-Complex Conj(Complex z) { return {z.re, -z.im}; }
-Complex Negate(Complex z) { return {-z.re, -z.im}; }
-Complex Scale(Complex z, double f) { return {z.re * f, z.im * f}; }
+using soil::Conj;
+using soil::Negate;
+using soil::Scale;
 
 // The wave number of a root z: -sqrt(z), the wave that decays (Im k >= 0)
 // and travels in +x (Re k <= 0). A damped root has Im z < 0; an undamped
