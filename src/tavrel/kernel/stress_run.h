@@ -52,6 +52,8 @@ class StressRun {
 
  private:
   struct State;
+  void WriteResults(double c);
+
   Component component_;
   int npoints_;
   Params params_;
