@@ -159,13 +159,13 @@ inline double HeldDistance(double x, double e) {
 
 // ---- stepping rules ----
 // Simpson's rule on n panels of width h from t0; the last node is `last`.
-// f(t, out) fills kSlots values; f0 holds the values at t0 on entry and those
+// f(t, out) fills the values of the slots in mask; f0 holds the values at t0 on entry and those
 // at the last node on return; sum receives the step's integrals.
 template <class F>
 inline void SimpsonPanels(F&& f, double t0, double last, double h, int n, unsigned mask, double f0[kSlots],
                           double sum[kSlots]) {
   double tc = t0 + h;
-  double fm[kSlots] = {}, f1[kSlots] = {};
+  double fm[kSlots], f1[kSlots];  // filled by f before they are read
   for (int k = 0; k < kSlots; ++k) sum[k] = 0.0;
   for (int j = 1; j <= n; ++j) {
     f(tc - h * 0.5, fm);
