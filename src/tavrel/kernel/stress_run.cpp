@@ -396,7 +396,7 @@ struct StressRun::State {
 
   void Prepare(const Params& p, const std::vector<double>& x) {
     m = MediumOf(p.nu);
-    pulse = MakePulseCoefficients(p.nu, p.cRcs, p.poleFactor);
+    pulse = MakePulseCoefficients({p.nu, p.cRcs, p.poleFactor});
     depth = MakePulseDepth(pulse, p.za);
     const double k = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);
     isoFactor = 1.0 - 1.0 / k;
