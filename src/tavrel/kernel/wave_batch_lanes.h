@@ -49,10 +49,11 @@ inline void SAt(const EdgeBatch& b, size_t j, double z, double t, double eta2, d
 // same width as v).
 inline double KeepIf(bool ok, double v) { return ok ? v : 0.0; }
 inline double KeepIf(int ok, double v) { return ok != 0 ? v : 0.0; }
-template <class Mask, class Lanes>
-inline Lanes KeepIf(Mask ok, Lanes v) {
-  return (Lanes)((Mask)v & ok);
+template <class LaneMask, class Lanes>
+inline Lanes KeepIf(LaneMask ok, Lanes v) {
+  return (Lanes)((LaneMask)v & ok);
 }
+
 // One midpoint sub-step [a, b] of the head wave (HeadMidpoints) for the
 // edges j .. j + lanes - 1, for each edge only if the sub-step lies between
 // its fronts and away from them (the others take the Gauss rule there).
