@@ -88,9 +88,9 @@ inline void Store(double* p, double v) { *p = v; }
 inline void Store(double* p, V2 v) { __builtin_memcpy(p, &v, sizeof v); }
 
 // The principal square root: soil::Sqrt for one edge; for a vector, lane by
-// lane: t = sqrt((|w| + |re|) / 2); (t, im / 2t) for
-// re >= 0, (|im| / 2t, t with the sign of im) otherwise; 0 at w = 0.
-// Formed without soil::Sqrt's scaling, which its arguments never need: they
+// lane, t = sqrt((|w| + |re|) / 2); (t, im / 2t) for re >= 0, (|im| / 2t, t
+// with the sign of im) otherwise; 0 at w = 0.  The vector form goes without
+// soil::Sqrt's scaling, which its arguments never need: they
 // are w = c - p^2 (c = 1 or eta2) at p = a + ib, b = s z / r2 with
 // s >= 1e-6, and |w|^2 = (c - a^2 + b^2)^2 + 4 a^2 b^2 is at least b^4/4
 // (|w| < b^2/2 would give a^2 > b^2/2 and then |w| > b^2), while
