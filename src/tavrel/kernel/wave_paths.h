@@ -127,10 +127,12 @@ inline void HeadNumerators(double x, double z, double r2, double t, double w, co
 // The kernels themselves; zero outside th < t < r and inside the critical
 // angle.
 inline void HeadKernels(double x, double z, double t, const Medium& m, unsigned mask, double out[kSlots]) {
-  out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
   const double x2 = x * x;
   const double r2 = x2 + z * z;
-  if (t * t >= r2 || t <= HeadFront(x, z, m) || !(m.eta2 * r2 < x2)) return;
+  if (t * t >= r2 || t <= HeadFront(x, z, m) || !(m.eta2 * r2 < x2)) {
+    out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
+    return;
+  }
   const double w = std::sqrt(r2 - t * t);
   HeadNumerators(x, z, r2, t, w, m, mask, out);
   for (int s = kXX; s <= kXZ; ++s) out[s] /= w;
