@@ -30,22 +30,21 @@ struct Expected {
 
 Expected Point(Component c, double x, double tau, const Params& p) {
   using namespace kestrun;
-  const double nu = p.nu, cR = p.cRcs, c1 = p.poleFactor;
+  const double nu = p.nu;
+  const RayleighMedium medium{nu, p.cRcs, p.poleFactor};
   switch (c) {
     case Component::Szz:
-      return {SzzExact(x, tau, nu), SzzApproximation(x, tau, nu, cR, c1)};
+      return {SzzExact(x, tau, nu), SzzApproximation(x, tau, medium)};
     case Component::Sxx:
-      return {SxxExact(x, tau, nu), SxxApproximation(x, tau, nu, cR, c1)};
+      return {SxxExact(x, tau, nu), SxxApproximation(x, tau, medium)};
     case Component::Sxz:
-      return {SxzExact(x, tau, nu), SxzApproximation(x, tau, nu, cR, c1)};
+      return {SxzExact(x, tau, nu), SxzApproximation(x, tau, medium)};
     case Component::S:
-      return {IsoExact(x, tau, nu), IsoApproximation(x, tau, nu, cR, c1)};
+      return {IsoExact(x, tau, nu), IsoApproximation(x, tau, medium)};
     case Component::T: {
       // Maximum shear stress in the scale tau pi z/(2F).
       const double d = (SxxExact(x, tau, nu) - SzzExact(x, tau, nu)) * 0.5, s = SxzExact(x, tau, nu);
-      const double da = (DevApproxSxx(x, tau, nu, cR, c1) - DevApproxSzz(x, tau, nu, cR, c1)) * 0.5;
-      const double sa = DevApproxShear(x, tau, nu, cR, c1);
-      return {std::sqrt(d * d + s * s), std::sqrt(da * da + sa * sa) + DevStatic(x)};
+      return {std::sqrt(d * d + s * s), MaxShearApproximation(x, tau, medium)};
     }
   }
   return {0.0, 0.0};

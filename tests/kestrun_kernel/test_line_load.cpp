@@ -100,7 +100,7 @@ TEST(KestrunRows, AnyOrderAnyLengthGivesTheSingleFunctions) {
   std::vector<double> out(xi.size());
   const Component all[] = {Component::Szz, Component::Sxx, Component::Sxz, Component::S, Component::T};
   double (*const exact[])(double, double, double) = {SzzExact, SxxExact, SxzExact, IsoExact, MaxShearExact};
-  double (*const approx[])(double, double, double, double, double) = {
+  double (*const approx[])(double, double, const RayleighMedium&) = {
       SzzApproximation, SxxApproximation, SxzApproximation, IsoApproximation, MaxShearApproximation};
   for (double nu : {0.0, 0.25, 0.5}) {
     const double cR = soil::RayleighVelocityRatio(nu), c1 = soil::RayleighPoleFactor(nu);
@@ -109,9 +109,9 @@ TEST(KestrunRows, AnyOrderAnyLengthGivesTheSingleFunctions) {
         ExactRow(all[k], xi, tau, nu, out);
         for (std::size_t i = 0; i < xi.size(); ++i)
           ASSERT_EQ(out[i], exact[k](xi[i], tau, nu)) << k << " nu " << nu << " tau " << tau << " xi " << xi[i];
-        ApproximationRow(all[k], xi, tau, nu, cR, c1, out);
+        ApproximationRow(all[k], xi, tau, {nu, cR, c1}, out);
         for (std::size_t i = 0; i < xi.size(); ++i)
-          ASSERT_EQ(out[i], approx[k](xi[i], tau, nu, cR, c1)) << k << " nu " << nu << " tau " << tau << " xi " << xi[i];
+          ASSERT_EQ(out[i], approx[k](xi[i], tau, {nu, cR, c1})) << k << " nu " << nu << " tau " << tau << " xi " << xi[i];
       }
     }
   }
@@ -328,36 +328,46 @@ TEST(KestrunApproximation, ReferenceValuesQuarterPoisson) {
       {2.0, 2.0 / cR, 0.1927, -0.1960, -0.0800, -0.0033},  // at the pulse centre
   };
   for (const ApproxCase& c : cases) {
-    EXPECT_NEAR(SzzApproximation(c.xi, c.tau, nu, cR, c1), c.szz, 5e-5) << c.xi;
-    EXPECT_NEAR(SxxApproximation(c.xi, c.tau, nu, cR, c1), c.sxx, 5e-5) << c.xi;
-    EXPECT_NEAR(SxzApproximation(c.xi, c.tau, nu, cR, c1), c.sxz, 5e-5) << c.xi;
-    EXPECT_NEAR(IsoApproximation(c.xi, c.tau, nu, cR, c1), c.iso, 5e-5) << c.xi;
+    EXPECT_NEAR(SzzApproximation(c.xi, c.tau, {nu, cR, c1}), c.szz, 5e-5) << c.xi;
+    EXPECT_NEAR(SxxApproximation(c.xi, c.tau, {nu, cR, c1}), c.sxx, 5e-5) << c.xi;
+    EXPECT_NEAR(SxzApproximation(c.xi, c.tau, {nu, cR, c1}), c.sxz, 5e-5) << c.xi;
+    EXPECT_NEAR(IsoApproximation(c.xi, c.tau, {nu, cR, c1}), c.iso, 5e-5) << c.xi;
   }
 }
 
 // The approximations are the static value plus the pulses, which vanish far
-// from the pulse centre; the odd shear pulses also vanish at the centre.
+// from the pulse centre; the odd shear pulses also vanish at the centre. The
+// maximum shear stress is the radius of Mohr's circle of the pulses alone
+// plus the static maximum shear stress.
 TEST(KestrunApproximation, StaticPlusPulses) {
   for (double nu : {0.0, 0.25, 0.5}) {
-    const double cR = soil::RayleighVelocityRatio(nu), c1 = soil::RayleighPoleFactor(nu);
+    const RayleighMedium medium{nu, soil::RayleighVelocityRatio(nu), soil::RayleighPoleFactor(nu)};
+    const double cR = medium.cRcs;
     for (double xi : {0.0, 0.7, 3.0, 20.0}) {
       for (double tau : {0.0, 1.0, 5.0, 40.0}) {
-        EXPECT_NEAR(SzzApproximation(xi, tau, nu, cR, c1) - SzzStatic(xi), DevApproxSzz(xi, tau, nu, cR, c1), 1e-14);
-        EXPECT_NEAR(SxxApproximation(xi, tau, nu, cR, c1) - SxxStatic(xi), DevApproxSxx(xi, tau, nu, cR, c1), 1e-14);
-        EXPECT_NEAR(SxzApproximation(xi, tau, nu, cR, c1) - SxzStatic(xi), DevApproxShear(xi, tau, nu, cR, c1), 1e-14);
+        const double szz = SzzApproximation(xi, tau, medium) - SzzStatic(xi);
+        const double sxx = SxxApproximation(xi, tau, medium) - SxxStatic(xi);
+        const double sxz = SxzApproximation(xi, tau, medium) - SxzStatic(xi);
+        const double d = (sxx - szz) * 0.5;
+        EXPECT_NEAR(MaxShearApproximation(xi, tau, medium) - DevStatic(xi), std::sqrt(d * d + sxz * sxz), 1e-14)
+            << nu << " " << xi << " " << tau;
       }
     }
     // Far from the centre (|u| = 1e4) the pulses have died out.
     const double xi = 2.0, far = (xi + 1e4) / cR;
-    EXPECT_NEAR(SzzApproximation(xi, far, nu, cR, c1), SzzStatic(xi), 1e-7) << nu;
-    EXPECT_NEAR(SxxApproximation(xi, far, nu, cR, c1), SxxStatic(xi), 1e-7) << nu;
-    EXPECT_NEAR(SxzApproximation(xi, far, nu, cR, c1), SxzStatic(xi), 1e-3) << nu;  // odd shape, decays as 1/u
-    EXPECT_NEAR(IsoApproximation(xi, far, nu, cR, c1), IsoStatic(xi), 1e-7) << nu;
-    EXPECT_NEAR(DevApproxShear(xi, far, nu, cR, c1), 0.0, 1e-3) << nu;
-    // At the centre u = xi - tau cR/cs = 0 the shear pulses vanish exactly.
+    EXPECT_NEAR(SzzApproximation(xi, far, medium), SzzStatic(xi), 1e-7) << nu;
+    EXPECT_NEAR(SxxApproximation(xi, far, medium), SxxStatic(xi), 1e-7) << nu;
+    EXPECT_NEAR(SxzApproximation(xi, far, medium), SxzStatic(xi), 1e-3) << nu;  // odd shape, decays as 1/u
+    EXPECT_NEAR(IsoApproximation(xi, far, medium), IsoStatic(xi), 1e-7) << nu;
+    EXPECT_NEAR(MaxShearApproximation(xi, far, medium), DevStatic(xi), 1e-3) << nu;
+    // At the centre u = xi - tau cR/cs = 0 the shear pulses vanish exactly:
+    // the maximum shear stress of the pulses is half the difference of the
+    // normal ones.
     const double tau = 3.0, centre = tau / (1.0 / cR);
-    EXPECT_EQ(SxzApproximation(centre, tau, nu, cR, c1), SxzStatic(centre)) << nu;
-    EXPECT_EQ(DevApproxShear(centre, tau, nu, cR, c1), 0.0) << nu;
+    EXPECT_EQ(SxzApproximation(centre, tau, medium), SxzStatic(centre)) << nu;
+    const double half = ((SxxApproximation(centre, tau, medium) - SxxStatic(centre)) -
+                         (SzzApproximation(centre, tau, medium) - SzzStatic(centre))) * 0.5;
+    EXPECT_NEAR(MaxShearApproximation(centre, tau, medium) - DevStatic(centre), std::fabs(half), 1e-14) << nu;
   }
 }
 
@@ -370,10 +380,10 @@ TEST(KestrunApproximation, FollowsTheExactSolutionAtLargeTimes) {
   for (const auto& c : cases) {
     const double tau = c.centre / cR;
     for (double xi = c.centre - 2.0; xi <= c.centre + 2.0; xi += 0.5) {
-      EXPECT_NEAR(SzzExact(xi, tau, nu), SzzApproximation(xi, tau, nu, cR, c1), c.tol) << xi;
-      EXPECT_NEAR(SxxExact(xi, tau, nu), SxxApproximation(xi, tau, nu, cR, c1), c.tol) << xi;
-      EXPECT_NEAR(SxzExact(xi, tau, nu), SxzApproximation(xi, tau, nu, cR, c1), c.tol) << xi;
-      EXPECT_NEAR(IsoExact(xi, tau, nu), IsoApproximation(xi, tau, nu, cR, c1), c.tol) << xi;
+      EXPECT_NEAR(SzzExact(xi, tau, nu), SzzApproximation(xi, tau, {nu, cR, c1}), c.tol) << xi;
+      EXPECT_NEAR(SxxExact(xi, tau, nu), SxxApproximation(xi, tau, {nu, cR, c1}), c.tol) << xi;
+      EXPECT_NEAR(SxzExact(xi, tau, nu), SxzApproximation(xi, tau, {nu, cR, c1}), c.tol) << xi;
+      EXPECT_NEAR(IsoExact(xi, tau, nu), IsoApproximation(xi, tau, {nu, cR, c1}), c.tol) << xi;
     }
   }
 }

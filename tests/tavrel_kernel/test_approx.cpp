@@ -14,6 +14,7 @@ using namespace tavrel;
 constexpr double kNu = 0.25;
 const double kCR = soil::RayleighVelocityRatio(kNu);
 const double kK = soil::RayleighPoleFactor(kNu);
+const RayleighMedium kMedium{kNu, kCR, kK};
 
 struct ApproxCase {
   double x, t;
@@ -39,10 +40,10 @@ void ExpectRelative(double got, double want, const char* what, double x, double 
 TEST(StripApproximations, ReferenceValues) {
   EXPECT_NEAR(kCR * 20, 18.388033735242175, 1e-13);
   for (const ApproxCase& c : kCases) {
-    ExpectRelative(IsoApproximation(c.x, 1, c.t, kNu, kCR, kK), c.iso, "iso", c.x, c.t);
-    ExpectRelative(SxxApproximation(c.x, 1, c.t, kNu, kCR, kK), c.sxx, "sxx", c.x, c.t);
-    ExpectRelative(SzzApproximation(c.x, 1, c.t, kNu, kCR, kK), c.szz, "szz", c.x, c.t);
-    ExpectRelative(SxzApproximation(c.x, 1, c.t, kNu, kCR, kK), c.sxz, "sxz", c.x, c.t);
+    ExpectRelative(IsoApproximation(c.x, 1, c.t, kMedium), c.iso, "iso", c.x, c.t);
+    ExpectRelative(SxxApproximation(c.x, 1, c.t, kMedium), c.sxx, "sxx", c.x, c.t);
+    ExpectRelative(SzzApproximation(c.x, 1, c.t, kMedium), c.szz, "szz", c.x, c.t);
+    ExpectRelative(SxzApproximation(c.x, 1, c.t, kMedium), c.sxz, "sxz", c.x, c.t);
   }
 }
 
@@ -54,25 +55,25 @@ TEST(StripApproximations, FarFromThePulseTheStaticStressRemains) {
     const double pi = 4 * std::atan(1.0);
     const double T = ((x + 1) * z / ((x + 1) * (x + 1) + z * z) - (x - 1) * z / ((x - 1) * (x - 1) + z * z)) / pi;
     const double sxz = (z * z / ((x + 1) * (x + 1) + z * z) - z * z / ((x - 1) * (x - 1) + z * z)) / pi;
-    EXPECT_NEAR(IsoApproximation(x, z, t, kNu, kCR, kK), -SA0, 1e-6);
-    EXPECT_NEAR(SxxApproximation(x, z, t, kNu, kCR, kK), T - SA0, 1e-6);
-    EXPECT_NEAR(SzzApproximation(x, z, t, kNu, kCR, kK), -T - SA0, 1e-6);
-    EXPECT_NEAR(SxzApproximation(x, z, t, kNu, kCR, kK), sxz, 1e-6);
+    EXPECT_NEAR(IsoApproximation(x, z, t, kMedium), -SA0, 1e-6);
+    EXPECT_NEAR(SxxApproximation(x, z, t, kMedium), T - SA0, 1e-6);
+    EXPECT_NEAR(SzzApproximation(x, z, t, kMedium), -T - SA0, 1e-6);
+    EXPECT_NEAR(SxzApproximation(x, z, t, kMedium), sxz, 1e-6);
   }
 }
 
 TEST(StripApproximations, DeviatoricIsFormedFromTheComponents) {
   for (double x : {0.0, 2.0, 16.388})
     for (double t : {0.0, 20.0}) {
-      const double sxx = SxxApproximation(x, 1, t, kNu, kCR, kK);
-      const double szz = SzzApproximation(x, 1, t, kNu, kCR, kK);
-      const double sxz = SxzApproximation(x, 1, t, kNu, kCR, kK);
-      EXPECT_EQ(DeviatoricApproximation(x, 1, t, kNu, kCR, kK),
+      const double sxx = SxxApproximation(x, 1, t, kMedium);
+      const double szz = SzzApproximation(x, 1, t, kMedium);
+      const double sxz = SxzApproximation(x, 1, t, kMedium);
+      EXPECT_EQ(DeviatoricApproximation(x, 1, t, kMedium),
                 std::sqrt(((szz - sxx) * 0.5) * ((szz - sxx) * 0.5) + sxz * sxz));
     }
   // Just behind the pulse at t = 20 the exact deviatoric stress is 0.0505;
   // the approximation formed from the components gives 0.0486.
-  EXPECT_NEAR(DeviatoricApproximation(16.388, 1, 20, kNu, kCR, kK), 0.0486, 1e-4);
+  EXPECT_NEAR(DeviatoricApproximation(16.388, 1, 20, kMedium), 0.0486, 1e-4);
 }
 
 TEST(StripApproximations, RefreshRayleigh) {

@@ -420,27 +420,27 @@ class Reference {
           v = (IsoJumpTerm(x + 1, z, c, nu) - IsoJumpTerm(x - 1, z, c, nu)) + v;
           const double k = (1 - nu) * 2 / (1 - 2 * nu);
           exact_[i] = (1 - 1 / k) * v;
-          approx_[i] = IsoApproximation(x, z, c, nu, cr, K);
+          approx_[i] = IsoApproximation(x, z, c, {nu, cr, K});
           break;
         }
         case Component::Sxx:
           exact_[i] = Value(kXX, &a[0], x, tau, c);
-          approx_[i] = SxxApproximation(x, z, c, nu, cr, K);
+          approx_[i] = SxxApproximation(x, z, c, {nu, cr, K});
           break;
         case Component::Szz:
           exact_[i] = Value(kZZ, &a[0], x, tau, c);
-          approx_[i] = SzzApproximation(x, z, c, nu, cr, K);
+          approx_[i] = SzzApproximation(x, z, c, {nu, cr, K});
           break;
         case Component::Sxz:
           exact_[i] = Value(kXZ, &a[0], x, tau, c);
-          approx_[i] = SxzApproximation(x, z, c, nu, cr, K);
+          approx_[i] = SxzApproximation(x, z, c, {nu, cr, K});
           break;
         case Component::T: {
           const double sxx = Value(kXX, &a[0], x, tau, c);
           const double szz = Value(kZZ, &a[6], x, tau, c);
           const double sxz = Value(kXZ, &a[12], x, tau, c);
           exact_[i] = std::sqrt(((szz - sxx) * 0.5) * ((szz - sxx) * 0.5) + sxz * sxz);
-          approx_[i] = DeviatoricApproximation(x, z, c, nu, cr, K);
+          approx_[i] = DeviatoricApproximation(x, z, c, {nu, cr, K});
           break;
         }
       }
@@ -592,7 +592,7 @@ TEST(StressRunObject, FinalApproximationIsWrittenByTheLastStep) {
   }
   EXPECT_EQ(steps, 11);
   EXPECT_EQ(d.run.finalApprox(), d.run.approxValues());
-  EXPECT_EQ(d.run.approxValues()[3], SzzApproximation(1.5, 1, d.tau, 0.25, p.cRcs, p.poleFactor));
+  EXPECT_EQ(d.run.approxValues()[3], SzzApproximation(1.5, 1, d.tau, {0.25, p.cRcs, p.poleFactor}));
 }
 
 TEST(StressRunObject, StepDoesNotAllocate) {

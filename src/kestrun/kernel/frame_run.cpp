@@ -44,7 +44,7 @@ void FrameRun::Compute(const Params& p, double tau) {
     c1 = soil::RayleighPoleFactor(p.nu);
   }
   ExactRow(component_, x_, tau, p.nu, exact_);
-  ApproximationRow(component_, x_, tau, p.nu, cR, c1, approx_);
+  ApproximationRow(component_, x_, tau, {p.nu, cR, c1}, approx_);
 }
 
 }  // namespace kestrun

@@ -4,7 +4,7 @@
 //
 // A FrameRun holds the abscissae and the two result arrays of one window; the
 // window keeps its own time (tau, dtau, whether it runs) and asks for the
-// frame at that time. The parameters (Params) are shared by all windows.
+// frame at that time, passing its own copy of the parameters (Params).
 // Nothing is carried from one frame to the next: every frame is evaluated
 // afresh from the closed forms.
 #pragma once
@@ -15,7 +15,8 @@
 
 namespace kestrun {
 
-// Parameters shared by the windows of the program.
+// The parameters of a run. The program holds the values being edited; each
+// window runs on its own copy, taken when it starts.
 struct Params {
   double nu = 0.0;     // Poisson's ratio, 0 .. 0.5
   double xmax = 50.0;  // half width of the plotted range of x/z

@@ -48,22 +48,22 @@ double SxzStatic(double xi);
 double IsoStatic(double xi);
 double DevStatic(double xi);  // maximum shear stress, tau pi z/(2F)
 
+// The medium of the large-time approximations: Poisson's ratio and its
+// Rayleigh constants cRcs = cR/cs and poleFactor, soil::RayleighVelocityRatio(nu)
+// and soil::RayleighPoleFactor(nu); the caller keeps them consistent with nu.
+struct RayleighMedium {
+  double nu = 0.0, cRcs = 0.0, poleFactor = 0.0;
+};
+
 // Large-time approximations: the static stress plus the pulses of the
-// Rayleigh wave centred on xi = tau cR/cs. cRcs = cR/cs and poleFactor are
-// soil::RayleighVelocityRatio(nu) and soil::RayleighPoleFactor(nu); the caller
-// keeps them consistent with nu.
-double SzzApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
-double SxxApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
-double SxzApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
-double IsoApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
-// The Rayleigh pulses alone (no static term), combined by the deviatoric
-// window.
-double DevApproxSzz(double xi, double tau, double nu, double cRcs, double poleFactor);
-double DevApproxSxx(double xi, double tau, double nu, double cRcs, double poleFactor);
-double DevApproxShear(double xi, double tau, double nu, double cRcs, double poleFactor);
+// Rayleigh wave centred on xi = tau cR/cs.
+double SzzApproximation(double xi, double tau, const RayleighMedium& medium);
+double SxxApproximation(double xi, double tau, const RayleighMedium& medium);
+double SxzApproximation(double xi, double tau, const RayleighMedium& medium);
+double IsoApproximation(double xi, double tau, const RayleighMedium& medium);
 // Maximum shear stress of the approximation: the radius of Mohr's circle of
-// the pulses plus DevStatic(xi).
-double MaxShearApproximation(double xi, double tau, double nu, double cRcs, double poleFactor);
+// the pulses alone plus DevStatic(xi).
+double MaxShearApproximation(double xi, double tau, const RayleighMedium& medium);
 
 // One frame's worth: the stress a window shows at every abscissa xi[i], one
 // time tau, into out[i] (for the first min(xi.size(), out.size()) values).
@@ -71,7 +71,7 @@ double MaxShearApproximation(double xi, double tau, double nu, double cRcs, doub
 // SxzExact, IsoExact, MaxShearExact, and the approximations in the same order.
 // The constants of nu (and of the Rayleigh wave) are set up once per row.
 void ExactRow(Component c, std::span<const double> xi, double tau, double nu, std::span<double> out);
-void ApproximationRow(Component c, std::span<const double> xi, double tau, double nu, double cRcs, double poleFactor,
+void ApproximationRow(Component c, std::span<const double> xi, double tau, const RayleighMedium& medium,
                       std::span<double> out);
 
 }  // namespace kestrun

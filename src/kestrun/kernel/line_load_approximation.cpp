@@ -47,15 +47,15 @@ struct Pulses {
   double eta2, k, h, l, m, sl, sm, c1;
   double q1, q2, q3, q4, q5, q6;
 
-  Pulses(double nu, double cRcs, double poleFactor)
-      : eta2(soil::Eta2(nu)),
-        k(1.0 / cRcs),
+  explicit Pulses(const RayleighMedium& medium)
+      : eta2(soil::Eta2(medium.nu)),
+        k(1.0 / medium.cRcs),
         h(k * k),
         l(1.0 - eta2 / h),
         m(1.0 - 1.0 / h),
         sl(std::sqrt(l)),
         sm(std::sqrt(m)),
-        c1(poleFactor),
+        c1(medium.poleFactor),
         q1((2.0 * h - 1.0) * (2.0 * h - 1.0) / (sl * (4.0 * c1 * h))),
         q2(sl * h / c1),
         q3(((2.0 * h + 1.0 - 2.0 * eta2) * (2.0 * h - 1.0)) / (sl * (4.0 * c1 * h))),
@@ -72,8 +72,8 @@ struct Pulses {
     return base - q4 * u1 / (u1 * u1 + 1.0) + q5 * u2 / (u2 * u2 + 1.0);
   }
   [[gnu::always_inline]] double Iso(double base, double u) const { return base + q6 / (u * u / l + 1.0); }
-  // The deviatoric window combines the pulses alone, as the radius of Mohr's
-  // circle, and adds the static maximum shear stress.
+  // The maximum shear stress: the radius of Mohr's circle of the pulses
+  // alone, plus the static maximum shear stress.
   [[gnu::always_inline]] double MaxShear(double xi, double u) const {
     const double d = (Sxx(0.0, u) - Szz(0.0, u)) * 0.5, s = Sxz(0.0, u);
     return std::sqrt(d * d + s * s) + FlamantMaxShear(xi);
@@ -99,32 +99,20 @@ struct Pulses {
 
 }  // namespace
 
-double SzzApproximation(double xi, double tau, double nu, double cRcs, double poleFactor) {
-  return Pulses(nu, cRcs, poleFactor).At(Component::Szz, xi, tau);
+double SzzApproximation(double xi, double tau, const RayleighMedium& medium) {
+  return Pulses(medium).At(Component::Szz, xi, tau);
 }
-double SxxApproximation(double xi, double tau, double nu, double cRcs, double poleFactor) {
-  return Pulses(nu, cRcs, poleFactor).At(Component::Sxx, xi, tau);
+double SxxApproximation(double xi, double tau, const RayleighMedium& medium) {
+  return Pulses(medium).At(Component::Sxx, xi, tau);
 }
-double SxzApproximation(double xi, double tau, double nu, double cRcs, double poleFactor) {
-  return Pulses(nu, cRcs, poleFactor).At(Component::Sxz, xi, tau);
+double SxzApproximation(double xi, double tau, const RayleighMedium& medium) {
+  return Pulses(medium).At(Component::Sxz, xi, tau);
 }
-double IsoApproximation(double xi, double tau, double nu, double cRcs, double poleFactor) {
-  return Pulses(nu, cRcs, poleFactor).At(Component::S, xi, tau);
+double IsoApproximation(double xi, double tau, const RayleighMedium& medium) {
+  return Pulses(medium).At(Component::S, xi, tau);
 }
-double MaxShearApproximation(double xi, double tau, double nu, double cRcs, double poleFactor) {
-  return Pulses(nu, cRcs, poleFactor).At(Component::T, xi, tau);
-}
-double DevApproxSzz(double xi, double tau, double nu, double cRcs, double poleFactor) {
-  const Pulses q(nu, cRcs, poleFactor);
-  return q.Szz(0.0, q.U(xi, tau));
-}
-double DevApproxSxx(double xi, double tau, double nu, double cRcs, double poleFactor) {
-  const Pulses q(nu, cRcs, poleFactor);
-  return q.Sxx(0.0, q.U(xi, tau));
-}
-double DevApproxShear(double xi, double tau, double nu, double cRcs, double poleFactor) {
-  const Pulses q(nu, cRcs, poleFactor);
-  return q.Sxz(0.0, q.U(xi, tau));
+double MaxShearApproximation(double xi, double tau, const RayleighMedium& medium) {
+  return Pulses(medium).At(Component::T, xi, tau);
 }
 
 namespace {
@@ -155,9 +143,9 @@ void ApproximationRowAll(Component c, const double* xi, std::size_t n, double ta
 
 }  // namespace
 
-void ApproximationRow(Component c, std::span<const double> xi, double tau, double nu, double cRcs, double poleFactor,
+void ApproximationRow(Component c, std::span<const double> xi, double tau, const RayleighMedium& medium,
                       std::span<double> out) {
-  ApproximationRowAll(c, xi.data(), std::min(xi.size(), out.size()), tau, Pulses(nu, cRcs, poleFactor), out.data());
+  ApproximationRowAll(c, xi.data(), std::min(xi.size(), out.size()), tau, Pulses(medium), out.data());
 }
 
 }  // namespace kestrun

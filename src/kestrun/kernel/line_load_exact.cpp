@@ -118,10 +118,13 @@ struct HeadWave {
   }
 };
 
+// The stress a function evaluates: one component, the isotropic stress, or
+// all three components of the plane stress (for the maximum shear stress).
+enum class Stress { Szz, Sxx, Sxz, Plane, Iso };
+
 // The compression and shear terms at one point, each 0 before its arrival
 // (strict comparisons). Every quantity is evaluated, from a harmless stand-in
 // for s where a wave has not arrived, and the absent terms are then dropped.
-enum class Part { Szz, Sxx, Sxz, Plane, Iso };
 
 struct Body {
   double szz = 0.0, sxx = 0.0, sxz = 0.0;  // Iso: the isotropic stress in szz
@@ -132,7 +135,7 @@ struct Body {
 // point that the shear wave has reached has seen the compression wave.
 enum class Reach { None, Compression, Both };
 
-template <Part C, Reach R = Reach::Both>
+template <Stress C, Reach R = Reach::Both>
 [[gnu::always_inline]] inline Body BodyWaves(const Medium& m, double xi, double tau) {
   if constexpr (R == Reach::None) return {};
   const double r2 = xi * xi + 1.0;
@@ -142,28 +145,28 @@ template <Part C, Reach R = Reach::Both>
   const double sP = std::sqrt(hasP ? t2 - m.eta2 * r2 : 1.0);
   const Ray w(m, Wave::Compression, xi, tau, invR2, sP);
   Body P, S;
-  if constexpr (C == Part::Iso) {
+  if constexpr (C == Stress::Iso) {
     // Only the compression wave changes the volume: the sum of its two
     // normal stresses, whose numerators add to A (2 - 2 eta2) a.
     P.szz = -(1.0 - m.eta2) * w.ReOver(w.A * w.a, sP);
     return {hasP ? P.szz : 0.0};
   } else {
-    if constexpr (C == Part::Szz || C == Part::Plane) P.szz = -w.ReOver(w.A * w.A * w.a, 2.0 * sP);
-    if constexpr (C == Part::Sxx || C == Part::Plane)
+    if constexpr (C == Stress::Szz || C == Stress::Plane) P.szz = -w.ReOver(w.A * w.A * w.a, 2.0 * sP);
+    if constexpr (C == Stress::Sxx || C == Stress::Plane)
       P.sxx = -w.ReOver(w.A * ((1.0 + 2.0 * w.u) - 2.0 * m.eta2) * w.a, 2.0 * sP);
-    if constexpr (C == Part::Sxz || C == Part::Plane) P.sxz = -w.ReOver(w.p * (m.eta2 - w.u) * w.A, sP);
+    if constexpr (C == Stress::Sxz || C == Stress::Plane) P.sxz = -w.ReOver(w.p * (m.eta2 - w.u) * w.A, sP);
 
     bool hasS = false;
     if constexpr (R == Reach::Both) {
       hasS = t2 > r2;
       const double sS = std::sqrt(hasS ? t2 - r2 : 1.0);
       const Ray v(m, Wave::Shear, xi, tau, invR2, sS);
-      if constexpr (C != Part::Sxz) {
+      if constexpr (C != Stress::Sxz) {
         const double normal = v.ReOver(4.0 * v.u * (1.0 - v.u) * v.a, 2.0 * sS);
         S.szz = -normal;
         S.sxx = normal;
       }
-      if constexpr (C == Part::Sxz || C == Part::Plane) S.sxz = v.ReOver(v.p * v.A * v.a * v.b, sS);
+      if constexpr (C == Stress::Sxz || C == Stress::Plane) S.sxz = v.ReOver(v.p * v.A * v.a * v.b, sS);
     }
     return {(hasP ? P.szz : 0.0) + (hasS ? S.szz : 0.0), (hasP ? P.sxx : 0.0) + (hasS ? S.sxx : 0.0),
             (hasP ? P.sxz : 0.0) + (hasS ? S.sxz : 0.0)};
@@ -171,15 +174,15 @@ template <Part C, Reach R = Reach::Both>
 }
 
 // The whole stress at one point from the body-wave sum: (P + S) + H.
-template <Part C>
+template <Stress C>
 [[gnu::always_inline]] inline double Finish(const Medium& m, double xi, double tau, const Body& b) {
-  if constexpr (C == Part::Iso) {
+  if constexpr (C == Stress::Iso) {
     return b.szz;
   } else {
     const HeadWave h(m, xi, tau);
-    if constexpr (C == Part::Szz) return b.szz + h.normal;
-    if constexpr (C == Part::Sxx) return b.sxx + -h.normal;
-    if constexpr (C == Part::Sxz) return b.sxz + h.shear;
+    if constexpr (C == Stress::Szz) return b.szz + h.normal;
+    if constexpr (C == Stress::Sxx) return b.sxx + -h.normal;
+    if constexpr (C == Stress::Sxz) return b.sxz + h.shear;
     // Plane: the maximum shear stress, the radius of Mohr's circle.
     const double szz = b.szz + h.normal, sxx = b.sxx + -h.normal, sxz = b.sxz + h.shear;
     const double d = (sxx - szz) * 0.5;
@@ -187,12 +190,12 @@ template <Part C>
   }
 }
 
-template <Part C>
+template <Stress C>
 double ExactAt(const Medium& m, double xi, double tau) {
   return Finish<C>(m, xi, tau, BodyWaves<C>(m, xi, tau));
 }
 
-template <Part C, Reach R>
+template <Stress C, Reach R>
 [[gnu::always_inline]] inline void BlockOf(const Medium& m, const double* x, std::size_t len, double tau, Body* body) {
 #pragma omp simd
   for (std::size_t j = 0; j < len; ++j) body[j] = BodyWaves<C, R>(m, x[j], tau);
@@ -202,7 +205,7 @@ template <Part C, Reach R>
 // wave only where it has reached some point of the block, then the head wave
 // and the final combination point by point. Where a wave is absent its term is
 // 0 either way, so the bits are those of the single functions.
-template <Part C>
+template <Stress C>
 [[gnu::always_inline]] inline void RowOf(const Medium& m, const double* xi, std::size_t n, double tau, double* out) {
   constexpr std::size_t kBlock = 64;
   Body body[kBlock];
@@ -216,7 +219,7 @@ template <Part C>
       anyP = anyP || t2 > m.eta2 * r2;
       anyS = anyS || t2 > r2;
     }
-    if (anyS && C != Part::Iso)
+    if (anyS && C != Stress::Iso)
       BlockOf<C, Reach::Both>(m, x, len, tau, body);
     else if (anyP)
       BlockOf<C, Reach::Compression>(m, x, len, tau, body);
@@ -233,29 +236,29 @@ void ExactRowAll(Component c, const double* xi, std::size_t n, double tau, doubl
   const Medium m(nu);
   switch (c) {
     case Component::Szz:
-      return RowOf<Part::Szz>(m, xi, n, tau, out);
+      return RowOf<Stress::Szz>(m, xi, n, tau, out);
     case Component::Sxx:
-      return RowOf<Part::Sxx>(m, xi, n, tau, out);
+      return RowOf<Stress::Sxx>(m, xi, n, tau, out);
     case Component::Sxz:
-      return RowOf<Part::Sxz>(m, xi, n, tau, out);
+      return RowOf<Stress::Sxz>(m, xi, n, tau, out);
     case Component::S:
-      return RowOf<Part::Iso>(m, xi, n, tau, out);
+      return RowOf<Stress::Iso>(m, xi, n, tau, out);
     case Component::T:
-      return RowOf<Part::Plane>(m, xi, n, tau, out);
+      return RowOf<Stress::Plane>(m, xi, n, tau, out);
   }
 }
 
 }  // namespace
 
-double SzzExact(double xi, double tau, double nu) { return ExactAt<Part::Szz>(Medium(nu), xi, tau); }
-double SxxExact(double xi, double tau, double nu) { return ExactAt<Part::Sxx>(Medium(nu), xi, tau); }
-double SxzExact(double xi, double tau, double nu) { return ExactAt<Part::Sxz>(Medium(nu), xi, tau); }
-double IsoExact(double xi, double tau, double nu) { return ExactAt<Part::Iso>(Medium(nu), xi, tau); }
-double MaxShearExact(double xi, double tau, double nu) { return ExactAt<Part::Plane>(Medium(nu), xi, tau); }
+double SzzExact(double xi, double tau, double nu) { return ExactAt<Stress::Szz>(Medium(nu), xi, tau); }
+double SxxExact(double xi, double tau, double nu) { return ExactAt<Stress::Sxx>(Medium(nu), xi, tau); }
+double SxzExact(double xi, double tau, double nu) { return ExactAt<Stress::Sxz>(Medium(nu), xi, tau); }
+double IsoExact(double xi, double tau, double nu) { return ExactAt<Stress::Iso>(Medium(nu), xi, tau); }
+double MaxShearExact(double xi, double tau, double nu) { return ExactAt<Stress::Plane>(Medium(nu), xi, tau); }
 
 PlaneStress PlaneStressExact(double xi, double tau, double nu) {
   const Medium m(nu);
-  const Body b = BodyWaves<Part::Plane>(m, xi, tau);
+  const Body b = BodyWaves<Stress::Plane>(m, xi, tau);
   const HeadWave h(m, xi, tau);
   return {b.szz + h.normal, b.sxx + -h.normal, b.sxz + h.shear};
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "rayleigh.h"
+#include "strip_approx.h"
 #include "wave_paths.h"
 
 namespace tavrel::detail {
@@ -15,8 +16,9 @@ struct PulseCoefficients {
   double cRcs = 0.0, qp = 0.0, qs = 0.0;
   double Fqp = 0.0, F1qp = 0.0, F2qs = 0.0, G1qp = 0.0, G2qs = 0.0, H1qp = 0.0, H2qs = 0.0;
 };
-inline PulseCoefficients MakePulseCoefficients(double nu, double cRcs, double K) {
-  const double eta2 = soil::Eta2(nu);
+inline PulseCoefficients MakePulseCoefficients(const RayleighMedium& medium) {
+  const double cRcs = medium.cRcs, K = medium.poleFactor;
+  const double eta2 = soil::Eta2(medium.nu);
   const double r = 1.0 / cRcs;
   const double b = r * r;  // (cs/cR)^2
   PulseCoefficients c;

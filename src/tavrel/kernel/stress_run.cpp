@@ -207,6 +207,32 @@ void IntegrateBatch(WaveBatch& w, std::vector<Edge>& edges, double (Edge::*accOf
   w.lastT = last;
 }
 
+
+// The Simpson panels of a step [t0, t1]: one over the whole step for the
+// isotropic stress (retaken near the arrivals), sub-steps of at most 0.1 z
+// covering the step for the others; `last` is the last node.  The head wave
+// takes its own sub-steps.
+struct StepPanels {
+  double t0 = 0, last = 0, h = 0;
+  int n = 1;
+  double headH = 0;
+  int headN = 1;
+};
+StepPanels PanelsOf(Component c, double t0, double t1, double z) {
+  StepPanels s;
+  s.t0 = t0;
+  if (c == Component::S) {
+    s.h = t1 - t0;
+    s.n = 1;
+    s.last = t0 + s.h;
+  } else {
+    SimpsonWidth(t0, t1, z, s.h, s.n);
+    s.last = t1;
+  }
+  HeadWidth(t0, t1, z, s.headH, s.headN);
+  return s;
+}
+
 }  // namespace
 
 struct StressRun::State {
@@ -305,7 +331,7 @@ struct StressRun::State {
   // HeadMidpoints for each edge, into the accumulators.
   void HeadWaves(double z, double t0, double t1, double h, int n, unsigned mask) {
     const size_t total = heads.edge.size();
-    size_t from = 0, to = total, lo = 0, hi = total;
+    size_t lo = 0, hi = total;
     while (lo < hi) {  // the first edge whose S front lies after t0
       const size_t mid = lo + (hi - lo) / 2;
       if (t0 < heads.r[mid]) {
@@ -314,8 +340,7 @@ struct StressRun::State {
         lo = mid + 1;
       }
     }
-    from = lo;
-    lo = from;
+    const size_t from = lo;
     hi = total;
     while (lo < hi) {  // the first edge whose head-wave front is not before t1
       const size_t mid = lo + (hi - lo) / 2;
@@ -325,7 +350,7 @@ struct StressRun::State {
         hi = mid;
       }
     }
-    to = lo;
+    const size_t to = lo;
     if (!(to > from)) return;
     HeadBatch b;
     b.n = to - from;
@@ -366,9 +391,12 @@ struct StressRun::State {
   double isoFactor = 0;  // 1 - 1/k = 1 - eta2
   double pathCRcs = 0;   // cR / cs of nu, for the arrivals on the P-wave path
 
+  void BodyWaves(Component c, double z, const StepPanels& sp);
+  void EndTerms(double z, double c);
+
   void Prepare(const Params& p, const std::vector<double>& x) {
     m = MediumOf(p.nu);
-    pulse = MakePulseCoefficients(p.nu, p.cRcs, p.poleFactor);
+    pulse = MakePulseCoefficients({p.nu, p.cRcs, p.poleFactor});
     depth = MakePulseDepth(pulse, p.za);
     const double k = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);
     isoFactor = 1.0 - 1.0 / k;
@@ -420,86 +448,60 @@ void StressRun::Reset(const Params& p) {
   state_->Prepare(params_, x_);
 }
 
-void StressRun::Step(double tau, double dtau) {
-  const Params& p = params_;
-  State& st = *state_;
-  const Needs& need = st.needs;
-  const Medium& m = st.m;
-  const double z = p.za;
-  const double t0 = tau;
-  const double c = tau + dtau;  // end of the step
-
-  // The Simpson panels: one over the whole step for the isotropic stress
-  // (retaken near the arrivals below), sub-steps of at most 0.1 z covering
-  // the step for the others.
-  double h;
-  int n;
-  double last;
-  if (component_ == Component::S) {
-    h = c - t0;
-    n = 1;
-    last = t0 + h;
-  } else {
-    SimpsonWidth(t0, c, z, h, n);
-    last = c;
-  }
-  double hh;
-  int nh;
-  HeadWidth(t0, c, z, hh, nh);
+// The P and S waves of every distinct edge over the step, each batch only
+// over the edges whose front the wave has passed by the last node.  The
+// isotropic step, one panel, is taken again on panels that follow the P-wave
+// arrivals of the edges where the step is long against the depth.
+void StressRun::State::BodyWaves(Component c, double z, const StepPanels& sp) {
+  const double t0 = sp.t0, last = sp.last;
   const double eta2z2 = m.eta2 * z * z;
-  const double jumpFront = m.eta * z;
-  const double jxx = 1.0 - 2.0 * m.eta2;
   const double ssLast = last * last;
-
-  // The P and S waves of every distinct edge over the step.  The isotropic
-  // step, one panel, is taken again on panels that follow the P-wave
-  // arrivals of the edges where the step is long against the depth.
-  const bool arrivalPanels = component_ == Component::S && StepLongAgainstDepth(last - t0, z);
+  const bool arrivalPanels = c == Component::S && StepLongAgainstDepth(last - t0, z);
   auto retakeP = [&](Edge& e, double sum[kSlots]) {
     if (!arrivalPanels || !NeedsArrivalPanels(e.arrivals, t0, last, z)) return;
-    ArrivalPanels([&](double t, double* out) { PIntegrands(e.u, z, e.r2, eta2z2, t, m, need.p, e.frozenP, out); },
-                  t0, last, e.arrivals, need.p, sum);
+    ArrivalPanels([&](double t, double* out) { PIntegrands(e.u, z, e.r2, eta2z2, t, m, needs.p, e.frozenP, out); },
+                  t0, last, e.arrivals, needs.p, sum);
   };
   auto keep = [](Edge&, double*) {};
   IntegrateBatch(
-      st.batchP, st.edges, &Edge::accP,
-      [&](const EdgeBatch& b, double t, double* const* out) { PIntegrandBatch(b, z, t, m.eta2, eta2z2, need.p, out); },
-      [&](double r2) { return ssLast - m.eta2 * r2 > kIntegrandThreshold; }, retakeP, t0, last, h, n, need.p);
-  if (need.s) {
-    IntegrateBatch(
-        st.batchS, st.edges, &Edge::accS,
-        [&](const EdgeBatch& b, double t, double* const* out) { SIntegrandBatch(b, z, t, m.eta2, need.s, out); },
-        [&](double r2) { return ssLast - r2 > kIntegrandThreshold; }, keep, t0, last, h, n, need.s);
-    for (size_t k : st.singleS) {
-      Edge& e = st.edges[k];
-      Integrate([&](double t, double* out) { SIntegrands(e.u, z, e.r2, t, m, need.s, e.frozenS, out); },
-                ssLast - e.r2, t0, last, h, n, need.s, e.lastS, e.fS, e.accS);
-    }
+      batchP, edges, &Edge::accP,
+      [&](const EdgeBatch& b, double t, double* const* out) { PIntegrandBatch(b, z, t, m.eta2, eta2z2, needs.p, out); },
+      [&](double r2) { return ssLast - m.eta2 * r2 > kIntegrandThreshold; }, retakeP, t0, last, sp.h, sp.n, needs.p);
+  if (!needs.s) return;
+  IntegrateBatch(
+      batchS, edges, &Edge::accS,
+      [&](const EdgeBatch& b, double t, double* const* out) { SIntegrandBatch(b, z, t, m.eta2, needs.s, out); },
+      [&](double r2) { return ssLast - r2 > kIntegrandThreshold; }, keep, t0, last, sp.h, sp.n, needs.s);
+  for (size_t k : singleS) {
+    Edge& e = edges[k];
+    Integrate([&](double t, double* out) { SIntegrands(e.u, z, e.r2, t, m, needs.s, e.frozenS, out); },
+              ssLast - e.r2, t0, last, sp.h, sp.n, needs.s, e.lastS, e.fS, e.accS);
   }
+}
 
-  if (need.h) st.HeadWaves(z, t0, c, hh, nh, need.h);
-
-  // Every distinct edge: the end terms at the end of the step.
-  for (size_t k = 0; k < st.edgeCount; ++k) {
-    Edge& e = st.edges[k];
+// Every distinct edge: the end terms and the jump at the end time c.
+void StressRun::State::EndTerms(double z, double c) {
+  const double jumpFront = m.eta * z;
+  for (size_t k = 0; k < edgeCount; ++k) {
+    Edge& e = edges[k];
     for (int s = 0; s < kSlots; ++s) e.endP[s] = e.endS[s] = 0.0;
-    if (need.p & Bit(kIso)) {
+    if (needs.p & Bit(kIso)) {
       const double g = c * c - m.eta2 * e.isoR2;
       if (g > 0.0) e.endP[kIso] = std::atan(std::sqrt(g) * z / (c * e.isoAx)) * e.isoPref;
     }
-    if (need.p & ~Bit(kIso)) {
+    if (needs.p & ~Bit(kIso)) {
       const double g = c * c - m.eta2 * e.endR2;
       if (g > 0.0) {
         const double sg = std::sqrt(g);
-        if (need.p & (Bit(kXX) | Bit(kZZ))) {
+        if (needs.p & (Bit(kXX) | Bit(kZZ))) {
           const double a = std::atan(sg * z / (c * e.endAx));
           e.endP[kXX] = a * e.endPref[kXX];
           e.endP[kZZ] = a * e.endPref[kZZ];
         }
-        if (need.p & Bit(kXZ)) e.endP[kXZ] = std::log((sg + c) / e.endEtaR) * e.endPref[kXZ];
+        if (needs.p & Bit(kXZ)) e.endP[kXZ] = std::log((sg + c) / e.endEtaR) * e.endPref[kXZ];
       }
     }
-    if (need.s) {
+    if (needs.s) {
       const double gS = c * c - e.endR2;
       if (gS > 0.0) {
         const double L = std::log((std::sqrt(gS) + c) / e.endR);
@@ -508,7 +510,15 @@ void StressRun::Step(double tau, double dtau) {
     }
     e.jump = (jumpFront < c && e.u < 0.0) ? 1.0 : 0.0;
   }
+}
 
+// The exact and approximate stresses at every abscissa at the end time c,
+// the exact ones from the differences of the edges at x + 1 and x - 1.
+void StressRun::WriteResults(double c) {
+  const State& st = *state_;
+  const double jxx = 1.0 - 2.0 * st.m.eta2;
+  const PulseCoefficients& pc = st.pulse;
+  const PulseDepth& pd = st.depth;
   for (int i = 0; i <= npoints_; ++i) {
     const Edge& ep = st.edges[st.plus[i]];
     const Edge& em = st.edges[st.minus[i]];
@@ -521,11 +531,8 @@ void StressRun::Step(double tau, double dtau) {
       return v;
     };
 
-    const double x = x_[i];
     const StaticParts& sp = st.statics[i];
-    const PulseCoefficients& pc = st.pulse;
-    const PulseDepth& pd = st.depth;
-    const double u = x - pc.cRcs * c;
+    const double u = x_[i] - pc.cRcs * c;
     double exact = 0.0, approx = 0.0;
     switch (component_) {
       case Component::S: {
@@ -558,8 +565,19 @@ void StressRun::Step(double tau, double dtau) {
     }
     exact_[i] = exact;
     approx_[i] = approx;
-    if (c > p.tmax) final_[i] = approx_[i];
+    if (c > params_.tmax) final_[i] = approx_[i];
   }
+}
+
+void StressRun::Step(double tau, double dtau) {
+  State& st = *state_;
+  const double z = params_.za;
+  const double c = tau + dtau;  // end of the step
+  const StepPanels panels = PanelsOf(component_, tau, c, z);
+  st.BodyWaves(component_, z, panels);
+  if (st.needs.h) st.HeadWaves(z, tau, c, panels.headH, panels.headN, st.needs.h);
+  st.EndTerms(z, c);
+  WriteResults(c);
 }
 
 }  // namespace tavrel

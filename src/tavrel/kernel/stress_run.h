@@ -1,6 +1,6 @@
 // The time stepping of one stress window of the strip-load program: its own
-// abscissae, time integrals (accumulators) and result arrays, so that several
-// windows can run at once over the same parameters.
+// abscissae, time integrals (accumulators) and result arrays, and its own
+// copy of the parameters, so that several windows can run at once.
 #pragma once
 
 #include <memory>
@@ -10,9 +10,9 @@
 
 namespace tavrel {
 
-// The parameters that all windows share.  cRcs and poleFactor are the
-// Rayleigh constants of nu (RefreshRayleigh); a run that gets cRcs <= 0
-// computes them itself.
+// The parameters of a run; each run keeps its own copy (Reset).  cRcs and
+// poleFactor are the Rayleigh constants of nu (RefreshRayleigh); a run that
+// gets cRcs <= 0 computes them itself.
 struct Params {
   double nu = 0.0, za = 1.0, xmax = 50.0, tmax = 40.0;
   double cRcs = 0, poleFactor = 0;
@@ -52,6 +52,8 @@ class StressRun {
 
  private:
   struct State;
+  void WriteResults(double c);
+
   Component component_;
   int npoints_;
   Params params_;

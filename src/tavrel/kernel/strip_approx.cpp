@@ -14,8 +14,8 @@ struct Point {
   StaticParts s;
   PulseDepth d;
   double u;
-  Point(double x, double z, double t, double nu, double cRcs, double K)
-      : c(MakePulseCoefficients(nu, cRcs, K)), s(MakeStaticParts(x, z)), d(MakePulseDepth(c, z)), u(x - cRcs * t) {}
+  Point(double x, double z, double t, const RayleighMedium& medium)
+      : c(MakePulseCoefficients(medium)), s(MakeStaticParts(x, z)), d(MakePulseDepth(c, z)), u(x - medium.cRcs * t) {}
   double SAp() const { return PulseAngle(u, d.qpz); }
   double SAs() const { return PulseAngle(u, d.qsz); }
   double Lp() const { return PulseLog(u, d.qp2z2); }
@@ -23,24 +23,24 @@ struct Point {
 };
 }  // namespace
 
-double IsoApproximation(double x, double z, double t, double nu, double cRcs, double K) {
-  const Point p(x, z, t, nu, cRcs, K);
+double IsoApproximation(double x, double z, double t, const RayleighMedium& medium) {
+  const Point p(x, z, t, medium);
   return IsoApprox(p.c, p.s, p.SAp());
 }
-double SxxApproximation(double x, double z, double t, double nu, double cRcs, double K) {
-  const Point p(x, z, t, nu, cRcs, K);
+double SxxApproximation(double x, double z, double t, const RayleighMedium& medium) {
+  const Point p(x, z, t, medium);
   return SxxApprox(p.c, p.s, p.SAp(), p.SAs());
 }
-double SzzApproximation(double x, double z, double t, double nu, double cRcs, double K) {
-  const Point p(x, z, t, nu, cRcs, K);
+double SzzApproximation(double x, double z, double t, const RayleighMedium& medium) {
+  const Point p(x, z, t, medium);
   return SzzApprox(p.c, p.s, p.SAp(), p.SAs());
 }
-double SxzApproximation(double x, double z, double t, double nu, double cRcs, double K) {
-  const Point p(x, z, t, nu, cRcs, K);
+double SxzApproximation(double x, double z, double t, const RayleighMedium& medium) {
+  const Point p(x, z, t, medium);
   return SxzApprox(p.c, p.s, p.Lp(), p.Ls());
 }
-double DeviatoricApproximation(double x, double z, double t, double nu, double cRcs, double K) {
-  const Point p(x, z, t, nu, cRcs, K);
+double DeviatoricApproximation(double x, double z, double t, const RayleighMedium& medium) {
+  const Point p(x, z, t, medium);
   const double SAp = p.SAp(), SAs = p.SAs();
   return Deviatoric(SxxApprox(p.c, p.s, SAp, SAs), SzzApprox(p.c, p.s, SAp, SAs), SxzApprox(p.c, p.s, p.Lp(), p.Ls()));
 }

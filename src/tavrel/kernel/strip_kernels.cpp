@@ -8,7 +8,10 @@ namespace tavrel {
 
 using namespace detail;
 
-Complex RayleighDenominator(Complex p, double eta2) { return EvalPath(p, eta2).R; }
+Complex RayleighDenominator(Complex p, double eta2) {
+  const Path<double> w = PathAt<double>(p.re, p.im, eta2);
+  return {w.Rr, w.Ri};
+}
 
 int PanelCount(double step, double h) {
   // More panels than this cannot arise within the parameter ranges (at most

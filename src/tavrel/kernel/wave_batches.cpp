@@ -1,6 +1,6 @@
 #include "wave_batches.h"
 
-#include "wave_lanes.h"
+#include "wave_batch_lanes.h"
 
 namespace tavrel::detail {
 

@@ -1,8 +1,7 @@
 // The regularised P- and S-wave integrands of many strip edges at one time,
-// written as plain loops over the edges so that the compiler can evaluate
-// several edges per instruction.  Every value is formed by the same
-// operations, in the same order, as PIntegrands and SIntegrands of
-// wave_paths.h, so both give the same bits.
+// several edges per instruction.  Every value is formed by the arithmetic of
+// wave_lanes.h that PIntegrands and SIntegrands of wave_paths.h run on one
+// lane, so both give the same bits.
 //
 // The edges of a batch lie at distances x >= 0 (the S-wave shear path of an
 // edge at x < 0 takes |x| and is left to the single-edge form).

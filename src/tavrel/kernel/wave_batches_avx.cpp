@@ -3,7 +3,7 @@
 // bits stay those of the single-edge form).
 #include "wave_batches.h"
 
-#include "wave_lanes.h"
+#include "wave_batch_lanes.h"
 
 namespace tavrel::detail {
 

@@ -9,88 +9,25 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "complex_number.h"
 #include "pi.h"
 #include "rayleigh.h"
 #include "strip_kernels.h"
+#include "wave_lanes.h"
+#include "wave_slots.h"
 
 namespace tavrel::detail {
 
-using soil::Complex;
 using soil::kPi;
 
-// Component slots of the value arrays.
-enum Slot { kIso = 0, kXX = 1, kZZ = 2, kXZ = 3, kSlots = 4 };
-inline constexpr unsigned Bit(Slot s) { return 1u << s; }
+// ---- P and S waves, one edge at a time ----
+// The arithmetic of wave_lanes.h on one lane.
+namespace {
 
-// Every wave's integrand subtracts the impulse response frozen 1e-6 after
-// the wave front, where the factor 1 / sqrt(t^2 - front^2) is singular, and
-// its end term adds back that same frozen value times the closed-form
-// integral of the factor.  The end terms hold the edge distance |x| at 1e-12
-// at least (1e-6 for the isotropic stress), which changes nothing but the
-// edge itself, x = 0.
-inline const double kIntegrandOffset = 1e-6;
-inline const double kIntegrandThreshold = 1e-6 * 1e-6;
-inline const double kIsoEndOffset = 0.001 * 0.001;
-inline const double kEndHold = 1e-6 * 1e-6;
-
-// The medium: eta2 = (cs/cp)^2, eta = cs/cp and sqrt(1 - eta2), the cosine
-// of the critical angle.
-struct Medium {
-  double eta2, eta, cosCritical;
-};
-inline Medium MediumOf(double nu) {
-  const double eta2 = soil::Eta2(nu);
-  return {eta2, std::sqrt(eta2), std::sqrt(1.0 - eta2)};
-}
-
-// ---- complex arithmetic ----
-inline Complex RealMinus(double k, Complex a) { return k - a; }
-inline Complex RealPlus(double k, Complex a) { return k + a; }
-inline Complex MinusReal(Complex a, double k) { return a - k; }
-// Real and imaginary parts of a / b, with d = |b|^2.
-inline double ReQuot(Complex a, Complex b, double d) { return (a.re * b.re + a.im * b.im) / d; }
-inline double ImQuot(Complex a, Complex b, double d) { return (a.im * b.re - a.re * b.im) / d; }
-
-// A point of a Cagniard-de Hoop path and the Rayleigh function there.
-struct PathPoint {
-  Complex p2, twoP2, C, eMinusP2, oneMinusP2, Sp, Ss, R;
-  double d;  // |R|^2
-};
-inline PathPoint EvalPath(Complex p, double eta2) {
-  PathPoint w;
-  w.p2 = p * p;
-  w.twoP2 = soil::Scale(w.p2, 2.0);
-  w.C = RealMinus(1.0, w.twoP2);
-  w.eMinusP2 = RealMinus(eta2, w.p2);
-  w.oneMinusP2 = RealMinus(1.0, w.p2);
-  w.Sp = soil::Sqrt(w.eMinusP2);
-  w.Ss = soil::Sqrt(w.oneMinusP2);
-  w.R = w.C * w.C + (4.0 * w.p2) * w.Sp * w.Ss;
-  w.d = soil::Norm(w.R);
-  return w;
-}
-
-// ---- P wave ----
 // Impulse responses of the components in mask at (x, z, t) after the front,
 // r2 = x^2 + z^2 and s = sqrt(t^2 - eta2 r2) > 0.
 inline void PImpulsesAfterFront(double x, double z, double r2, double t, double s, const Medium& m, unsigned mask,
                                 double out[kSlots]) {
-  const double eta2 = m.eta2;
-  out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
-  const Complex A{t * s, eta2 * x * z};
-  const Complex p{t * x / r2, s * z / r2};
-  const PathPoint w = EvalPath(p, eta2);
-  if (mask & (Bit(kIso) | Bit(kXX) | Bit(kZZ))) {
-    const Complex AC = (A * w.C);
-    if (mask & Bit(kIso)) out[kIso] = ImQuot(AC, w.R, w.d) / kPi;
-    if (mask & Bit(kXX)) {
-      const Complex bracket = MinusReal(RealPlus(1.0, w.twoP2), 2.0 * eta2);
-      out[kXX] = ImQuot((AC * bracket), w.R, w.d) / kPi;
-    }
-    if (mask & Bit(kZZ)) out[kZZ] = ImQuot((AC * w.C), w.R, w.d) / kPi;
-  }
-  if (mask & Bit(kXZ)) out[kXZ] = 2.0 * ReQuot((w.C * w.eMinusP2), w.R, w.d) / kPi;
+  PImpulsesOf(x, r2, s, z, t, m.eta2, mask, out);
 }
 // The same at any time: zeros before and at the front.
 inline void PImpulses(double x, double z, double r2, double t, const Medium& m, unsigned mask, double out[kSlots]) {
@@ -102,52 +39,35 @@ inline void PImpulses(double x, double z, double r2, double t, const Medium& m, 
   PImpulsesAfterFront(x, z, r2, t, std::sqrt(g), m, mask, out);
 }
 
-// Regularised integrands: (I(t) - I(front)) / (sqrt(g) (t^2 - eta2 z^2)) for
-// the normal stresses, (I(t) - I(front)) / sqrt(g) for the shear stress.
-// eta2z2 = eta2 z z; frozen holds the impulses at the front.
+// Regularised integrands (PIntegrandsOf); eta2z2 = eta2 z z, frozen holds
+// the impulses at the front.
 inline void PIntegrands(double x, double z, double r2, double eta2z2, double t, const Medium& m, unsigned mask,
                         const double frozen[kSlots], double out[kSlots]) {
-  const double g = t * t - m.eta2 * r2;
-  if (!(g > kIntegrandThreshold)) {
+  if (!(t * t - m.eta2 * r2 > kIntegrandThreshold)) {
     out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
     return;
   }
-  const double s = std::sqrt(g);
-  double imp[kSlots];
-  PImpulsesAfterFront(x, z, r2, t, s, m, mask, imp);
-  const double div = s * (t * t - eta2z2);
-  out[kIso] = (imp[kIso] - frozen[kIso]) / div;
-  out[kXX] = (imp[kXX] - frozen[kXX]) / div;
-  out[kZZ] = (imp[kZZ] - frozen[kZZ]) / div;
-  out[kXZ] = (imp[kXZ] - frozen[kXZ]) / s;
+  PIntegrandsOf(x, r2, z, t, m.eta2, eta2z2, mask, frozen, out);
 }
 inline double PFrontTime(double r2, const Medium& m) { return std::sqrt(m.eta2 * r2) + kIntegrandOffset; }
 
-// ---- S wave ----
-// Impulse responses of the S wave after its front, sq = sqrt(t^2 - r2) > 0;
-// the shear component takes |x|.
+// Impulse responses of the S wave after its front, sq = sqrt(t^2 - r2) > 0.
+// The shear component is even in x: for x < 0 it takes the path of |x|.
 inline void SImpulsesAfterFront(double x, double z, double r2, double t, double sq, const Medium& m, unsigned mask,
                                 double out[kSlots]) {
-  out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
-  const bool normal = (mask & (Bit(kXX) | Bit(kZZ))) != 0;
-  const bool shear = (mask & Bit(kXZ)) != 0;
-  const bool signedPathServesShear = !std::signbit(x);
-  auto shearOf = [&](const PathPoint& w) { return -2.0 * ReQuot(((w.Sp * w.Ss) * w.C), w.R, w.d) / kPi; };
-  if (normal || (shear && signedPathServesShear)) {
-    const Complex q{t * x / r2, sq * z / r2};
-    const PathPoint w = EvalPath(q, m.eta2);
-    if (normal) {
-      const double re = ReQuot((4.0 * q) * w.oneMinusP2 * w.Sp, w.R, w.d);
-      out[kXX] = -re / kPi;
-      out[kZZ] = re / kPi;
-    }
-    if (shear && signedPathServesShear) out[kXZ] = shearOf(w);
+  if (!(mask & Bit(kXZ)) || !std::signbit(x)) {
+    SImpulsesOf(x, r2, sq, z, t, m.eta2, mask, out);
+    return;
   }
-  if (shear && !signedPathServesShear) {
-    const double ax = std::fabs(x);
-    const Complex q{t * ax / r2, sq * z / r2};
-    out[kXZ] = shearOf(EvalPath(q, m.eta2));
+  double shear[kSlots];
+  SImpulsesOf(std::fabs(x), r2, sq, z, t, m.eta2, Bit(kXZ), shear);
+  const unsigned normal = mask & ~Bit(kXZ);
+  if (normal) {
+    SImpulsesOf(x, r2, sq, z, t, m.eta2, normal, out);
+  } else {
+    out[kIso] = out[kXX] = out[kZZ] = 0.0;
   }
+  out[kXZ] = shear[kXZ];
 }
 inline void SImpulses(double x, double z, double r2, double t, const Medium& m, unsigned mask, double out[kSlots]) {
   const double gS = t * t - r2;
@@ -161,20 +81,17 @@ inline void SImpulses(double x, double z, double r2, double t, const Medium& m, 
 // Regularised integrands (I(t) - I(front)) / sqrt(t^2 - r^2).
 inline void SIntegrands(double x, double z, double r2, double t, const Medium& m, unsigned mask,
                         const double frozen[kSlots], double out[kSlots]) {
-  const double gS = t * t - r2;
-  if (!(gS > kIntegrandThreshold)) {
+  if (!(t * t - r2 > kIntegrandThreshold)) {
     out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
     return;
   }
-  const double s = std::sqrt(gS);
-  double imp[kSlots];
-  SImpulsesAfterFront(x, z, r2, t, s, m, mask, imp);
-  out[kIso] = 0.0;
-  out[kXX] = (imp[kXX] - frozen[kXX]) / s;
-  out[kZZ] = (imp[kZZ] - frozen[kZZ]) / s;
-  out[kXZ] = (imp[kXZ] - frozen[kXZ]) / s;
+  SIntegrandsWith(
+      r2, t, mask, frozen, [&](double s, double imp[kSlots]) { SImpulsesAfterFront(x, z, r2, t, s, m, mask, imp); },
+      out);
 }
 inline double SFrontTime(double r2) { return std::sqrt(r2) + kIntegrandOffset; }
+
+}  // namespace
 
 // ---- head wave ----
 // Head-wave kernels between the head-wave front th = |eta x| + sqrt(1 -
@@ -210,10 +127,12 @@ inline void HeadNumerators(double x, double z, double r2, double t, double w, co
 // The kernels themselves; zero outside th < t < r and inside the critical
 // angle.
 inline void HeadKernels(double x, double z, double t, const Medium& m, unsigned mask, double out[kSlots]) {
-  out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
   const double x2 = x * x;
   const double r2 = x2 + z * z;
-  if (t * t >= r2 || t <= HeadFront(x, z, m) || !(m.eta2 * r2 < x2)) return;
+  if (t * t >= r2 || t <= HeadFront(x, z, m) || !(m.eta2 * r2 < x2)) {
+    out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = 0.0;
+    return;
+  }
   const double w = std::sqrt(r2 - t * t);
   HeadNumerators(x, z, r2, t, w, m, mask, out);
   for (int s = kXX; s <= kXZ; ++s) out[s] /= w;
@@ -242,13 +161,13 @@ inline double HeldDistance(double x, double e) {
 
 // ---- stepping rules ----
 // Simpson's rule on n panels of width h from t0; the last node is `last`.
-// f(t, out) fills kSlots values; f0 holds the values at t0 on entry and those
+// f(t, out) fills the values of the slots in mask; f0 holds the values at t0 on entry and those
 // at the last node on return; sum receives the step's integrals.
 template <class F>
 inline void SimpsonPanels(F&& f, double t0, double last, double h, int n, unsigned mask, double f0[kSlots],
                           double sum[kSlots]) {
   double tc = t0 + h;
-  double fm[kSlots] = {}, f1[kSlots] = {};
+  double fm[kSlots], f1[kSlots];  // filled by f before they are read
   for (int k = 0; k < kSlots; ++k) sum[k] = 0.0;
   for (int j = 1; j <= n; ++j) {
     f(tc - h * 0.5, fm);
