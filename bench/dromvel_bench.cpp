@@ -106,7 +106,6 @@ BENCHMARK_MAIN();
 // picture onto the window's canvas, which repaints what it touched) and one
 // computed column with its pixels, at the largest window and the defaults.
 
-#if __has_include("UnitDromvel.h")
 #include <QCoreApplication>
 #include <cstdlib>
 
@@ -158,4 +157,3 @@ void BM_WindowFieldColumn(benchmark::State& state) {
 BENCHMARK(BM_WindowFieldColumn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-#endif
