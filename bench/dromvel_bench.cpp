@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/dromvel_kernel/direct_forms.h"
+#include "../tests/dromvel/kernel/direct_forms.h"
 #include "colour_field.h"
 #include "moving_load.h"
 #include "parameters.h"

@@ -12,23 +12,28 @@ function(soil_require_folder what folder)
   endif()
 endfunction()
 
-# soil_test(<area> [WINDOWS] SOURCES <files...> LINKS <libraries...>)
+# soil_test(<area> [WINDOWS] [FOLDER <folder>] SOURCES <files...> LINKS <libraries...>)
 #
-# The test program test_<area>, built in tests/<area> of the build tree from
-# the files of tests/<area> (or absolute paths), its cases run from that
-# folder. A WINDOWS test starts on the offscreen platform through the shared
-# window-test entry; any other test is a plain GoogleTest program.
+# The test program test_<area>, built in tests/<folder> of the build tree from
+# the files of tests/<folder> (or absolute paths), its cases run from that
+# folder; <folder> is <area> unless FOLDER names another (a program's kernel
+# tests, for instance, are in <program>/kernel). A WINDOWS test starts on the
+# offscreen platform through the shared window-test entry; any other test is a
+# plain GoogleTest program.
 function(soil_test area)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS" "" "SOURCES;LINKS")
-  soil_require_folder(test_${area} tests/${area} ${arg_SOURCES})
-  set(dir ${PROJECT_SOURCE_DIR}/tests/${area})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS" "FOLDER" "SOURCES;LINKS")
+  if(NOT arg_FOLDER)
+    set(arg_FOLDER ${area})
+  endif()
+  soil_require_folder(test_${area} tests/${arg_FOLDER} ${arg_SOURCES})
+  set(dir ${PROJECT_SOURCE_DIR}/tests/${arg_FOLDER})
   set(sources)
   foreach(file IN LISTS arg_SOURCES)
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir})
     list(APPEND sources ${file})
   endforeach()
   set(target test_${area})
-  set(out ${PROJECT_BINARY_DIR}/tests/${area})
+  set(out ${PROJECT_BINARY_DIR}/tests/${arg_FOLDER})
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
   if(arg_WINDOWS)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "strip_outputs.h"
-#include "test_support.h"
+#include "output_support.h"
 
 namespace {
 

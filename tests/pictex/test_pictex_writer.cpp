@@ -9,7 +9,7 @@
 
 #include "c_format.h"
 #include "pictex_writer.h"
-#include "test_support.h"
+#include "output_support.h"
 
 namespace {
 

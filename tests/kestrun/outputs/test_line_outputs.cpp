@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "line_outputs.h"
-#include "test_support.h"
+#include "output_support.h"
 
 namespace {
 
