@@ -109,3 +109,28 @@ void BM_WindowFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowFrame)->Arg(400)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// START in the window at the defaults (arg 0: flexible plate, 1: stiff
+// plate): the field with the progress bar repainted before every mesh column,
+// then the events the click left pending. Each run begins, untimed, from a
+// field given up by entering an edit.
+void BM_WindowStart(benchmark::State& state) {
+  TFormFennic* w = BenchWindow();
+  w->resize(800, TFormFennic::kPanelTopHeight + 400 + TFormFennic::kPanelInputHeight);
+  w->RadioGroupPlate->SetItemIndex(int(state.range(0)));
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    state.PauseTiming();
+    w->EditEnter();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    w->Button2->Click();
+    QCoreApplication::processEvents();
+  }
+  state.counters["computed"] = w->FieldComputed() ? 1 : 0;
+}
+BENCHMARK(BM_WindowStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
