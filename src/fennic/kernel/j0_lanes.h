@@ -55,11 +55,17 @@ template <>
 struct LaneTraits<V8> {
   using Mask = M8;
   static constexpr int kLanes = 8;
+  static V8 Sqrt(V8 a) {
+    V8 r = a;
+    for (int k = 0; k < kLanes; ++k) r[k] = __builtin_sqrt(a[k]);
+    return r;
+  }
 };
 #endif
 
 // a b + c: rounded once where the file is compiled for fused multiply-add
-// (used only for the cosine, whose bits are the lanes' own), twice otherwise.
+// (used only for the cosine and the amplitude, whose bits are the lanes'
+// own), twice otherwise.
 inline V2 MulAdd(V2 a, V2 b, V2 c) { return a * b + c; }
 #if defined(__AVX__)
 inline V4 MulAdd(V4 a, V4 b, V4 c) {
@@ -134,53 +140,84 @@ inline bool AnyLane(M8 m) {
 }
 #endif
 
-// J0(a) for a >= 0 in every lane, as soil::BesselJ0 forms it but for the
-// cosine and for 1/sqrt(a), given as rs (the product of the roots of the two
-// factors of a); a lane whose phase lies beyond kLanePhaseMax takes
-// soil::BesselJ0 itself.
-template <class L>
-inline L LaneJ0(L a, L rs) {
-  using M = typename LaneTraits<L>::Mask;
-  constexpr int kL = LaneTraits<L>::kLanes;
-  const M far = a >= 3.0;
-  L small = L{} + 0.0;
-  if (AnyLane(~far)) {
-    const L y = a * a * (1.0 / 9.0);
-    small = 1.0 + y * (-2.2499997 + y * (1.2656208 + y * (-0.3163866 + y * (0.0444479 + y * (-0.0039444 + y * 0.0002100)))));
-    if (!AnyLane(far)) return small;
-  }
-  const L big = far ? a : L{} + 3.0;
-  const L u = 3.0 / big;
-  const L f0 = 0.79788456 + u * (-0.00000077 + u * (-0.00552740 + u * (-0.00009512 + u * (0.00137237 + u * (-0.00072805 + u * 0.00014476)))));
-  const L theta = big - 0.78539816 +
+// J0(a) for a >= 3 in every lane, as soil::BesselJ0 forms it but for the
+// cosine, for 1/sqrt(a), given as rs (the product of the roots of the two
+// factors of a), and for the amplitude's polynomial, whose multiply-adds may
+// be fused. With kChecked a lane whose phase lies beyond kLanePhaseMax takes
+// soil::BesselJ0 itself; without, no phase may lie there.
+template <bool kChecked, class L>
+inline L LaneJ0Far(L a, L rs) {
+  const L u = 3.0 / a;
+  L f0 = MulAdd(u, L{} + 0.00014476, -0.00072805);
+  f0 = MulAdd(u, f0, 0.00137237);
+  f0 = MulAdd(u, f0, -0.00009512);
+  f0 = MulAdd(u, f0, -0.00552740);
+  f0 = MulAdd(u, f0, -0.00000077);
+  f0 = MulAdd(u, f0, 0.79788456);
+  const L theta = a - 0.78539816 +
                   u * (-0.04166397 + u * (-0.00003954 + u * (0.00262573 + u * (-0.00054125 + u * (-0.00029333 + u * 0.00013558)))));
   L value = f0 * LaneCos(theta) * rs;
-  const M beyond = far & ~(theta <= kLanePhaseMax);
-  if (__builtin_expect(AnyLane(beyond), 0))
-    for (int k = 0; k < kL; ++k)
-      if (beyond[k] != 0) value[k] = soil::BesselJ0(a[k]);
-  return far ? value : small;
+  if constexpr (kChecked) {
+    const typename LaneTraits<L>::Mask beyond = ~(theta <= kLanePhaseMax);
+    if (__builtin_expect(AnyLane(beyond), 0))
+      for (int k = 0; k < LaneTraits<L>::kLanes; ++k)
+        if (beyond[k] != 0) value[k] = soil::BesselJ0(a[k]);
+  }
+  return value;
+}
+
+// J0(a) for a >= 0 in every lane: the small-argument polynomial as
+// soil::BesselJ0 evaluates it below 3, LaneJ0Far from 3 on.
+template <bool kChecked, class L>
+inline L LaneJ0(L a, L rs) {
+  using M = typename LaneTraits<L>::Mask;
+  const M far = a >= 3.0;
+  const L y = a * a * (1.0 / 9.0);
+  const L small =
+      1.0 + y * (-2.2499997 + y * (1.2656208 + y * (-0.3163866 + y * (0.0444479 + y * (-0.0039444 + y * 0.0002100)))));
+  if (!AnyLane(far)) return small;
+  return far ? LaneJ0Far<kChecked>(far ? a : L{} + 3.0, rs) : small;
 }
 
 // sr[k] = sum_i J0(a[k] x[i]) re[i], si[k] likewise with im, for k < count,
 // each sum taken in the order of i as the single-radius loop takes it; rsx[i]
-// = 1/sqrt(x[i]).
+// = 1/sqrt(x[i]), the x[i] ascending.
+template <bool kChecked, class L>
+void J0SumsOfGroup(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, L ak,
+                   L& accR, L& accI) {
+  const L rsa = 1.0 / LaneTraits<L>::Sqrt(ak);
+  std::size_t i = 0;
+  // The nodes where a lane's argument lies below 3 come first.
+  for (; i < n && AnyLane(ak * x[i] < 3.0); ++i) {
+    const L j0 = LaneJ0<kChecked>(ak * x[i], rsa * rsx[i]);
+    accR += j0 * re[i];
+    accI += j0 * im[i];
+  }
+  for (; i < n; ++i) {
+    const L j0 = LaneJ0Far<kChecked>(ak * x[i], rsa * rsx[i]);
+    accR += j0 * re[i];
+    accI += j0 * im[i];
+  }
+}
+
 template <class L>
 void J0SumsOf(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a,
               std::size_t count, double* sr, double* si) {
   constexpr int kL = LaneTraits<L>::kLanes;
   for (std::size_t k0 = 0; k0 < count; k0 += kL) {
-    L ak, rsa;
+    L ak = L{} + 0.0;
+    double aMax = 0.0;
     for (int l = 0; l < kL; ++l) {
       ak[l] = a[k0 + l < count ? k0 + l : count - 1];
-      rsa[l] = 1.0 / __builtin_sqrt(ak[l]);
+      aMax = aMax > ak[l] ? aMax : ak[l];
     }
     L accR = L{} + 0.0, accI = L{} + 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const L j0 = LaneJ0(ak * x[i], rsa * rsx[i]);
-      accR += j0 * re[i];
-      accI += j0 * im[i];
-    }
+    // The phase lies below the argument (the polynomial added to a - pi/4 is
+    // negative).
+    if (n > 0 && aMax * x[n - 1] < kLanePhaseMax)
+      J0SumsOfGroup<false>(x, rsx, re, im, n, ak, accR, accI);
+    else
+      J0SumsOfGroup<true>(x, rsx, re, im, n, ak, accR, accI);
     for (int l = 0; l < kL && k0 + l < count; ++l) {
       sr[k0 + l] = accR[l];
       si[k0 + l] = accI[l];

@@ -7,7 +7,7 @@
 namespace fennic::detail {
 
 // sr[k] = sum_i J0(a[k] x[i]) re[i] and si[k] = sum_i J0(a[k] x[i]) im[i]
-// for k < count (a[k] >= 0, x[i] >= 0, rsx[i] = 1/sqrt(x[i])), each sum
+// for k < count (a[k] >= 0, the x[i] >= 0 ascending, rsx[i] = 1/sqrt(x[i])), each sum
 // taken in the order of i. J0
 // is that of soil::BesselJ0 but for the cosine of its phase, computed in the
 // lanes, and 1/sqrt(a x) as the product of the two roots: within a few units
