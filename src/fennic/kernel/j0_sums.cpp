@@ -26,8 +26,8 @@ void J0SumsWithLanes(int lanes, const double* x, const double* rsx, const double
   J0SumsOf<V2>(x, rsx, re, im, n, a, count, sr, si);
 }
 
-void J0Sums(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a, std::size_t count,
-            double* sr, double* si) {
+void J0Sums(const double* x, const double* rsx, const double* re, const double* im, std::size_t n,
+            const double* a, std::size_t count, double* sr, double* si) {
   if (kAvx512) return J0SumsAvx512(x, rsx, re, im, n, a, count, sr, si);
   if (kAvx) return J0SumsAvx(x, rsx, re, im, n, a, count, sr, si);
   J0SumsOf<V2>(x, rsx, re, im, n, a, count, sr, si);

@@ -1,5 +1,6 @@
 // Sums of J0 times fixed weights for many radii at once, several radii per
-// instruction (four where the processor has AVX2, two otherwise).
+// instruction (eight where the processor has AVX-512, four where it has AVX2
+// and FMA, two otherwise).
 #pragma once
 
 #include <cstddef>
@@ -7,13 +8,13 @@
 namespace fennic::detail {
 
 // sr[k] = sum_i J0(a[k] x[i]) re[i] and si[k] = sum_i J0(a[k] x[i]) im[i]
-// for k < count (a[k] >= 0, the x[i] >= 0 ascending, rsx[i] = 1/sqrt(x[i])), each sum
-// taken in the order of i. J0
-// is that of soil::BesselJ0 but for the cosine of its phase, computed in the
-// lanes, and 1/sqrt(a x) as the product of the two roots: within a few units
-// in the last place of soil::BesselJ0.
-void J0Sums(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a, std::size_t count,
-            double* sr, double* si);
+// for k < count (a[k] >= 0, the x[i] >= 0 ascending, rsx[i] = 1/sqrt(x[i])),
+// each sum taken in the order of i. J0 is that of soil::BesselJ0 (its phase
+// to the bit) but for the cosine of the phase, computed in the lanes, the
+// amplitude's polynomial and 1/sqrt(a x) as the product of the two roots:
+// within a few units in the last place of soil::BesselJ0.
+void J0Sums(const double* x, const double* rsx, const double* re, const double* im, std::size_t n,
+            const double* a, std::size_t count, double* sr, double* si);
 // The same with a given number of radii per instruction: 2 on every
 // processor, 4 or 8 where the processor has what J0Sums asks for them (two
 // radii otherwise). For tests of each path.
