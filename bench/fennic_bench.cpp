@@ -29,6 +29,40 @@ void BM_FieldSubtracted(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldSubtracted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The flexible plate's field at a higher frequency (Arg: kappa), the same
+// abscissae as the window's.
+void BM_FieldAtKappa(benchmark::State& state) {
+  fennic::PlateParameters p = Defaults(false);
+  p.kappa = double(state.range(0));
+  for (auto _ : state) {
+    const fennic::DisplacementField field(p);
+    benchmark::DoNotOptimize(field.At(60, 60));
+  }
+}
+BENCHMARK(BM_FieldAtKappa)->Arg(1000)->Arg(22000)->Unit(benchmark::kMillisecond);
+
+// The octant of the flexible plate's field (Arg: kappa) by the single-radius
+// loop of soil::BesselJ0 that the lanes follow.
+void BM_FieldScalarLoop(benchmark::State& state) {
+  fennic::PlateParameters p = Defaults(false);
+  p.kappa = double(state.range(0));
+  const int g = p.gridLines, b = g / 2;
+  std::vector<soil::Complex> octant;
+  for (auto _ : state) {
+    const fennic::SubtractedQuadrature q(p.nu, p.zeta, p.kappa, p.intervalCount, p.stiff, fennic::kMeshRadiusMax);
+    octant.clear();
+    for (int j = b; j <= g; ++j) {
+      for (int k = b; k <= j; ++k) {
+        const double x = fennic::kHalfExtent * (j - b) / b, y = fennic::kHalfExtent * (k - b) / b;
+        octant.push_back(q.ScalarDisplacement(std::sqrt(x * x + y * y)));
+      }
+    }
+    benchmark::DoNotOptimize(octant.data());
+  }
+}
+BENCHMARK(BM_FieldScalarLoop)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldScalarLoop)->Arg(22000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The same octant of the same mesh, each node by the plain segment rule.
 void BM_FieldSegmentRule(benchmark::State& state) {
   const fennic::PlateParameters p = Defaults(state.range(0) != 0);
@@ -107,5 +141,30 @@ void BM_WindowFrame(benchmark::State& state) {
   state.counters["drawHeight"] = w->DrawHeight();
 }
 BENCHMARK(BM_WindowFrame)->Arg(400)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// START in the window at the defaults (arg 0: flexible plate, 1: stiff
+// plate): the field with the progress bar repainted before every mesh column,
+// then the events the click left pending. Each run begins, untimed, from a
+// field given up by entering an edit.
+void BM_WindowStart(benchmark::State& state) {
+  TFormFennic* w = BenchWindow();
+  w->resize(800, TFormFennic::kPanelTopHeight + 400 + TFormFennic::kPanelInputHeight);
+  w->RadioGroupPlate->SetItemIndex(int(state.range(0)));
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    state.PauseTiming();
+    w->EditEnter();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    w->Button2->Click();
+    QCoreApplication::processEvents();
+  }
+  state.counters["computed"] = w->FieldComputed() ? 1 : 0;
+}
+BENCHMARK(BM_WindowStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

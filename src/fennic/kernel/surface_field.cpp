@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "bessel.h"
+#include "j0_sums.h"
 #include "pi.h"
 #include "rayleigh.h"
 
@@ -186,8 +187,10 @@ SubtractedQuadrature::SubtractedQuadrature(double nu, double zeta, double kappa,
   const soil::Complex minusInverse = soil::Complex{-1.0, 0.0} / c;
   re_.resize(x_.size());
   im_.resize(x_.size());
+  rsx_.resize(x_.size());
   for (std::size_t i = 0; i < x_.size(); ++i) {
     const double x = x_[i];
+    rsx_[i] = 1.0 / std::sqrt(x);
     soil::Complex g;
     if (x == 0.0) {
       g = (0.5 * kappa) * c;
@@ -202,7 +205,20 @@ SubtractedQuadrature::SubtractedQuadrature(double nu, double zeta, double kappa,
   }
 }
 
+void SubtractedQuadrature::Displacements(const double* r, std::size_t count, soil::Complex* out) const {
+  std::vector<double> a(count), sr(count), si(count);
+  for (std::size_t k = 0; k < count; ++k) a[k] = kappaX_ * r[k];
+  detail::J0Sums(x_.data(), rsx_.data(), re_.data(), im_.data(), x_.size(), a.data(), count, sr.data(), si.data());
+  for (std::size_t k = 0; k < count; ++k) out[k] = {StaticDisplacement(r[k], stiff_) + sr[k], si[k]};
+}
+
 soil::Complex SubtractedQuadrature::Displacement(double r) const {
+  soil::Complex w;
+  Displacements(&r, 1, &w);
+  return w;
+}
+
+soil::Complex SubtractedQuadrature::ScalarDisplacement(double r) const {
   double sr = 0.0, si = 0.0;
   const double a = kappaX_ * r;
   for (std::size_t i = 0; i < x_.size(); ++i) {
@@ -232,15 +248,29 @@ DisplacementField::DisplacementField(const PlateParameters& parameters, const Pr
   if (!plain)
     quadrature.emplace(parameters_.nu, parameters_.zeta, parameters_.kappa,
                        parameters_.intervalCount, parameters_.stiff, kMeshRadiusMax);
+  std::vector<double> radii;
+  std::vector<soil::Complex> column;
   for (int j = b; j <= g; ++j) {
-    if (progress) progress(j - b);
+    if (progress) {
+      progress(j - b);
+      // The progress display may have painted with 256-bit instructions.
+      detail::ClearUpperVectorState();
+    }
+    radii.clear();
     for (int k = b; k <= j; ++k) {
       const double x = kHalfExtent * (j - b) / b, y = kHalfExtent * (k - b) / b;
-      const double r = std::sqrt(x * x + y * y);
-      const soil::Complex w =
-          plain ? SegmentRuleDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa, r,
-                                          parameters_.intervalCount, parameters_.stiff)
-                : quadrature->Displacement(r);
+      radii.push_back(std::sqrt(x * x + y * y));
+    }
+    column.resize(radii.size());
+    if (plain) {
+      for (std::size_t k = 0; k < radii.size(); ++k)
+        column[k] = SegmentRuleDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa, radii[k],
+                                            parameters_.intervalCount, parameters_.stiff);
+    } else {
+      quadrature->Displacements(radii.data(), radii.size(), column.data());
+    }
+    for (int k = b; k <= j; ++k) {
+      const soil::Complex w = column[static_cast<std::size_t>(k - b)];
       values_[index(j, k)] = w;
       values_[index(k, j)] = w;
     }

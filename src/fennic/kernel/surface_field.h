@@ -9,6 +9,7 @@
 // Lf(t) = J1(t) for the flexible plate, sin(t)/2 for the stiff plate.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -51,17 +52,25 @@ inline constexpr double kPlainRuleKappa = 22260.0;
 // to min(1e4, max(100, 100/kappa)) with max(p, ceil(4 L kappa (1 + rMax)/(2 pi)))
 // panels each (L the decade's length), at most 2n. The nodes, the weights and
 // everything but J0(kappa r x) are the same for every radius up to rMax: they
-// are computed once here, and each radius adds J0 times them.
+// are computed once here, and each radius adds J0 times them, several radii
+// per instruction (J0 the handbook form of soil::BesselJ0, its cosine
+// computed in the vector lanes).
 class SubtractedQuadrature {
  public:
   SubtractedQuadrature(double nu, double zeta, double kappa, int n, bool stiff, double rMax);
   soil::Complex Displacement(double r) const;
+  // w at the radii r[k], k < count, into out[k].
+  void Displacements(const double* r, std::size_t count, soil::Complex* out) const;
+  // w(r) with soil::BesselJ0 one node after the other (the values the lanes
+  // follow within 1e-12).
+  soil::Complex ScalarDisplacement(double r) const;
   int NodeCount() const { return static_cast<int>(x_.size()); }
 
  private:
   bool stiff_;
   double kappaX_;                // kappa, the factor of x in the argument of J0
   std::vector<double> x_;        // quadrature abscissae
+  std::vector<double> rsx_;      // 1/sqrt(x)
   std::vector<double> re_, im_;  // -weight/c' [alpha/Rf + c'/x] Lf(kappa x)
 };
 
