@@ -92,14 +92,20 @@ std::vector<PixelPoint> ProfileCurve(const MovingLoad& load, FieldKind kind, Fig
   const double sw = ValueScale(g, kind, factor);
   const double sign = kind == FieldKind::Displacement ? 1.0 : -1.0;
   const double d = canvas == FigureCanvas::Printer ? 0.0 : 0.25;
-  auto value = [&](double x) { return kind == FieldKind::Displacement ? load.W(x, z) : load.Szz(x, z); };
+  // The start point's x, then the 2N + 1 points of the profile.
+  const int count = 2 * n + 2;
+  std::vector<double> xs(count), zs(count, z), values(count);
+  xs[0] = -0.1;
+  for (int j = -n; j <= n; ++j) xs[j + n + 1] = ProfileX(j, n);
+  if (kind == FieldKind::Displacement)
+    load.W(xs.data(), zs.data(), count, values.data());
+  else
+    load.Szz(xs.data(), zs.data(), count, values.data());
   std::vector<PixelPoint> points;
-  points.reserve(2 * n + 2);
-  points.push_back({g.left, ToPixel(base + sign * sw * value(-0.1))});
-  for (int j = -n; j <= n; ++j) {
-    const double x = ProfileX(j, n);
-    points.push_back({ToPixel(g.c + g.sx * x), ToPixel(base + d + sign * sw * value(x))});
-  }
+  points.reserve(count);
+  points.push_back({g.left, ToPixel(base + sign * sw * values[0])});
+  for (int j = 1; j < count; ++j)
+    points.push_back({ToPixel(g.c + g.sx * xs[j]), ToPixel(base + d + sign * sw * values[j])});
   return points;
 }
 
