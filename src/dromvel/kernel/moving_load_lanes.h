@@ -160,7 +160,7 @@ inline L Atan2Core(L y, L x) {
   const auto steep = ay > ax;
   const L a = (steep ? ax : ay) / (steep ? ay : ax);
   const auto low = a < 0.4375, mid = a < 0.6875;
-  const L xr = low ? a : (mid ? (2.0 * a - 1.0) / (2.0 + a) : (a - 1.0) / (a + 1.0));
+  const L xr = low ? a : (mid ? 2.0 * a - 1.0 : a - 1.0) / (mid ? 2.0 + a : a + 1.0);
   const L hi = low ? L{} : (mid ? Broadcast<L>(kAtanHi0) : Broadcast<L>(kAtanHi1));
   const L lo = low ? L{} : (mid ? Broadcast<L>(kAtanLo0) : Broadcast<L>(kAtanLo1));
   const L z = xr * xr;

@@ -23,10 +23,8 @@ FigureGeometry Complete(int cw, int ch, int left, int top) {
 }  // namespace
 
 int ToPixel(double v) {
-  if (std::isnan(v)) return -1000000000;
-  if (v > 1e9) return 1000000000;
-  if (v < -1e9) return -1000000000;
-  return static_cast<int>(v);
+  const double held = v > 1e9 ? 1e9 : (v >= -1e9 ? v : -1e9);  // a NaN fails both
+  return static_cast<int>(held);
 }
 
 FigureGeometry ScreenFigureGeometry(int clientWidth, int clientHeight, int panelTitleHeight,
@@ -93,19 +91,25 @@ std::vector<PixelPoint> ProfileCurve(const MovingLoad& load, FieldKind kind, Fig
   const double sign = kind == FieldKind::Displacement ? 1.0 : -1.0;
   const double d = canvas == FigureCanvas::Printer ? 0.0 : 0.25;
   // The start point's x, then the 2N + 1 points of the profile.
+  // The abscissae are those of every profile of the figure: formed once per N.
   const int count = 2 * n + 2;
-  std::vector<double> xs(count), zs(count, z), values(count);
-  xs[0] = -0.1;
-  for (int j = -n; j <= n; ++j) xs[j + n + 1] = ProfileX(j, n);
+  thread_local std::vector<double> xs, zs, values;
+  thread_local int formedFor = -1;
+  if (formedFor != n) {
+    xs.resize(count);
+    xs[0] = -0.1;
+    for (int j = -n; j <= n; ++j) xs[j + n + 1] = ProfileX(j, n);
+    formedFor = n;
+  }
+  zs.assign(count, z);
+  values.resize(count);
   if (kind == FieldKind::Displacement)
     load.W(xs.data(), zs.data(), count, values.data());
   else
     load.Szz(xs.data(), zs.data(), count, values.data());
-  std::vector<PixelPoint> points;
-  points.reserve(count);
-  points.push_back({g.left, ToPixel(base + sign * sw * values[0])});
-  for (int j = 1; j < count; ++j)
-    points.push_back({ToPixel(g.c + g.sx * xs[j]), ToPixel(base + d + sign * sw * values[j])});
+  std::vector<PixelPoint> points(count);
+  points[0] = {g.left, ToPixel(base + sign * sw * values[0])};
+  for (int j = 1; j < count; ++j) points[j] = {ToPixel(g.c + g.sx * xs[j]), ToPixel(base + d + sign * sw * values[j])};
   return points;
 }
 
