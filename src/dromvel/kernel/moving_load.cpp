@@ -72,6 +72,22 @@ Derived Derive(double nu, double zeta, double a) {
 // R = conj(G / (2 F)), the Rayleigh ratio (A + B) / (2 (A - B)).
 Complex RayleighRatio(const Derived& d) { return Conj(d.G / (2.0 * d.F)); }
 
+// Log((xi + 1)/xi) for xi = X + iY, Y >= 0, with X1 = X + 1 formed by the
+// caller as (x + 1) + Im(root) z, so that it keeps its digits next to the
+// point x = -1: the real part 0.5 ln(|xi + 1|^2 / |xi|^2) and the argument
+// -atan2(Y, X (X + 1) + Y^2) in [-pi, 0].
+Complex LogShift(double X, double X1, double Y) {
+  const double den = X * X + Y * Y;
+  const double r = (X + X1) / den;
+  const double L = r > -0.5 ? 0.5 * std::log1p(r) : 0.5 * std::log((X1 * X1 + Y * Y) / den);
+  return {L, -std::atan2(Y, X * X1 + Y * Y)};
+}
+
+// Log(1 + w) for |w| < 1/2.
+Complex Log1p(Complex w) {
+  return {0.5 * std::log1p(w.re * (2.0 + w.re) + w.im * w.im), std::atan2(w.im, 1.0 + w.re)};
+}
+
 }  // namespace
 
 double ShearRootRe(double a, double zeta) { return DampedRoot(a, zeta, 1.0).re; }
@@ -115,8 +131,23 @@ double MovingLoad::W(double x, double z) const {
     const Complex bracket = (diff / xs) / xp + k_.halfConjU / xp;
     return std::ldexp(Re(k_.wFactor * bracket), -e);
   }
-  bool unused = false;
-  return lanes::WAt(k_, x, z, unused);
+  bool uncovered = false;
+  const double w = lanes::WAt(k_, x, z, uncovered);
+  return uncovered ? WByLibrary(x, z) : w;
+}
+
+double MovingLoad::WByLibrary(double x, double z) const {
+  const Complex& s = k_.s;
+  const Complex& p = k_.p;
+  const Complex xs = {x + s.im * z, s.re * z};
+  const Complex xp = {x + p.im * z, p.re * z};
+  const double x1 = x + 1.0;
+  const double xs1 = x1 + s.im * z, xp1 = x1 + p.im * z;
+  const Complex diff = TimesI(z * Conj(k_.dps));
+  const Complex w = (diff / xs) / Complex{xp1, xp.im};
+  const Complex Lp = LogShift(xp.re, xp1, xp.im);
+  const Complex LsLp = Norm(w) < 0.25 ? Log1p(w) : LogShift(xs.re, xs1, xs.im) - Lp;
+  return Re(k_.wFactor * (LsLp + k_.halfConjU * Lp));
 }
 
 // Szz = -0.5 Im[1/(pi (x - i s z)) + 1/(pi (x - i p z))]
@@ -129,8 +160,21 @@ double MovingLoad::Szz(double x, double z) const {
     std::frexp(big, &e);
     return std::ldexp(Szz(std::ldexp(x, -e), std::ldexp(z, -e)), -e);
   }
-  bool unused = false;
-  return lanes::SzzAt(k_, x, z, unused);
+  bool uncovered = false;
+  const double szz = lanes::SzzAt(k_, x, z, uncovered);
+  return uncovered ? SzzByLibrary(x, z) : szz;
+}
+
+double MovingLoad::SzzByLibrary(double x, double z) const {
+  const Complex& s = k_.s;
+  const Complex& p = k_.p;
+  const double Es = x + s.im * z, Ys = s.re * z;
+  const double Ep = x + p.im * z, Yp = p.re * z;
+  const double Ns = Es * Es + Ys * Ys, Np = Ep * Ep + Yp * Yp;
+  const double mean = -0.5 * (Ys / (soil::kPi * Ns) + Yp / (soil::kPi * Np));
+  const Complex zs = {Es, -Ys}, zp = {Ep, -Yp};
+  const Complex q = (TimesI(z * k_.dps) / zs) / zp;
+  return mean + Re(q * k_.sFactor);
 }
 
 double DisplacementW(double nu, double zeta, double vc, double x, double z) {

@@ -50,6 +50,13 @@ class MovingLoad {
   // several points at once in vector lanes.
   void W(const double* x, const double* z, int n, double* out) const;
   void Szz(const double* x, const double* z, int n, double* out) const;
+  // The same solution for max(|x|, z) <= 2^300 with the C library's log1p,
+  // log and atan2 and the scaled complex quotient, each quotient formed
+  // separately: W and Szz take these values where the polynomial forms over
+  // the vector lanes (moving_load_lanes.h) do not cover the arguments (parts
+  // beyond about 2^+-500); elsewhere the two agree to rounding.
+  double WByLibrary(double x, double z) const;
+  double SzzByLibrary(double x, double z) const;
 
   // Everything that depends on (nu, zeta, v/c) only.
   struct Coefficients {

@@ -65,6 +65,8 @@ template <class L>
 using UnsignedMask = typename MaskOf<L>::unsigned_type;
 
 inline bool Not(bool a) { return !a; }
+inline bool And(bool a, bool b) { return a && b; }
+inline M2 And(M2 a, M2 b) { return a & b; }
 inline M2 Not(M2 a) { return ~a; }
 
 inline long long BitsOf(double a) { return std::bit_cast<long long>(a); }
@@ -73,6 +75,7 @@ inline M2 BitsOf(V2 a) { return (M2)a; }
 inline V2 FromBits(M2 a) { return (V2)a; }
 #if defined(__AVX__)
 inline M4 Not(M4 a) { return ~a; }
+inline M4 And(M4 a, M4 b) { return a & b; }
 inline M4 BitsOf(V4 a) { return (M4)a; }
 inline V4 FromBits(M4 a) { return (V4)a; }
 #endif
@@ -178,54 +181,28 @@ inline auto Atan2Covered(L y, L x) {
   return (big > 0.0) & (big <= DBL_MAX);
 }
 
-// ---- one point, or lanes with a flag ----
+// ---- the solution ----
 //
-// For one point the uncovered cases are taken at once; for lanes they set
-// the flag of the lane.
+// A lane whose arguments these forms do not cover sets its flag (a bool for
+// one point, the lane's mask for a vector); its value is then taken from the
+// C-library form (MovingLoad::WByLibrary, SzzByLibrary).
 
-inline double Log1pOrLog(double t, bool useRatio, double ratio, bool&) {
-  const LogArgument<double> a = LogArgumentOf(t, useRatio, ratio);
-  if (!LogCovered(a.u)) return useRatio ? std::log(ratio) : std::log1p(t);
-  return LogCore(a.u, a.c);
-}
-template <class L>
-inline L Log1pOrLog(L t, Mask<L> useRatio, L ratio, Mask<L>& flag) {
+template <class L, class F>
+inline L Log1pOrLog(L t, F useRatio, L ratio, F& flag) {
   const LogArgument<L> a = LogArgumentOf(t, useRatio, ratio);
-  flag |= ~LogCovered(a.u);
+  flag |= Not(LogCovered(a.u));
   return LogCore(a.u, a.c);
 }
-inline double Atan2(double y, double x, bool&) {
-  if (!Atan2Covered(y, x)) return std::atan2(y, x);
+template <class L, class F>
+inline L Atan2(L y, L x, F& flag) {
+  flag |= Not(Atan2Covered(y, x));
   return Atan2Core(y, x);
 }
-template <class L>
-inline L Atan2(L y, L x, Mask<L>& flag) {
-  flag |= ~Atan2Covered(y, x);
-  return Atan2Core(y, x);
-}
-
-template <class L>
-struct C {
-  L re, im;
-};
-
-// n / d: for one point soil's quotient (scaled where the parts demand it);
-// for lanes the plain form, with the lanes flagged where soil's would scale.
-inline C<double> Quotient(C<double> n, C<double> d, bool&) {
-  const soil::Complex q = soil::Complex{n.re, n.im} / soil::Complex{d.re, d.im};
-  return {q.re, q.im};
-}
-template <class L>
-inline auto InRange(L b) {
-  return (b >= 0x1p-480) & (b <= 0x1p480);
-}
-template <class L>
-inline C<L> Quotient(C<L> n, C<L> d, Mask<L>& flag) {
-  const L bn = Abs(n.re) > Abs(n.im) ? Abs(n.re) : Abs(n.im);
-  const L bd = Abs(d.re) > Abs(d.im) ? Abs(d.re) : Abs(d.im);
-  flag |= ~(InRange(bd) & (InRange(bn) | (bn == 0.0)));
-  const L m = d.re * d.re + d.im * d.im;
-  return {(n.re * d.re + n.im * d.im) / m, (n.im * d.re - n.re * d.im) / m};
+// 1/d where d lies in [2^-1000, 2^1000] (flagged elsewhere).
+template <class L, class F>
+inline L Reciprocal(L d, F& flag) {
+  flag |= Not((d >= 0x1p-1000) & (d <= 0x1p1000));
+  return 1.0 / d;
 }
 
 // k holds s, p, dps = p - s, halfConjU = 0.5 conj(u), wFactor and sFactor
@@ -235,32 +212,38 @@ inline C<L> Quotient(C<L> n, C<L> d, Mask<L>& flag) {
 // scaled by a power of two (one point at a time).
 inline constexpr double kLargeCoordinate = 0x1p300;
 
-// w at (x, z) with max(|x|, z) <= kLargeCoordinate: see MovingLoad::W.
+// w (1 + 4 zeta^2)(1 - nu) = Re{ C [(Ls - Lp) + 0.5 conj(u) Lp] }, Ls = Log((xs + 1)/xs),
+// Lp = Log((xp + 1)/xp), xs = x + sI z + i sR z, xp likewise; Ls - Lp = Log(1 + w) with
+// w = i z conj(p - s) / (xs (xp + 1)), taken so where |w| < 1/2. Each Log((xi + 1)/xi),
+// xi = X + iY, is 0.5 log(1 + (2X + 1)/|xi|^2) (or 0.5 log(|xi + 1|^2/|xi|^2) where
+// that argument is below 1/2) - i atan2(Y, X (X + 1) + Y^2), with X + 1 formed as
+// (x + 1) + Im(root) z, so that it keeps its digits next to x = -1.
 template <class L, class K, class F>
 inline L WAt(const K& k, L x, L z, F& flag) {
   const soil::Complex& s = k.s;
   const soil::Complex& p = k.p;
-  const C<L> xs = {x + s.im * z, s.re * z};
-  const C<L> xp = {x + p.im * z, p.re * z};
+  const L Xs = x + s.im * z, Ys = s.re * z;
+  const L Xp = x + p.im * z, Yp = p.re * z;
   const L x1 = x + 1.0;
-  const L xs1 = x1 + s.im * z, xp1 = x1 + p.im * z;
-  // i z conj(p - s)
-  const L dRe = z * k.dps.re, dIm = z * -k.dps.im;
-  const C<L> diff = {-dIm, dRe};
-  const C<L> w = Quotient(Quotient(diff, xs, flag), C<L>{xp1, xp.im}, flag);
-  // Lp = Log((xp + 1)/xp): 0.5 ln(|xp + 1|^2 / |xp|^2) - i atan2(Y, X (X + 1) + Y^2).
-  const L denP = xp.re * xp.re + xp.im * xp.im;
-  const L rP = (xp.re + xp1) / denP;
-  const L LpRe = 0.5 * Log1pOrLog(rP, Not(rP > -0.5), (xp1 * xp1 + xp.im * xp.im) / denP, flag);
-  const L LpIm = -Atan2(xp.im, xp.re * xp1 + xp.im * xp.im, flag);
-  // Ls - Lp: Log(1 + w) where |w| < 1/2, else Log((xs + 1)/xs) - Lp.
-  const auto near = w.re * w.re + w.im * w.im < 0.25;
-  const L denS = xs.re * xs.re + xs.im * xs.im;
-  const L rS = (xs.re + xs1) / denS;
-  const L wt = w.re * (2.0 + w.re) + w.im * w.im;
-  const auto farRatio = Not(near) & Not(rS > -0.5);
-  const L sLog = 0.5 * Log1pOrLog(near ? wt : rS, farRatio, (xs1 * xs1 + xs.im * xs.im) / denS, flag);
-  const L sAngle = Atan2(near ? w.im : xs.im, near ? 1.0 + w.re : xs.re * xs1 + xs.im * xs.im, flag);
+  const L Xs1 = x1 + s.im * z, Xp1 = x1 + p.im * z;
+  // i z conj(p - s) over D = xs (xp + 1), as i z conj(p - s) conj(D) / |D|^2.
+  const L dr = z * k.dps.im, di = z * k.dps.re;
+  const L Dr = Xs * Xp1 - Ys * Yp, Di = Xs * Yp + Ys * Xp1;
+  const L invD = Reciprocal(Dr * Dr + Di * Di, flag);
+  const L wr = (dr * Dr + di * Di) * invD, wi = (di * Dr - dr * Di) * invD;
+  // Lp
+  const L invP = Reciprocal(Xp * Xp + Yp * Yp, flag);
+  const L rP = (Xp + Xp1) * invP;
+  const L LpRe = 0.5 * Log1pOrLog(rP, Not(rP > -0.5), (Xp1 * Xp1 + Yp * Yp) * invP, flag);
+  const L LpIm = -Atan2(Yp, Xp * Xp1 + Yp * Yp, flag);
+  // Ls - Lp
+  const auto near = wr * wr + wi * wi < 0.25;
+  const L invS = Reciprocal(Xs * Xs + Ys * Ys, flag);
+  const L rS = (Xs + Xs1) * invS;
+  const L wt = wr * (2.0 + wr) + wi * wi;
+  const auto farRatio = And(Not(near), Not(rS > -0.5));
+  const L sLog = 0.5 * Log1pOrLog(near ? wt : rS, farRatio, (Xs1 * Xs1 + Ys * Ys) * invS, flag);
+  const L sAngle = Atan2(near ? wi : Ys, near ? 1.0 + wr : Xs * Xs1 + Ys * Ys, flag);
   const L bRe = near ? sLog : sLog - LpRe;
   const L bIm = near ? sAngle : -sAngle - LpIm;
   const soil::Complex& h = k.halfConjU;
@@ -269,7 +252,9 @@ inline L WAt(const K& k, L x, L z, F& flag) {
   return k.wFactor.re * re - k.wFactor.im * im;
 }
 
-// Szz at (x, z) with max(|x|, z) <= kLargeCoordinate: see MovingLoad::Szz.
+// Szz = -0.5 Im[1/(pi (x - i s z)) + 1/(pi (x - i p z))]
+//       + Re[ i z (p - s) / (pi (x - i s z)(x - i p z)) i conj(R) ],
+// over the common denominator Ns Np, Ns = |x - i s z|^2, Np likewise.
 template <class L, class K, class F>
 inline L SzzAt(const K& k, L x, L z, F& flag) {
   const soil::Complex& s = k.s;
@@ -277,12 +262,13 @@ inline L SzzAt(const K& k, L x, L z, F& flag) {
   const L Es = x + s.im * z, Ys = s.re * z;
   const L Ep = x + p.im * z, Yp = p.re * z;
   const L Ns = Es * Es + Ys * Ys, Np = Ep * Ep + Yp * Yp;
-  const L mean = -0.5 * (Ys / (soil::kPi * Ns) + Yp / (soil::kPi * Np));
-  const C<L> zs = {Es, -Ys}, zp = {Ep, -Yp};
-  // i z (p - s)
-  const L dRe = z * k.dps.re, dIm = z * k.dps.im;
-  const C<L> q = Quotient(Quotient(C<L>{-dIm, dRe}, zs, flag), zp, flag);
-  return mean + (q.re * k.sFactor.re - q.im * k.sFactor.im);
+  flag |= Not((Ns >= 0x1p-500) & (Ns <= 0x1p500) & (Np >= 0x1p-500) & (Np <= 0x1p500));
+  // i z (p - s) (Es + i Ys)(Ep + i Yp)
+  const L nr = -(z * k.dps.im), ni = z * k.dps.re;
+  const L Pr = Es * Ep - Ys * Yp, Pi = Es * Yp + Ys * Ep;
+  const L Qr = nr * Pr - ni * Pi, Qi = nr * Pi + ni * Pr;
+  const L num = (Qr * k.sFactor.re - Qi * k.sFactor.im) - (0.5 / soil::kPi) * (Ys * Np + Yp * Ns);
+  return num / (Ns * Np);
 }
 
 }  // namespace
