@@ -1,6 +1,6 @@
 // The moving-load solution at a point, written once for a lane type: double
 // for one point, or a GCC vector of two (four, where the file is compiled for
-// AVX2) doubles for as many points at once. Lane by lane the operations are
+// AVX2, eight for AVX-512) doubles for as many points at once. Lane by lane the operations are
 // the same IEEE operations in the same order, so every lane type gives the
 // same bits; the files compiled for different instruction sets keep their own
 // copies (internal linkage).
@@ -38,6 +38,8 @@ using V2 = double __attribute__((vector_size(16)));
 using M2 = long __attribute__((vector_size(16)));  // what a comparison gives
 using V4 = double __attribute__((vector_size(32)));
 using M4 = long __attribute__((vector_size(32)));
+using V8 = double __attribute__((vector_size(64)));
+using M8 = long __attribute__((vector_size(64)));
 
 // The integer vector of a lane type's comparisons and bits.
 template <class L>
@@ -59,6 +61,13 @@ struct MaskOf<V4> {
   using unsigned_type = unsigned long __attribute__((vector_size(32)));
 };
 #endif
+#if defined(__AVX512F__)
+template <>
+struct MaskOf<V8> {
+  using type = M8;
+  using unsigned_type = unsigned long __attribute__((vector_size(64)));
+};
+#endif
 template <class L>
 using Mask = typename MaskOf<L>::type;
 template <class L>
@@ -78,6 +87,12 @@ inline M4 Not(M4 a) { return ~a; }
 inline M4 And(M4 a, M4 b) { return a & b; }
 inline M4 BitsOf(V4 a) { return (M4)a; }
 inline V4 FromBits(M4 a) { return (V4)a; }
+#endif
+#if defined(__AVX512F__)
+inline M8 Not(M8 a) { return ~a; }
+inline M8 And(M8 a, M8 b) { return a & b; }
+inline M8 BitsOf(V8 a) { return (M8)a; }
+inline V8 FromBits(M8 a) { return (V8)a; }
 #endif
 
 inline constexpr long long kSign = static_cast<long long>(0x8000000000000000ull);

@@ -32,6 +32,13 @@ inline bool Any(M2 m) {
 #if defined(__AVX__)
 inline bool Any(M4 m) { return __builtin_ia32_movmskpd256((V4)m) != 0; }
 #endif
+#if defined(__AVX512F__)
+inline bool Any(M8 m) {
+  M4 half[2];
+  __builtin_memcpy(half, &m, sizeof m);
+  return Any(half[0] | half[1]);
+}
+#endif
 
 template <class L, bool kW>
 void RowOf(const MovingLoad& load, const double* x, const double* z, int n, double* out) {
