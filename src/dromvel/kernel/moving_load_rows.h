@@ -1,8 +1,7 @@
 // Rows of points through the lane forms of moving_load_lanes.h: as many
 // points per instruction as the lane type holds; a group with a lane the
 // lane form does not cover (flagged, or a coordinate beyond
-// kLargeCoordinate) and the remainder of the row are evaluated one point at
-// a time, with the same bits.
+// kLargeCoordinate) is evaluated one point at a time, with the same bits.
 #pragma once
 
 #include "moving_load.h"
@@ -40,22 +39,37 @@ inline bool Any(M8 m) {
 }
 #endif
 
+// Points i .. i + kLanes - 1 of the row into out (the group at i), or one by
+// one where a lane is flagged.
+template <class L, bool kW>
+inline void GroupOf(const MovingLoad& load, const double* x, const double* z, double* out) {
+  constexpr int kLanes = sizeof(L) / sizeof(double);
+  const MovingLoad::Coefficients& k = load.Factors();
+  const L xv = LoadLanes<L>(x), zv = LoadLanes<L>(z);
+  Mask<L> flag = (Abs(xv) > kLargeCoordinate) | (zv > kLargeCoordinate);
+  const L v = kW ? WAt(k, xv, zv, flag) : SzzAt(k, xv, zv, flag);
+  if (Any(flag)) [[unlikely]] {
+    for (int j = 0; j < kLanes; ++j) out[j] = kW ? load.W(x[j], z[j]) : load.Szz(x[j], z[j]);
+  } else {
+    StoreLanes(out, v);
+  }
+}
+
+// The remainder of the row (fewer points than lanes) goes through one group
+// whose other lanes repeat its last point.
 template <class L, bool kW>
 void RowOf(const MovingLoad& load, const double* x, const double* z, int n, double* out) {
   constexpr int kLanes = sizeof(L) / sizeof(double);
-  const MovingLoad::Coefficients& k = load.Factors();
   int i = 0;
-  for (; i + kLanes <= n; i += kLanes) {
-    const L xv = LoadLanes<L>(x + i), zv = LoadLanes<L>(z + i);
-    Mask<L> flag = (Abs(xv) > kLargeCoordinate) | (zv > kLargeCoordinate);
-    const L v = kW ? WAt(k, xv, zv, flag) : SzzAt(k, xv, zv, flag);
-    if (Any(flag)) [[unlikely]] {
-      for (int j = i; j < i + kLanes; ++j) out[j] = kW ? load.W(x[j], z[j]) : load.Szz(x[j], z[j]);
-    } else {
-      StoreLanes(out + i, v);
-    }
+  for (; i + kLanes <= n; i += kLanes) GroupOf<L, kW>(load, x + i, z + i, out + i);
+  if (i == n) return;
+  double xr[kLanes], zr[kLanes], vr[kLanes];
+  for (int j = 0; j < kLanes; ++j) {
+    xr[j] = x[i + j < n ? i + j : n - 1];
+    zr[j] = z[i + j < n ? i + j : n - 1];
   }
-  for (; i < n; ++i) out[i] = kW ? load.W(x[i], z[i]) : load.Szz(x[i], z[i]);
+  GroupOf<L, kW>(load, xr, zr, vr);
+  for (int j = 0; i + j < n; ++j) out[i + j] = vr[j];
 }
 
 }  // namespace
