@@ -118,10 +118,12 @@ inline constexpr double kLg1 = 6.666666666666735130e-01, kLg2 = 3.99999999994094
                         kLg7 = 1.479819860511658591e-01;
 inline constexpr double kSqrt2 = 1.4142135623730951;
 
-// log u + c for a positive normal u, c a correction small beside the last
-// place of log u.
-template <class L>
-inline L LogCore(L u, L c) {
+// log u + d / u for a positive normal u, where keep holds (else log u): d
+// the rounding error of u = 1 + t, small beside the last place of u, and
+// 1/u = 2^-k / (1 + f) to a relative 1.2 % (six terms of the series in f),
+// which is far below the last place of the logarithm.
+template <class L, class C>
+inline L LogCore(L u, L d, C keep) {
   const Mask<L> bits = BitsOf(u);
   // The exponent as a double: 2^52 + biased exponent, exactly, less 2^52 + 1023.
   const Mask<L> biased = (Mask<L>)((UnsignedMask<L>)bits >> 52);
@@ -131,6 +133,10 @@ inline L LogCore(L u, L c) {
   const L m = high ? 0.5 * m1 : m1;
   const L k = high ? e + 1.0 : e;
   const L f = m - 1.0;
+  // 2^-k: the biased exponent 1023 - k in the low bits of 2^52 + (1023 - k), shifted into place.
+  const L scale = FromBits(BitsOf((1023.0 - k) + 0x1p52) << 52);
+  const L inverse = scale * (1.0 - f * (1.0 - f * (1.0 - f * (1.0 - f * (1.0 - f)))));
+  const L c = keep ? d * inverse : L{};
   const L hfsq = 0.5 * f * f;
   const L s = f / (2.0 + f);
   const L z = s * s;
@@ -141,17 +147,18 @@ inline L LogCore(L u, L c) {
   return k * kLn2Hi - ((hfsq - (s * (hfsq + R) + (k * kLn2Lo + c))) - f);
 }
 
-// The argument u = 1 + t (or, with ratio chosen, u = ratio) and the
-// correction of log(1 + t) for the rounding of 1 + t.
+// The argument u = 1 + t (or, with ratio chosen, u = ratio), the rounding
+// error d of 1 + t and whether it is kept (not for the ratio, nor where u
+// is beyond 2^53 and d/u below every last place).
 template <class L>
 struct LogArgument {
-  L u, c;
+  L u, d;
 };
 template <class L, class C>
 inline LogArgument<L> LogArgumentOf(L t, C useRatio, L ratio) {
   const L u1 = 1.0 + t;
-  const L c1 = (u1 >= 2.0 ? 1.0 - (u1 - t) : t - (u1 - 1.0)) / u1;
-  return {useRatio ? ratio : u1, useRatio ? L{} : c1};
+  const L d = u1 >= 2.0 ? 1.0 - (u1 - t) : t - (u1 - 1.0);
+  return {useRatio ? ratio : u1, d};
 }
 template <class L>
 inline auto LogCovered(L u) {
@@ -176,9 +183,11 @@ template <class L>
 inline L Atan2Core(L y, L x) {
   const L ax = Abs(x), ay = Abs(y);
   const auto steep = ay > ax;
-  const L a = (steep ? ax : ay) / (steep ? ay : ax);
-  const auto low = a < 0.4375, mid = a < 0.6875;
-  const L xr = low ? a : (mid ? 2.0 * a - 1.0 : a - 1.0) / (mid ? 2.0 + a : a + 1.0);
+  const L small = steep ? ax : ay, big = steep ? ay : ax;
+  // a = small/big, reduced in one quotient: a, (2a - 1)/(2 + a) or (a - 1)/(a + 1).
+  const auto low = small < 0.4375 * big, mid = small < 0.6875 * big;
+  const L xr = (low ? small : (mid ? 2.0 * small - big : small - big)) /
+               (low ? big : (mid ? 2.0 * big + small : small + big));
   const L hi = low ? L{} : (mid ? Broadcast<L>(kAtanHi0) : Broadcast<L>(kAtanHi1));
   const L lo = low ? L{} : (mid ? Broadcast<L>(kAtanLo0) : Broadcast<L>(kAtanLo1));
   const L z = xr * xr;
@@ -193,7 +202,7 @@ inline L Atan2Core(L y, L x) {
 template <class L>
 inline auto Atan2Covered(L y, L x) {
   const L big = Abs(x) > Abs(y) ? Abs(x) : Abs(y);
-  return (big > 0.0) & (big <= DBL_MAX);
+  return (big >= 0x1p-1000) & (big <= 0x1p1000);
 }
 
 // ---- the solution ----
@@ -206,7 +215,7 @@ template <class L, class F>
 inline L Log1pOrLog(L t, F useRatio, L ratio, F& flag) {
   const LogArgument<L> a = LogArgumentOf(t, useRatio, ratio);
   flag |= Not(LogCovered(a.u));
-  return LogCore(a.u, a.c);
+  return LogCore(a.u, a.d, And(Not(useRatio), a.u < 0x1p53));
 }
 template <class L, class F>
 inline L Atan2(L y, L x, F& flag) {
