@@ -91,15 +91,25 @@ std::vector<PixelPoint> ProfileCurve(const MovingLoad& load, FieldKind kind, Fig
   const double sign = kind == FieldKind::Displacement ? 1.0 : -1.0;
   const double d = canvas == FigureCanvas::Printer ? 0.0 : 0.25;
   // The start point's x, then the 2N + 1 points of the profile.
-  // The abscissae are those of every profile of the figure: formed once per N.
+  // The abscissae and their pixel columns are those of every profile of the
+  // figure: formed once per figure.
   const int count = 2 * n + 2;
   thread_local std::vector<double> xs, zs, values;
-  thread_local int formedFor = -1;
-  if (formedFor != n) {
+  thread_local std::vector<int> px;
+  thread_local int formedN = -1, formedC = 0;
+  thread_local double formedSx = 0.0;
+  if (formedN != n || formedC != g.c || !(formedSx == g.sx)) {
     xs.resize(count);
+    px.resize(count);
     xs[0] = -0.1;
-    for (int j = -n; j <= n; ++j) xs[j + n + 1] = ProfileX(j, n);
-    formedFor = n;
+    px[0] = 0;
+    for (int j = -n; j <= n; ++j) {
+      xs[j + n + 1] = ProfileX(j, n);
+      px[j + n + 1] = ToPixel(g.c + g.sx * xs[j + n + 1]);
+    }
+    formedN = n;
+    formedC = g.c;
+    formedSx = g.sx;
   }
   zs.assign(count, z);
   values.resize(count);
@@ -109,7 +119,8 @@ std::vector<PixelPoint> ProfileCurve(const MovingLoad& load, FieldKind kind, Fig
     load.Szz(xs.data(), zs.data(), count, values.data());
   std::vector<PixelPoint> points(count);
   points[0] = {g.left, ToPixel(base + sign * sw * values[0])};
-  for (int j = 1; j < count; ++j) points[j] = {ToPixel(g.c + g.sx * xs[j]), ToPixel(base + d + sign * sw * values[j])};
+  const double level = base + d, scale = sign * sw;
+  for (int j = 1; j < count; ++j) points[j] = {px[j], ToPixel(level + scale * values[j])};
   return points;
 }
 
