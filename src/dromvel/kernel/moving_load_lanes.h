@@ -276,9 +276,23 @@ inline L WAt(const K& k, L x, L z, F& flag) {
   return k.wFactor.re * re - k.wFactor.im * im;
 }
 
+// n / d formed as it stands (soil's quotient where no part needs scaling:
+// the larger parts of n and d in [2^-480, 2^480], or n = 0; flagged elsewhere).
+template <class L, class F>
+inline void Quotient(L nr, L ni, L dr, L di, F& flag, L& qr, L& qi) {
+  const L bn = Abs(nr) > Abs(ni) ? Abs(nr) : Abs(ni);
+  const L bd = Abs(dr) > Abs(di) ? Abs(dr) : Abs(di);
+  const auto dIn = (bd >= 0x1p-480) & (bd <= 0x1p480);
+  const auto nIn = ((bn >= 0x1p-480) & (bn <= 0x1p480)) | (bn == 0.0);
+  flag |= Not(And(dIn, nIn));
+  const L m = dr * dr + di * di;
+  qr = (nr * dr + ni * di) / m;
+  qi = (ni * dr - nr * di) / m;
+}
+
 // Szz = -0.5 Im[1/(pi (x - i s z)) + 1/(pi (x - i p z))]
-//       + Re[ i z (p - s) / (pi (x - i s z)(x - i p z)) i conj(R) ],
-// over the common denominator Ns Np, Ns = |x - i s z|^2, Np likewise.
+//       + Re[ i z (p - s) / (pi (x - i s z)(x - i p z)) i conj(R) ]:
+// the operations of MovingLoad::SzzByLibrary, to the bit.
 template <class L, class K, class F>
 inline L SzzAt(const K& k, L x, L z, F& flag) {
   const soil::Complex& s = k.s;
@@ -286,13 +300,13 @@ inline L SzzAt(const K& k, L x, L z, F& flag) {
   const L Es = x + s.im * z, Ys = s.re * z;
   const L Ep = x + p.im * z, Yp = p.re * z;
   const L Ns = Es * Es + Ys * Ys, Np = Ep * Ep + Yp * Yp;
-  flag |= Not((Ns >= 0x1p-500) & (Ns <= 0x1p500) & (Np >= 0x1p-500) & (Np <= 0x1p500));
-  // i z (p - s) (Es + i Ys)(Ep + i Yp)
+  const L mean = -0.5 * (Ys / (soil::kPi * Ns) + Yp / (soil::kPi * Np));
+  // (i z (p - s) / (Es - i Ys)) / (Ep - i Yp)
   const L nr = -(z * k.dps.im), ni = z * k.dps.re;
-  const L Pr = Es * Ep - Ys * Yp, Pi = Es * Yp + Ys * Ep;
-  const L Qr = nr * Pr - ni * Pi, Qi = nr * Pi + ni * Pr;
-  const L num = (Qr * k.sFactor.re - Qi * k.sFactor.im) - (0.5 / soil::kPi) * (Ys * Np + Yp * Ns);
-  return num / (Ns * Np);
+  L q1r, q1i, qr, qi;
+  Quotient(nr, ni, Es, -Ys, flag, q1r, q1i);
+  Quotient(q1r, q1i, Ep, -Yp, flag, qr, qi);
+  return mean + (qr * k.sFactor.re - qi * k.sFactor.im);
 }
 
 }  // namespace
