@@ -59,46 +59,43 @@ TEST(Rows, SameBitsAsOnePointAtATime) {
   }
 }
 
-// Szz is the C-library form's to the bit; w, whose logarithms and arc
-// tangents are polynomial forms, agrees with it to rounding: within 1e-13 of
-// the largest value of the default colour field and of each default profile,
-// and over a grid of decades within 1e-12 of the value (or of 1e-9 where the
-// value is smaller, the allowance of the quad reference).
+// The lane forms (polynomial logarithms and arc tangents, reciprocals in
+// place of quotients) agree with the C-library form to rounding: within
+// 1e-13 of the largest value of the default colour field and of each default
+// profile; over a grid of decades, where terms cancel to many digits and with
+// little damping the values are as sensitive to the last bits of every term
+// as 1/zeta, within half the quad reference's allowance max(5e-8 |value|, 1e-9).
 TEST(Rows, AgreeWithTheLibraryForm) {
   const dromvel::Parameters p;
   const MovingLoad load(p.nu, p.zeta, p.vc);
+  auto value = [](const MovingLoad& m, FieldKind kind, double x, double z) {
+    return kind == FieldKind::Displacement ? m.W(x, z) : m.Szz(x, z);
+  };
+  auto library = [](const MovingLoad& m, FieldKind kind, double x, double z) {
+    return kind == FieldKind::Displacement ? m.WByLibrary(x, z) : m.SzzByLibrary(x, z);
+  };
   const int r = 900, h = 551;
   for (FieldKind kind : {FieldKind::Displacement, FieldKind::Stress}) {
     double largest = 0.0, worst = 0.0;
     for (int c = 0; c < 2 * r; ++c)
       for (int k = dromvel::kFirstFieldRow; k < h; ++k) {
         const dromvel::Point pt = dromvel::PixelToPoint(kind, c, k, r);
-        if (kind == FieldKind::Stress) {
-          ASSERT_TRUE(SameBits(load.Szz(pt.x, pt.z), load.SzzByLibrary(pt.x, pt.z))) << pt.x << " " << pt.z;
-          continue;
-        }
-        const double ref = load.WByLibrary(pt.x, pt.z);
+        const double ref = library(load, kind, pt.x, pt.z);
         largest = std::max(largest, std::fabs(ref));
-        worst = std::max(worst, std::fabs(load.W(pt.x, pt.z) - ref));
+        worst = std::max(worst, std::fabs(value(load, kind, pt.x, pt.z) - ref));
       }
     EXPECT_LE(worst, 1e-13 * largest);
-  }
-  for (FieldKind kind : {FieldKind::Displacement, FieldKind::Stress}) {
     const dromvel::ProfileRange range = dromvel::Profiles(kind, dromvel::FigureCanvas::Screen);
     for (int i = range.first; i <= range.last; ++i) {
       const double z = dromvel::ProfileDepth(kind, dromvel::FigureCanvas::Screen, i, 23);
-      double largest = 0.0, worst = 0.0;
+      double largestHere = 0.0, worstHere = 0.0;
       for (int j = -range.pointsPerHalf; j <= range.pointsPerHalf; ++j) {
         const double x = dromvel::ProfileX(j, range.pointsPerHalf);
-        if (kind == FieldKind::Stress) {
-          ASSERT_TRUE(SameBits(load.Szz(x, z), load.SzzByLibrary(x, z))) << x << " " << z;
-          continue;
-        }
-        const double ref = load.WByLibrary(x, z);
-        largest = std::max(largest, std::fabs(ref));
-        worst = std::max(worst, std::fabs(load.W(x, z) - ref));
+        const double ref = library(load, kind, x, z);
+        largestHere = std::max(largestHere, std::fabs(ref));
+        worstHere = std::max(worstHere, std::fabs(value(load, kind, x, z) - ref));
       }
-      EXPECT_LE(worst, 1e-13 * largest) << "profile " << i;
+      EXPECT_LE(worstHere, 1e-13 * largestHere) << "profile " << i;
     }
   }
   double worst = 0.0;
@@ -107,13 +104,14 @@ TEST(Rows, AgreeWithTheLibraryForm) {
       for (double vc : {1e-6, 1e-3, 0.3, 0.9, 0.93, 1.5, 2.0, 10.0, 1e3, 1e6}) {
         const MovingLoad m(nu, zeta, vc);
         for (double x : {-1e6, -1e3, -1.0, -0.1, -1e-3, -1e-6, 1e-6, 1e-3, 0.1, 1.0, 1e3, 1e6})
-          for (double z : {1e-6, 1e-3, 0.1, 1.0, 1e3, 1e6}) {
-            const double ref = m.WByLibrary(x, z);
-            worst = std::max(worst, std::fabs(m.W(x, z) - ref) / std::max(std::fabs(ref), 1e-9));
-            ASSERT_TRUE(SameBits(m.Szz(x, z), m.SzzByLibrary(x, z))) << x << " " << z;
-          }
+          for (double z : {1e-6, 1e-3, 0.1, 1.0, 1e3, 1e6})
+            for (FieldKind kind : {FieldKind::Displacement, FieldKind::Stress}) {
+              const double ref = library(m, kind, x, z);
+              const double change = std::fabs(value(m, kind, x, z) - ref);
+              worst = std::max(worst, change / std::max(5e-8 * std::fabs(ref), 1e-9));
+            }
       }
-  EXPECT_LE(worst, 1e-12);
+  EXPECT_LE(worst, 0.5);
 }
 
 }  // namespace

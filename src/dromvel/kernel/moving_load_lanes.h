@@ -276,36 +276,26 @@ inline L WAt(const K& k, L x, L z, F& flag) {
   return k.wFactor.re * re - k.wFactor.im * im;
 }
 
-// n / d formed as it stands (soil's quotient where no part needs scaling:
-// the larger parts of n and d in [2^-480, 2^480], or n = 0; flagged elsewhere).
-template <class L, class F>
-inline void Quotient(L nr, L ni, L dr, L di, F& flag, L& qr, L& qi) {
-  const L bn = Abs(nr) > Abs(ni) ? Abs(nr) : Abs(ni);
-  const L bd = Abs(dr) > Abs(di) ? Abs(dr) : Abs(di);
-  const auto dIn = (bd >= 0x1p-480) & (bd <= 0x1p480);
-  const auto nIn = ((bn >= 0x1p-480) & (bn <= 0x1p480)) | (bn == 0.0);
-  flag |= Not(And(dIn, nIn));
-  const L m = dr * dr + di * di;
-  qr = (nr * dr + ni * di) / m;
-  qi = (ni * dr - nr * di) / m;
-}
-
 // Szz = -0.5 Im[1/(pi (x - i s z)) + 1/(pi (x - i p z))]
 //       + Re[ i z (p - s) / (pi (x - i s z)(x - i p z)) i conj(R) ]:
-// the operations of MovingLoad::SzzByLibrary, to the bit.
+// with Ns = |x - i s z|^2 and Np likewise, the mean -0.5/pi (Ys/Ns + Yp/Np)
+// and the quotient (i z (p - s) (Es + i Ys)/Ns)(Ep + i Yp)/Np, each
+// division by Ns or Np a product with its reciprocal (parts of x - i s z
+// and x - i p z beyond [2^-480, 2^480] flagged).
 template <class L, class K, class F>
 inline L SzzAt(const K& k, L x, L z, F& flag) {
   const soil::Complex& s = k.s;
   const soil::Complex& p = k.p;
   const L Es = x + s.im * z, Ys = s.re * z;
   const L Ep = x + p.im * z, Yp = p.re * z;
-  const L Ns = Es * Es + Ys * Ys, Np = Ep * Ep + Yp * Yp;
-  const L mean = -0.5 * (Ys / (soil::kPi * Ns) + Yp / (soil::kPi * Np));
-  // (i z (p - s) / (Es - i Ys)) / (Ep - i Yp)
+  const L bs = Abs(Es) > Ys ? Abs(Es) : Ys, bp = Abs(Ep) > Yp ? Abs(Ep) : Yp;
+  flag |= Not(And((bs >= 0x1p-480) & (bs <= 0x1p480), (bp >= 0x1p-480) & (bp <= 0x1p480)));
+  const L invS = 1.0 / (Es * Es + Ys * Ys), invP = 1.0 / (Ep * Ep + Yp * Yp);
+  const L mean = (-0.5 / soil::kPi) * (Ys * invS + Yp * invP);
+  // i z (p - s)
   const L nr = -(z * k.dps.im), ni = z * k.dps.re;
-  L q1r, q1i, qr, qi;
-  Quotient(nr, ni, Es, -Ys, flag, q1r, q1i);
-  Quotient(q1r, q1i, Ep, -Yp, flag, qr, qi);
+  const L q1r = (nr * Es - ni * Ys) * invS, q1i = (ni * Es + nr * Ys) * invS;
+  const L qr = (q1r * Ep - q1i * Yp) * invP, qi = (q1i * Ep + q1r * Yp) * invP;
   return mean + (qr * k.sFactor.re - qi * k.sFactor.im);
 }
 
