@@ -1,8 +1,8 @@
 // The moving-load solution at a point, written once for a lane type: double
 // for one point, or a GCC vector of two (four, where the file is compiled for
-// AVX2, eight for AVX-512) doubles for as many points at once. Lane by lane the operations are
-// the same IEEE operations in the same order, so every lane type gives the
-// same bits; the files compiled for different instruction sets keep their own
+// AVX2, eight for AVX-512) doubles for as many points at once. Lane by lane
+// the operations are the same IEEE operations in the same order, so every
+// lane type gives the same bits; the files compiled for different instruction sets keep their own
 // copies (internal linkage).
 //
 // The logarithm and the arc tangent are polynomial forms over the lanes:
@@ -12,15 +12,17 @@
 //  routine (error below one unit in the last place); log(1 + t) is log u of
 //  u = 1 + t plus the rounding error of that sum over u;
 //  atan2(y, x) from atan a, a = min(|x|, |y|) / max(|x|, |y|) in [0, 1],
-//  reduced about 1/2 and 1 (a = (2b - 1)/(2 + b), (b - 1)/(b + 1)) to
-//  |a| < 7/16 and there the odd minimax polynomial of degree 23, then
+//  reduced about 1/2 and 1 to |b| < 7/16 in one quotient of the parts
+//  (b = a, (2a - 1)/(2 + a) or (a - 1)/(a + 1)), there the odd minimax
+//  polynomial of degree 23 of the classical routine, then
 //  pi/2 - atan a and pi - atan a (each constant in two parts) by the octant.
 // Both agree with the C library's functions to about one unit in the last
-// place. Arguments these forms do not cover (a logarithm of a number that is
-// not a positive normal double, an arc tangent of (0, 0) or of a non-finite
-// pair) and quotients whose parts could overflow or underflow go to the C
-// library and the scaled complex quotient: for one point directly, for a
-// vector by flagging the lanes, which the caller then evaluates one by one.
+// place. A point whose arguments these forms do not cover (a logarithm of a
+// number that is not a positive normal double, an arc tangent of a pair
+// whose larger part is beyond [2^-500, 2^500], a quotient whose parts could
+// overflow or underflow) is flagged and takes the C-library form of the
+// solution instead (MovingLoad::WByLibrary, SzzByLibrary), for one point as
+// for a lane of a vector.
 #pragma once
 
 #include <bit>
