@@ -34,6 +34,21 @@ void BM_FieldColumn(benchmark::State& state, FieldKind kind) {
 BENCHMARK_CAPTURE(BM_FieldColumn, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FieldColumn, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
 
+// The column the numpy peer times (c = 1337 of 1800: x = 0.0971 for w, 437
+// for Szz), values only.
+void BM_PeerColumn(benchmark::State& state, FieldKind kind) {
+  const dromvel::Parameters p;
+  const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);
+  std::vector<double> values(kH - dromvel::kFirstFieldRow);
+  for (auto _ : state) {
+    dromvel::FieldColumn(load, kind, 1337, kR, kH, values.data());
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.SetItemsProcessed(state.iterations() * (kH - dromvel::kFirstFieldRow));
+}
+BENCHMARK_CAPTURE(BM_PeerColumn, W, FieldKind::Displacement)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PeerColumn, Szz, FieldKind::Stress)->Unit(benchmark::kMicrosecond);
+
 // The same column with its colours, as the field paints it.
 void BM_FieldColumnColours(benchmark::State& state, FieldKind kind) {
   const dromvel::Parameters p;

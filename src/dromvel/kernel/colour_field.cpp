@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace dromvel {
 
@@ -72,25 +73,45 @@ double FieldReference(FieldKind kind, int r) {
   return 1.0 / (r / 50);
 }
 
-void FieldColumn(const MovingLoad& load, FieldKind kind, int c, int r, int h, double* out) {
+// The points of column c, rows 21 .. h - 1.
+void ColumnPoints(FieldKind kind, int c, int r, int h, std::vector<double>& x, std::vector<double>& z) {
+  const int n = h - kFirstFieldRow;
+  x.resize(n);
+  z.resize(n);
   if (kind == FieldKind::Displacement) {
     const double five = 5.0 * r;
-    const double x = (c - r) / five;
-    for (int k = kFirstFieldRow; k < h; ++k) out[k - kFirstFieldRow] = load.W(x, (k - 20) / five);
+    const double xc = (c - r) / five;
+    for (int k = kFirstFieldRow; k < h; ++k) {
+      x[k - kFirstFieldRow] = xc;
+      z[k - kFirstFieldRow] = (k - 20) / five;
+    }
   } else {
-    const double x = c - r;
-    for (int k = kFirstFieldRow; k < h; ++k) out[k - kFirstFieldRow] = load.Szz(x, k - 20);
+    const double xc = c - r;
+    for (int k = kFirstFieldRow; k < h; ++k) {
+      x[k - kFirstFieldRow] = xc;
+      z[k - kFirstFieldRow] = k - 20;
+    }
   }
+}
+
+void FieldColumn(const MovingLoad& load, FieldKind kind, int c, int r, int h, double* out) {
+  if (h <= kFirstFieldRow) return;
+  thread_local std::vector<double> x, z;
+  ColumnPoints(kind, c, r, h, x, z);
+  if (kind == FieldKind::Displacement)
+    load.W(x.data(), z.data(), h - kFirstFieldRow, out);
+  else
+    load.Szz(x.data(), z.data(), h - kFirstFieldRow, out);
 }
 
 void FieldColumnColours(const MovingLoad& load, FieldKind kind, int c, int r, int h, double ref,
                         std::uint32_t* out) {
-  const bool w = kind == FieldKind::Displacement;
-  const double five = 5.0 * r;
-  const double x = w ? (c - r) / five : double(c - r);
+  if (h <= kFirstFieldRow) return;
+  thread_local std::vector<double> values;
+  values.resize(h - kFirstFieldRow);
+  FieldColumn(load, kind, c, r, h, values.data());
   for (int k = kFirstFieldRow; k < h; ++k) {
-    const double value = w ? load.W(x, (k - 20) / five) : load.Szz(x, k - 20);
-    const std::optional<Rgb> colour = FieldColour(value, ref);
+    const std::optional<Rgb> colour = FieldColour(values[k - kFirstFieldRow], ref);
     out[k - kFirstFieldRow] = colour ? colour->Packed() : 0xFFFFFFu;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "moving_load_lanes.h"
 #include "pi.h"
 
 namespace dromvel {
@@ -17,7 +18,7 @@ double Re(Complex a) { return a.re; }
 
 // Beyond this size of |x| or z the solution is evaluated in coordinates
 // scaled by a power of two, so that no square or product overflows.
-constexpr double kLargeCoordinate = 0x1p300;
+using lanes::kLargeCoordinate;
 
 struct Roots {
   Complex s, p;
@@ -130,6 +131,14 @@ double MovingLoad::W(double x, double z) const {
     const Complex bracket = (diff / xs) / xp + k_.halfConjU / xp;
     return std::ldexp(Re(k_.wFactor * bracket), -e);
   }
+  bool uncovered = false;
+  const double w = lanes::WAt(k_, x, z, uncovered);
+  return uncovered ? WByLibrary(x, z) : w;
+}
+
+double MovingLoad::WByLibrary(double x, double z) const {
+  const Complex& s = k_.s;
+  const Complex& p = k_.p;
   const Complex xs = {x + s.im * z, s.re * z};
   const Complex xp = {x + p.im * z, p.re * z};
   const double x1 = x + 1.0;
@@ -151,6 +160,12 @@ double MovingLoad::Szz(double x, double z) const {
     std::frexp(big, &e);
     return std::ldexp(Szz(std::ldexp(x, -e), std::ldexp(z, -e)), -e);
   }
+  bool uncovered = false;
+  const double szz = lanes::SzzAt(k_, x, z, uncovered);
+  return uncovered ? SzzByLibrary(x, z) : szz;
+}
+
+double MovingLoad::SzzByLibrary(double x, double z) const {
   const Complex& s = k_.s;
   const Complex& p = k_.p;
   const double Es = x + s.im * z, Ys = s.re * z;

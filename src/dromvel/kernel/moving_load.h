@@ -46,8 +46,18 @@ class MovingLoad {
   MovingLoad(double nu, double zeta, double vc);
   double W(double x, double z) const;
   double Szz(double x, double z) const;
+  // out[i] = W(x[i], z[i]) and Szz(x[i], z[i]), i = 0 .. n - 1, the same bits,
+  // several points at once in vector lanes.
+  void W(const double* x, const double* z, int n, double* out) const;
+  void Szz(const double* x, const double* z, int n, double* out) const;
+  // The same solution for max(|x|, z) <= 2^300 with the C library's log1p,
+  // log and atan2 and the scaled complex quotient, each quotient formed
+  // separately: W and Szz take these values where the polynomial forms over
+  // the vector lanes (moving_load_lanes.h) do not cover the arguments (parts
+  // beyond about 2^+-500); elsewhere the two agree to rounding.
+  double WByLibrary(double x, double z) const;
+  double SzzByLibrary(double x, double z) const;
 
- private:
   // Everything that depends on (nu, zeta, v/c) only.
   struct Coefficients {
     soil::Complex s, p;       // the roots
@@ -56,6 +66,9 @@ class MovingLoad {
     soil::Complex wFactor;    // 2 conj(p)(1 + 2 i zeta) / (-conj(F)) / ((1 + 4 zeta^2)(1 - nu))
     soil::Complex sFactor;    // i conj(R) / pi, R the Rayleigh ratio
   };
+  const Coefficients& Factors() const { return k_; }
+
+ private:
   Coefficients k_;
 };
 

@@ -23,10 +23,8 @@ FigureGeometry Complete(int cw, int ch, int left, int top) {
 }  // namespace
 
 int ToPixel(double v) {
-  if (std::isnan(v)) return -1000000000;
-  if (v > 1e9) return 1000000000;
-  if (v < -1e9) return -1000000000;
-  return static_cast<int>(v);
+  const double held = v > 1e9 ? 1e9 : (v >= -1e9 ? v : -1e9);  // a NaN fails both
+  return static_cast<int>(held);
 }
 
 FigureGeometry ScreenFigureGeometry(int clientWidth, int clientHeight, int panelTitleHeight,
@@ -92,14 +90,37 @@ std::vector<PixelPoint> ProfileCurve(const MovingLoad& load, FieldKind kind, Fig
   const double sw = ValueScale(g, kind, factor);
   const double sign = kind == FieldKind::Displacement ? 1.0 : -1.0;
   const double d = canvas == FigureCanvas::Printer ? 0.0 : 0.25;
-  auto value = [&](double x) { return kind == FieldKind::Displacement ? load.W(x, z) : load.Szz(x, z); };
-  std::vector<PixelPoint> points;
-  points.reserve(2 * n + 2);
-  points.push_back({g.left, ToPixel(base + sign * sw * value(-0.1))});
-  for (int j = -n; j <= n; ++j) {
-    const double x = ProfileX(j, n);
-    points.push_back({ToPixel(g.c + g.sx * x), ToPixel(base + d + sign * sw * value(x))});
+  // The start point's x, then the 2N + 1 points of the profile.
+  // The abscissae and their pixel columns are those of every profile of the
+  // figure: formed once per figure.
+  const int count = 2 * n + 2;
+  thread_local std::vector<double> xs, zs, values;
+  thread_local std::vector<int> px;
+  thread_local int formedN = -1, formedC = 0;
+  thread_local double formedSx = 0.0;
+  if (formedN != n || formedC != g.c || !(formedSx == g.sx)) {
+    xs.resize(count);
+    px.resize(count);
+    xs[0] = -0.1;
+    px[0] = 0;
+    for (int j = -n; j <= n; ++j) {
+      xs[j + n + 1] = ProfileX(j, n);
+      px[j + n + 1] = ToPixel(g.c + g.sx * xs[j + n + 1]);
+    }
+    formedN = n;
+    formedC = g.c;
+    formedSx = g.sx;
   }
+  zs.assign(count, z);
+  values.resize(count);
+  if (kind == FieldKind::Displacement)
+    load.W(xs.data(), zs.data(), count, values.data());
+  else
+    load.Szz(xs.data(), zs.data(), count, values.data());
+  std::vector<PixelPoint> points(count);
+  points[0] = {g.left, ToPixel(base + sign * sw * values[0])};
+  const double level = base + d, scale = sign * sw;
+  for (int j = 1; j < count; ++j) points[j] = {px[j], ToPixel(level + scale * values[j])};
   return points;
 }
 
