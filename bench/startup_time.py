@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Start-up time of the ten programs beside a bare Qt window.
+
+Each program is started with SOIL_STARTUP_PROBE set: the first time its main
+window has been painted it prints "first-window <CLOCK_MONOTONIC ns>" and
+ends at once (bench/bare_window.cpp has the same probe and exit). The time
+from just before the program is started to that moment is its start-up
+time. The programs run one after another in rounds (so a change of load
+touches all alike) on one core, after one warm-up run each that is not
+counted; the medians are printed with the load average before and after.
+
+  bench/startup_time.py [--build build] [--runs 11] [--core 7]
+                        [--platform offscreen|xcb|both] [--only Name,...]
+
+The xcb platform runs on an Xvfb server the script starts (1024 x 768) and
+stops again.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAMS = ["Tavrel", "Kestrun", "Ostrem", "Ombrasel", "Virad", "Dromvel", "Fennic", "Vendrisk", "Quillarn",
+            "Voruze"]
+
+
+def load():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def run_once(path, env, core):
+    t0 = time.monotonic_ns()
+    p = subprocess.Popen([path], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                         preexec_fn=lambda: os.sched_setaffinity(0, {core}))
+    try:
+        out, _ = p.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.communicate()
+        raise RuntimeError(f"{path}: no first window within 10 s")
+    for line in out.decode().splitlines():
+        if line.startswith("first-window "):
+            return (int(line.split()[1]) - t0) / 1e6
+    raise RuntimeError(f"{path}: no first-window line (exit status {p.returncode})")
+
+
+def start_xvfb():
+    for n in range(90, 140):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            break
+    else:
+        raise RuntimeError("no free display number")
+    server = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(200):
+        if os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return server, f":{n}"
+        time.sleep(0.05)
+    server.terminate()
+    raise RuntimeError("Xvfb did not start")
+
+
+def measure(programs, platform, runs, core, display):
+    env = dict(os.environ)
+    env.update(SOIL_STARTUP_PROBE="1", QT_QPA_PLATFORM=platform)
+    env.pop("SOIL_SNAPSHOT_DIR", None)
+    runtime = tempfile.mkdtemp(prefix="startup-runtime-")
+    os.chmod(runtime, 0o700)
+    env["XDG_RUNTIME_DIR"] = runtime
+    if display:
+        env["DISPLAY"] = display
+    try:
+        for _, path in programs:
+            run_once(path, env, core)  # warm-up: caches, fonts, pages
+        times = {name: [] for name, _ in programs}
+        for _ in range(runs):
+            for name, path in programs:
+                times[name].append(run_once(path, env, core))
+        return times
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def report(platform, times):
+    bare = statistics.median(times["bare Qt"])
+    print(f"\n{platform}: ms from start to the first window painted (median, min, max; median minus bare Qt)")
+    for name, t in times.items():
+        m = statistics.median(t)
+        extra = "" if name == "bare Qt" else f"  {m - bare:+7.1f}"
+        print(f"  {name:10s} {m:7.1f} {min(t):7.1f} {max(t):7.1f}{extra}")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", default="build")
+    ap.add_argument("--runs", type=int, default=11)
+    ap.add_argument("--core", type=int, default=os.cpu_count() - 1)
+    ap.add_argument("--platform", choices=["offscreen", "xcb", "both"], default="both")
+    ap.add_argument("--only", default="", help="comma-separated program names")
+    a = ap.parse_args()
+    names = [n for n in PROGRAMS if not a.only or n in a.only.split(",")]
+    programs = [("bare Qt", os.path.join(a.build, "bench", "bare_window"))]
+    programs += [(n, os.path.join(a.build, "src", n.lower(), n)) for n in names]
+    for _, path in programs:
+        if not os.access(path, os.X_OK):
+            sys.exit(f"{path} is missing: build it first")
+    platforms = ["offscreen", "xcb"] if a.platform == "both" else [a.platform]
+    print(f"core {a.core}, {a.runs} runs each; load average before: {load()}")
+    for platform in platforms:
+        server, display = (None, None)
+        if platform == "xcb":
+            server, display = start_xvfb()
+        try:
+            times = measure(programs, platform, a.runs, a.core, display)
+        finally:
+            if server:
+                server.terminate()
+                server.wait()
+        report(platform, times)
+    print(f"\nload average after: {load()}")
+
+
+if __name__ == "__main__":
+    main()
