@@ -3,7 +3,9 @@
 
 Each program is started with SOIL_STARTUP_PROBE set: the first time its main
 window has been painted it prints "first-window <CLOCK_MONOTONIC ns>" and
-ends at once (bench/bare_window.cpp has the same probe and exit). The time
+ends at once (bench/bare_window.cpp has the same probe and exit; it runs
+once plain and once with a label, which brings in Qt's font set-up as every
+program's window does). The time
 from just before the program is started to that moment is its start-up
 time. The programs run one after another in rounds (so a change of load
 touches all alike) on one core, after one warm-up run each that is not
@@ -33,9 +35,10 @@ def load():
         return " ".join(f.read().split()[:3])
 
 
-def run_once(path, env, core):
+def run_once(command, env, core):
+    path = command[0]
     t0 = time.monotonic_ns()
-    p = subprocess.Popen([path], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+    p = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
                          preexec_fn=lambda: os.sched_setaffinity(0, {core}))
     try:
         out, _ = p.communicate(timeout=10)
@@ -75,12 +78,12 @@ def measure(programs, platform, runs, core, display):
     if display:
         env["DISPLAY"] = display
     try:
-        for _, path in programs:
-            run_once(path, env, core)  # warm-up: caches, fonts, pages
+        for _, command in programs:
+            run_once(command, env, core)  # warm-up: caches, fonts, pages
         times = {name: [] for name, _ in programs}
         for _ in range(runs):
-            for name, path in programs:
-                times[name].append(run_once(path, env, core))
+            for name, command in programs:
+                times[name].append(run_once(command, env, core))
         return times
     finally:
         shutil.rmtree(runtime, ignore_errors=True)
@@ -88,10 +91,14 @@ def measure(programs, platform, runs, core, display):
 
 def report(platform, times):
     bare = statistics.median(times["bare Qt"])
-    print(f"\n{platform}: ms from start to the first window painted (median, min, max; median minus bare Qt)")
+    label = statistics.median(times["Qt + label"])
+    print(f"\n{platform}: ms from start to the first window painted (median, min, max; median minus bare Qt,"
+          " minus bare Qt with a label)")
     for name, t in times.items():
         m = statistics.median(t)
         extra = "" if name == "bare Qt" else f"  {m - bare:+7.1f}"
+        if name not in ("bare Qt", "Qt + label"):
+            extra += f"  {m - label:+7.1f}"
         print(f"  {name:10s} {m:7.1f} {min(t):7.1f} {max(t):7.1f}{extra}")
 
 
@@ -104,9 +111,10 @@ def main():
     ap.add_argument("--only", default="", help="comma-separated program names")
     a = ap.parse_args()
     names = [n for n in PROGRAMS if not a.only or n in a.only.split(",")]
-    programs = [("bare Qt", os.path.join(a.build, "bench", "bare_window"))]
-    programs += [(n, os.path.join(a.build, "src", n.lower(), n)) for n in names]
-    for _, path in programs:
+    bare = os.path.join(a.build, "bench", "bare_window")
+    programs = [("bare Qt", [bare]), ("Qt + label", [bare, "label"])]
+    programs += [(n, [os.path.join(a.build, "src", n.lower(), n)]) for n in names]
+    for _, (path, *_) in programs:
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build it first")
     platforms = ["offscreen", "xcb"] if a.platform == "both" else [a.platform]
