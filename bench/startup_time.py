@@ -13,6 +13,11 @@ counted; the medians are printed with the load average before and after.
 
   bench/startup_time.py [--build build] [--runs 11] [--core 7]
                         [--platform offscreen|xcb|both] [--only Name,...]
+                        [--baseline other-build]
+
+With --baseline the programs of another build tree (an earlier version, with
+the same probe) run in the same rounds, and each program's change of median
+is printed.
 
 The xcb platform runs on an Xvfb server the script starts (1024 x 768) and
 stops again.
@@ -89,17 +94,24 @@ def measure(programs, platform, runs, core, display):
         shutil.rmtree(runtime, ignore_errors=True)
 
 
-def report(platform, times):
+def report(platform, times, names, baseline):
     bare = statistics.median(times["bare Qt"])
     label = statistics.median(times["Qt + label"])
     print(f"\n{platform}: ms from start to the first window painted (median, min, max; median minus bare Qt,"
           " minus bare Qt with a label)")
     for name, t in times.items():
+        if name.endswith(" (baseline)"):
+            continue
         m = statistics.median(t)
         extra = "" if name == "bare Qt" else f"  {m - bare:+7.1f}"
         if name not in ("bare Qt", "Qt + label"):
             extra += f"  {m - label:+7.1f}"
         print(f"  {name:10s} {m:7.1f} {min(t):7.1f} {max(t):7.1f}{extra}")
+    if baseline:
+        print(f"{platform}: median of the baseline build, of this build, and the change (ms)")
+        for n in names:
+            b, m = statistics.median(times[n + " (baseline)"]), statistics.median(times[n])
+            print(f"  {n:10s} {b:7.1f} {m:7.1f} {m - b:+7.1f}")
 
 
 def main():
@@ -109,11 +121,14 @@ def main():
     ap.add_argument("--core", type=int, default=os.cpu_count() - 1)
     ap.add_argument("--platform", choices=["offscreen", "xcb", "both"], default="both")
     ap.add_argument("--only", default="", help="comma-separated program names")
+    ap.add_argument("--baseline", default="", help="another build tree whose programs run alongside")
     a = ap.parse_args()
     names = [n for n in PROGRAMS if not a.only or n in a.only.split(",")]
     bare = os.path.join(a.build, "bench", "bare_window")
     programs = [("bare Qt", [bare]), ("Qt + label", [bare, "label"])]
     programs += [(n, [os.path.join(a.build, "src", n.lower(), n)]) for n in names]
+    if a.baseline:
+        programs += [(n + " (baseline)", [os.path.join(a.baseline, "src", n.lower(), n)]) for n in names]
     for _, (path, *_) in programs:
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build it first")
@@ -129,7 +144,7 @@ def main():
             if server:
                 server.terminate()
                 server.wait()
-        report(platform, times)
+        report(platform, times, names, a.baseline)
     print(f"\nload average after: {load()}")
 
 
