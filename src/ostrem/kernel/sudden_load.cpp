@@ -43,8 +43,8 @@ struct Integrand {
   }
 };
 
-// Four lanes of doubles, loaded from and stored to ordinary arrays.
-typedef double V4 __attribute__((vector_size(32), aligned(8)));
+// Four lanes of doubles.
+typedef double V4 __attribute__((vector_size(32)));
 
 Integrand MakeIntegrand(bool shear, double t2, double eta2) {
   const double base = shear ? 1.0 : eta2;
