@@ -5,11 +5,11 @@ Each program is started with SOIL_STARTUP_PROBE set: the first time its main
 window has been painted it prints "first-window <CLOCK_MONOTONIC ns>" and
 ends at once (bench/bare_window.cpp has the same probe and exit; it runs
 once plain and once with a label, which brings in Qt's font set-up as every
-program's window does). The time
-from just before the program is started to that moment is its start-up
-time. The programs run one after another in rounds (so a change of load
-touches all alike) on one core, after one warm-up run each that is not
-counted; the medians are printed with the load average before and after.
+program's window does). The time from just before the program is started to
+that moment is its start-up time. The programs run one after another in
+rounds (so a change of load touches all alike) on one core, after one
+warm-up run each that is not counted; the medians are printed with the load
+average before and after.
 
   bench/startup_time.py [--build build] [--runs 11] [--core 7]
                         [--platform offscreen|xcb|both] [--only Name,...]
