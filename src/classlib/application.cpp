@@ -14,6 +14,7 @@
 #include "dialogs.h"
 #include "form.h"
 #include "qt_glue.h"
+#include "startup_probe.h"
 
 namespace classlib {
 
@@ -137,6 +138,7 @@ void TApplication::Register(TForm* f) {
 }
 
 int TApplication::Run() {
+  if (main_ && StartupProbeWanted()) ProbeFirstPaint(main_);
   if (main_ && !main_->Visible()) main_->Show();
   if (const char* dir = std::getenv("SOIL_SNAPSHOT_DIR")) {
     std::string d = dir;

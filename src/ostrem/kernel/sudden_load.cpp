@@ -24,14 +24,27 @@ struct Integrand {
   bool shear;
   double base, span, eta2, c3, c1;
 
+  // f(s) into out: the same operations on a scalar or on four lanes at once.
+  template <class T>
+  void Eval(const T& s, T& out) const {
+    const T u = base + span * s;
+    const T r = 1.0 + 8.0 * u * (u * (c3 - c1 * u) - 1.0);
+    if (shear) {
+      out = 4.0 * u * span * (u - eta2) * s / r;
+      return;
+    }
+    const T q = 1.0 - 2.0 * u;
+    out = q * q * span * s / r;
+  }
   double operator()(double s) const {
-    const double u = base + span * s;
-    const double r = 1.0 + 8.0 * u * (u * (c3 - c1 * u) - 1.0);
-    if (shear) return 4.0 * u * span * (u - eta2) * s / r;
-    const double q = 1.0 - 2.0 * u;
-    return q * q * span * s / r;
+    double out;
+    Eval(s, out);
+    return out;
   }
 };
+
+// Four lanes of doubles.
+typedef double V4 __attribute__((vector_size(32)));
 
 Integrand MakeIntegrand(bool shear, double t2, double eta2) {
   const double base = shear ? 1.0 : eta2;
@@ -43,14 +56,19 @@ Integrand MakeIntegrand(bool shear, double t2, double eta2) {
 // lo come from four interleaved rotations by 4 dtheta, which keeps them
 // within 1e-13 of the direct values. At theta = 0 the integrand is 0 and
 // its quotient is not formed (R(eta2) = (1 - 2 eta2)^4 vanishes in double
-// arithmetic for nu near 0).
+// arithmetic for nu near 0). The four rotations and their sums are four
+// vector lanes, built also for AVX2 (the same operations, no fused
+// multiply-adds).
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void AddTrapezoid(const Integrand& f, double lo, double hi, double& sum) {
   const int n = int((hi - lo) * kStepsPerUnit);
   if (n <= 0) return;
   const double d = (hi - lo) / n;
   const int first = lo == 0.0 ? 1 : 0;
   const int m = n - first + 1;
-  double sn[4], cs[4], acc[4] = {0.0, 0.0, 0.0, 0.0};
+  V4 sn, cs, acc = {0.0, 0.0, 0.0, 0.0};
   for (int k = 0; k < 4; ++k) {
     const double th = (first + k) * d + lo;
     sn[k] = std::sin(th);
@@ -59,12 +77,12 @@ void AddTrapezoid(const Integrand& f, double lo, double hi, double& sum) {
   const double s4 = std::sin(4.0 * d), c4 = std::cos(4.0 * d);
   int j = 0;
   for (; j + 4 <= m; j += 4) {
-    for (int k = 0; k < 4; ++k) {
-      acc[k] += f(sn[k] * sn[k]);
-      const double next = sn[k] * c4 + cs[k] * s4;
-      cs[k] = cs[k] * c4 - sn[k] * s4;
-      sn[k] = next;
-    }
+    V4 v;
+    f.Eval(V4(sn * sn), v);
+    acc += v;
+    const V4 next = sn * c4 + cs * s4;
+    cs = cs * c4 - sn * s4;
+    sn = next;
   }
   double all = (acc[0] + acc[1]) + (acc[2] + acc[3]);
   for (int k = 0; j < m; ++j, ++k) all += f(sn[k] * sn[k]);

@@ -28,6 +28,14 @@ double TimeStep(const Params& p) { return p.r * kGridSpacing / MaxWaveSpeed(p); 
 
 double SensorIndex(const Params& p) { return std::trunc(p.x / kGridSpacing); }
 
+// Built also for processors with wider vector units: the node sweeps are
+// element-wise, so four or eight lanes give the same values as two (no
+// fused multiply-adds). Most nodes the numerical front has reached but the
+// waves have not hold subnormal values, slow on every lane; wider lanes take
+// fewer of those operations.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
 Run RunColumn(const Params& p, bool wholeGrid) {
   const soil::PoroelasticConstants c = Constants(p);
   const double dx = kGridSpacing;

@@ -244,6 +244,25 @@ struct StressRun::State {
   std::vector<size_t> plus, minus;  // per abscissa: index of the edge at x + 1 and at x - 1
   std::vector<StaticParts> statics;
 
+  // The work arrays for `size` abscissae, made once, at the first Reset or
+  // Step: a run made for a window that is never started holds only its
+  // result arrays.
+  void Allocate(size_t size) {
+    if (allocated) return;
+    allocated = true;
+    edges.resize(2 * size);
+    plus.resize(size);
+    minus.resize(size);
+    statics.resize(size);
+    batchP.Reserve(2 * size);
+    batchS.Reserve(2 * size);
+    singleS.reserve(2 * size);
+    heads.edge.reserve(2 * size);
+    for (std::vector<double>* v : {&heads.x, &heads.r2, &heads.r, &heads.th}) v->reserve(2 * size);
+    for (int k = 0; k < kSlots; ++k) heads.sum[k].reserve(2 * size);
+  }
+  bool allocated = false;
+
   void FindDistinctEdges(const std::vector<double>& x) {
     const size_t n = x.size();
     for (size_t i = 0; i < n; ++i) {
@@ -415,17 +434,6 @@ StressRun::StressRun(Component c, int npoints)
   approx_.assign(size, 0.0);
   final_.assign(size, 0.0);
   state_->needs = NeedsOf(c);
-  state_->edges.resize(2 * size);
-  state_->plus.resize(size);
-  state_->minus.resize(size);
-  state_->statics.resize(size);
-  state_->batchP.Reserve(2 * size);
-  state_->batchS.Reserve(2 * size);
-  state_->singleS.reserve(2 * size);
-  state_->heads.edge.reserve(2 * size);
-  for (std::vector<double>* v : {&state_->heads.x, &state_->heads.r2, &state_->heads.r, &state_->heads.th})
-    v->reserve(2 * size);
-  for (int k = 0; k < kSlots; ++k) state_->heads.sum[k].reserve(2 * size);
 }
 
 StressRun::~StressRun() = default;
@@ -442,6 +450,7 @@ Params WithRayleigh(const Params& in) {
 
 void StressRun::Reset(const Params& p) {
   params_ = WithRayleigh(p);
+  state_->Allocate(x_.size());
   for (int i = 0; i <= npoints_; ++i) x_[i] = i * params_.xmax / npoints_;
   state_->FindDistinctEdges(x_);
   for (Edge& e : state_->edges) e.ClearTime();
@@ -571,6 +580,7 @@ void StressRun::WriteResults(double c) {
 
 void StressRun::Step(double tau, double dtau) {
   State& st = *state_;
+  st.Allocate(x_.size());
   const double z = params_.za;
   const double c = tau + dtau;  // end of the step
   const StepPanels panels = PanelsOf(component_, tau, c, z);

@@ -39,7 +39,8 @@ class StressRun {
   // One time step with the parameters of the latest Reset: integrates
   // [tau, tau + dtau] at every abscissa and writes exactValues and
   // approxValues at the end time tau + dtau, and finalApprox when
-  // tau + dtau > tmax.  Does not allocate.
+  // tau + dtau > tmax.  Does not allocate (the work arrays are made at the
+  // first Reset).
   void Step(double tau, double dtau);
 
   // The parameters the run started with.
