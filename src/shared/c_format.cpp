@@ -98,22 +98,18 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
     out.append(CFormat("%*.*f", width, precision, value));
     return;
   }
-  // The digits from the last one back, at least one before the point.
-  char digits[32];
-  int n = 0;
-  do {
-    digits[n++] = char('0' + scaled % 10);
+  // The text from its last digit back, at least one digit before the point.
+  char text[40];
+  char* at = text + sizeof text;
+  for (int k = 0; k <= precision || scaled != 0; ++k) {
+    if (k == precision && precision > 0) *--at = '.';
+    *--at = char('0' + scaled % 10);
     scaled /= 10;
-  } while (scaled != 0);
-  while (n < precision + 1) digits[n++] = '0';
-  const bool negative = std::signbit(value);
-  const int length = int(negative) + n + (precision > 0 ? 1 : 0);
-  if (width > length) out.append(std::size_t(width - length), ' ');
-  if (negative) out.push_back('-');
-  for (int k = n - 1; k >= 0; --k) {
-    out.push_back(digits[k]);
-    if (k == precision && precision > 0) out.push_back('.');
   }
+  if (std::signbit(value)) *--at = '-';
+  const int length = int(text + sizeof text - at);
+  if (width > length) out.append(std::size_t(width - length), ' ');
+  out.append(at, std::size_t(length));
 }
 
 }  // namespace soil
