@@ -150,12 +150,13 @@ void TFormQuake::DrawFigure() {
   }
   std::vector<Span> drawn(bands, Span{columns, 0});
   TCanvas c(&image);
-  c.SetDamageHook([&drawn, &image](const QRect& r) {
-    const QRect part = r & image.rect();
-    if (part.isEmpty()) return;
-    for (int b = part.top() / kBandRows; b <= part.bottom() / kBandRows; ++b) {
-      drawn[b].first = std::min(drawn[b].first, part.left());
-      drawn[b].second = std::max(drawn[b].second, part.right() + 1);
+  c.SetDamageHook([&drawn, rows, columns](const QRect& r) {
+    const int x1 = std::max(r.left(), 0), x2 = std::min(r.left() + r.width(), columns);
+    const int y1 = std::max(r.top(), 0), y2 = std::min(r.top() + r.height(), rows);
+    if (x1 >= x2 || y1 >= y2) return;
+    for (int b = y1 / kBandRows; b <= (y2 - 1) / kBandRows; ++b) {
+      drawn[b].first = std::min(drawn[b].first, x1);
+      drawn[b].second = std::max(drawn[b].second, x2);
     }
   });
   virad_gui::DrawProfiles(c, Wi, Hi, layer_.nodeU, profile_);
