@@ -37,13 +37,13 @@ void ExpectAsPrintf(const std::vector<double>& values, const char* what) {
   const int widths[] = {0, 6, 8, 40};
   for (std::size_t i = 0; i < values.size(); ++i)
     for (int precision = 0; precision <= 9; ++precision) {
-        const double v = values[i];
-        const int width = widths[(i + std::size_t(precision)) % 4];
-        const std::string want = Printf(v, width, precision), got = Fixed(v, width, precision);
-        if (got != want && ++mismatches <= 10)
-          ADD_FAILURE() << what << ": " << std::hexfloat << v << std::defaultfloat << " %" << width << "."
-                        << precision << "f gives \"" << got << "\", snprintf \"" << want << "\"";
-      }
+      const double v = values[i];
+      const int width = widths[(i + std::size_t(precision)) % 4];
+      const std::string want = Printf(v, width, precision), got = Fixed(v, width, precision);
+      if (got != want && ++mismatches <= 10)
+        ADD_FAILURE() << what << ": " << std::hexfloat << v << std::defaultfloat << " %" << width << "."
+                      << precision << "f gives \"" << got << "\", snprintf \"" << want << "\"";
+    }
   EXPECT_EQ(mismatches, 0) << what;
 }
 
@@ -80,9 +80,12 @@ TEST(AppendFixed, HalfwayCasesAndCarriesAsPrintf) {
   for (int p = 0; p <= 9; ++p) {
     for (int k = 0; k < 200; ++k) {
       for (const char* whole : {"0", "1", "7", "42", "299", "1234", "65535", "12345678"}) {
-        // whole.<k as p digits>5
+        // whole.<k as p digits>5 (whole.5 for no decimals)
         char text[64];
-        std::snprintf(text, sizeof text, "%s.%0*d5", whole, p, p == 0 ? 0 : k % int(std::pow(10, std::min(p, 3))));
+        if (p == 0)
+          std::snprintf(text, sizeof text, "%s.5", whole);
+        else
+          std::snprintf(text, sizeof text, "%s.%0*d5", whole, p, k % int(std::pow(10, std::min(p, 3))));
         WithNeighbours(std::strtod(text, nullptr));
       }
     }
