@@ -6,9 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "c_format.h"
 #include "mesh_frame.h"
+#include "snapshot_picture.h"
 #include "surface_field.h"
 
 namespace {
@@ -95,6 +100,61 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
+// The dots of the default snapshot (frame 96 at 800 x 400, flexible plate):
+// the two coordinates of every dot as its line gives them.
+const std::vector<std::pair<double, double>>& SnapshotDots() {
+  static const std::vector<std::pair<double, double>> dots = [] {
+    const fennic::DisplacementField field(Defaults(false));
+    const std::string text = fennic::SnapshotPicture(field, fennic::FrameGeometryFor(800, 400), 96);
+    std::vector<std::pair<double, double>> found;
+    const std::string head = " \\put{\\plotb .} at ";
+    for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+      double x = 0, y = 0;
+      if (std::sscanf(text.c_str() + at + head.size(), "%lf %lf", &x, &y) == 2) found.push_back({x, y});
+    }
+    return found;
+  }();
+  return dots;
+}
+
+// The dot lines of that snapshot written one by one: Arg 0 with snprintf
+// (through CFormat), Arg 1 with the fixed-point writer.
+void BM_SnapshotDotLines(benchmark::State& state) {
+  const auto& dots = SnapshotDots();
+  const bool fixed = state.range(0) != 0;
+  std::string text, line;
+  for (auto _ : state) {
+    text.clear();
+    for (const auto& [x, y] : dots) {
+      if (fixed) {
+        line.assign(" \\put{\\plotb .} at ");
+        soil::AppendFixed(line, x, 8, 2);
+        line.push_back(' ');
+        soil::AppendFixed(line, y, 8, 2);
+        line.push_back(' ');
+        text.append(line);
+      } else {
+        text.append(soil::CFormat(" \\put{\\plotb .} at %8.2f %8.2f ", x, y));
+      }
+      text.push_back('\n');
+    }
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["dots"] = double(dots.size());
+}
+BENCHMARK(BM_SnapshotDotLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole text of that snapshot: projection, hidden-line pass and lines.
+void BM_SnapshotText(benchmark::State& state) {
+  const fennic::DisplacementField field(Defaults(false));
+  const fennic::FrameGeometry geometry = fennic::FrameGeometryFor(800, 400);
+  for (auto _ : state) {
+    const std::string text = fennic::SnapshotPicture(field, geometry, 96);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_SnapshotText)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
@@ -105,10 +165,12 @@ BENCHMARK_MAIN();
 // copies), on the default field, at the start-up drawing area (Arg 400) and
 // at the largest one (Arg 600). The window is made on first use.
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include "UnitFennic.h"
 #include "forms.h"
+#include "output_file.h"
 
 namespace {
 
@@ -141,6 +203,25 @@ void BM_WindowFrame(benchmark::State& state) {
   state.counters["drawHeight"] = w->DrawHeight();
 }
 BENCHMARK(BM_WindowFrame)->Arg(400)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+// The tick of the snapshot frame at the start-up drawing area: the frame
+// drawn and copied as on every tick, and the snapshot file of frame 96
+// written (into a folder of its own).
+void BM_WindowSnapshotTick(benchmark::State& state) {
+  TFormFennic* w = BenchWindow();
+  w->resize(800, TFormFennic::kPanelTopHeight + 400 + TFormFennic::kPanelInputHeight);
+  QCoreApplication::processEvents();
+  w->Button2->Click();
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/";
+  const fennic::FrameGeometry g = fennic::FrameGeometryFor(w->DrawWidth(), w->DrawHeight());
+  for (auto _ : state) {
+    w->Timer1Timer();
+    suite::WriteTextFile(folder + fennic::SnapshotFileName(w->Field(), 96),
+                         fennic::SnapshotPicture(w->Field(), g, 96));
+  }
+}
+BENCHMARK(BM_WindowSnapshotTick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

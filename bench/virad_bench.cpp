@@ -1,7 +1,9 @@
 // The soil-layer program's tick: one model step with the 101-point steady
-// profile, and the whole tick with the figure on the 560 x 560 image.
+// profile, the whole tick with the figure on the 560 x 560 image, and the
+// tick with the repaint of the window.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "UnitQuake.h"
@@ -43,6 +45,17 @@ void BM_WindowTick(benchmark::State& state) {
   FormQuake->fullRedraw = false;
 }
 BENCHMARK(BM_WindowTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The tick as the open window runs it: the step, the figure and the repaint
+// it asks for, painted into the window's surface by the event loop.
+void BM_WindowTickShown(benchmark::State& state) {
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    FormQuake->Timer1->Tick();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_WindowTickShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

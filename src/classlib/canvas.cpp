@@ -169,8 +169,19 @@ void TCanvas::LineTo(int x, int y) {
   int err = dx - dy;
   int cx = ax, cy = ay;
   const int steps = dx > dy ? dx : dy;
+  // Into the rows themselves where the pixels are 32-bit words: an opaque
+  // colour is stored as it is in each of these formats.
+  const QImage::Format format = image_->format();
+  const bool words = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                     format == QImage::Format_ARGB32_Premultiplied;
+  uchar* const rows = words && steps > 0 ? image_->bits() : nullptr;
+  const qsizetype rowBytes = image_->bytesPerLine();
+  const QRgb opaque = Pen.Color | 0xFF000000u;
   for (int k = 0; k < steps; ++k) {
-    if (Pen.Style != PenStyle::Dot || k % 2 == 0) Plot(cx, cy, Pen.Color);
+    if (Pen.Style != PenStyle::Dot || k % 2 == 0) {
+      if (!rows) Plot(cx, cy, Pen.Color);
+      else if (cx >= 0 && cy >= 0 && cx < w && cy < h) reinterpret_cast<QRgb*>(rows + cy * rowBytes)[cx] = opaque;
+    }
     const int e2 = 2 * err;
     if (e2 > -dy) { err -= dy; cx += sx; }
     if (e2 < dx) { err += dx; cy += sy; }

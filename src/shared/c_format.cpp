@@ -1,7 +1,10 @@
 #include "c_format.h"
 
+#include <bit>
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <locale.h>
 
@@ -53,6 +56,60 @@ std::string CFormat(const char* format, ...) {
   }
   va_end(again);
   return out;
+}
+
+namespace {
+constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
+
+// |value| * 10^precision rounded to the nearest integer, an exact half to
+// the even one, computed exactly from the binary mantissa and exponent;
+// false when the value is not finite, not below 2^53, or the result does not
+// fit in 64 bits.
+bool ScaledMagnitude(double value, int precision, std::uint64_t& scaled) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = int((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+  if (biased == 0x7FF) return false;
+  // value = mantissa * 2^-shift
+  const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t(1) << 52);
+  const int shift = biased == 0 ? 1074 : 1075 - biased;
+  if (shift < 0) return false;
+  const unsigned __int128 n = static_cast<unsigned __int128>(mantissa) * kPowersOfTen[precision];
+  unsigned __int128 q = 0;
+  if (shift == 0) {
+    q = n;
+  } else if (shift < 128) {
+    q = n >> shift;
+    const unsigned __int128 rest = n - (q << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  }
+  // shift >= 128: n < 2^87, so the value is below a half of the last decimal.
+  if ((q >> 64) != 0) return false;
+  scaled = static_cast<std::uint64_t>(q);
+  return true;
+}
+}  // namespace
+
+void AppendFixed(std::string& out, double value, int width, int precision) {
+  std::uint64_t scaled = 0;
+  if (precision < 0 || precision > 9 || !ScaledMagnitude(value, precision, scaled)) {
+    out.append(CFormat("%*.*f", width, precision, value));
+    return;
+  }
+  // The text from its last digit back, at least one digit before the point.
+  char text[40];
+  char* at = text + sizeof text;
+  for (int k = 0; k <= precision || scaled != 0; ++k) {
+    if (k == precision && precision > 0) *--at = '.';
+    *--at = char('0' + scaled % 10);
+    scaled /= 10;
+  }
+  if (std::signbit(value)) *--at = '-';
+  const int length = int(text + sizeof text - at);
+  if (width > length) out.append(std::size_t(width - length), ' ');
+  out.append(at, std::size_t(length));
 }
 
 }  // namespace soil

@@ -1,5 +1,8 @@
 #include "UnitQuake.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "virad_figure.h"
 
 using namespace classlib;
@@ -110,19 +113,65 @@ void TFormQuake::SpeedButtonDrawClick() {
 }
 
 void TFormQuake::DrawFigure() {
-  TCanvas& c = Image->Canvas();
+  layer_.Profile(simTime_, profile_);
   const int Wi = Image->Width(), Hi = Image->Height();
   if (fullRedraw) {
+    TCanvas& c = Image->Canvas();
     virad_gui::DrawFigureBackground(c, Wi, Hi, FontDialog1, FontDialog3);
-  } else {
-    if (background_.width() != Wi || background_.height() != Hi) {
-      background_ = QImage(Wi, Hi, Image->Bitmap().format());
-      TCanvas bg(&background_);
-      virad_gui::DrawFigureBackground(bg, Wi, Hi, FontDialog1, FontDialog3);
-    }
-    c.CopyRect(0, 0, Wi, Hi, background_, 0, 0, Wi, Hi);
+    virad_gui::DrawProfiles(c, Wi, Hi, layer_.nodeU, profile_);
+    Image->Repaint();
+    shownKey_ = 0;
+    return;
   }
-  layer_.Profile(simTime_, profile_);
+  // Only the profiles change from tick to tick: in every band of rows the
+  // background is copied back over the columns the last profiles covered,
+  // the new profiles are drawn, and the columns either covers are repainted.
+  QImage& image = Image->Bitmap();
+  if (background_.size() != image.size() || background_.format() != image.format()) {
+    background_ = QImage(image.size(), image.format());
+    TCanvas bg(&background_);
+    virad_gui::DrawFigureBackground(bg, Wi, Hi, FontDialog1, FontDialog3);
+    shownKey_ = 0;
+  }
+  const int rows = image.height(), columns = image.width();
+  const int bands = (rows + kBandRows - 1) / kBandRows;
+  const bool kept = shownKey_ != 0 && image.cacheKey() == shownKey_ && int(profileSpans_.size()) == bands;
+  const std::vector<Span> restore = kept ? profileSpans_ : std::vector<Span>(bands, Span{0, columns});
+  const int pixelBytes = image.depth() / 8;
+  uchar* const to = image.bits();
+  const uchar* const from = background_.constBits();
+  const qsizetype line = image.bytesPerLine();
+  for (int b = 0; b < bands; ++b) {
+    const Span s = restore[b];
+    if (s.first >= s.second) continue;
+    for (int y = b * kBandRows; y < std::min(rows, (b + 1) * kBandRows); ++y)
+      std::memcpy(to + y * line + s.first * pixelBytes, from + y * line + s.first * pixelBytes,
+                  std::size_t(s.second - s.first) * pixelBytes);
+  }
+  std::vector<Span> drawn(bands, Span{columns, 0});
+  TCanvas c(&image);
+  c.SetDamageHook([&drawn, rows, columns](const QRect& r) {
+    const int x1 = std::max(r.left(), 0), x2 = std::min(r.left() + r.width(), columns);
+    const int y1 = std::max(r.top(), 0), y2 = std::min(r.top() + r.height(), rows);
+    if (x1 >= x2 || y1 >= y2) return;
+    for (int b = y1 / kBandRows; b <= (y2 - 1) / kBandRows; ++b) {
+      drawn[b].first = std::min(drawn[b].first, x1);
+      drawn[b].second = std::max(drawn[b].second, x2);
+    }
+  });
   virad_gui::DrawProfiles(c, Wi, Hi, layer_.nodeU, profile_);
-  Image->Repaint();
+  QRect changed;
+  for (int b = 0; b < bands; ++b) {
+    const Span was = restore[b], now = drawn[b];
+    if (was.first < was.second) changed |= QRect(was.first, b * kBandRows, was.second - was.first, kBandRows);
+    if (now.first < now.second) changed |= QRect(now.first, b * kBandRows, now.second - now.first, kBandRows);
+  }
+  changed &= image.rect();
+  // The image is the widget's size and opaque, so the window beneath it need
+  // not be painted first; the part that changed is painted at once, in this
+  // tick, rather than in a pass of its own through the event loop.
+  Image->Widget()->setAttribute(Qt::WA_OpaquePaintEvent, true);
+  if (!changed.isEmpty()) Image->Widget()->repaint(changed);
+  profileSpans_ = std::move(drawn);
+  shownKey_ = image.cacheKey();
 }

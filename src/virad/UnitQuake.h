@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "forms.h"
 #include "param_field.h"
@@ -36,6 +38,9 @@ class TFormQuake : public classlib::TForm {
   // from the picture kept for the image's size (the two give the same pixels).
   bool fullRedraw = false;
 
+  // The steady displacements at the depth fractions k/100 the figure shows.
+  const double* ShownProfile() const { return profile_; }
+
   std::unique_ptr<classlib::TPanel> PanelMain;
   std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonDraw, ButtonStart;
   std::unique_ptr<classlib::TLabel> LabelPERIOD, LabelH, LabelC, LabelZETA, LabelD;
@@ -50,6 +55,14 @@ class TFormQuake : public classlib::TForm {
   double simTime_ = 0;
   std::unique_ptr<suite::ParamField> fieldPERIOD_, fieldH_, fieldC_, fieldZETA_, fieldD_;
   QImage background_;
+  // What the image holds after the last figure drawn over the copied
+  // background: the background everywhere but, in each band of kBandRows
+  // rows, the columns [first, second) the profiles were drawn over; known
+  // while the image is unchanged since (its cache key is shownKey_).
+  using Span = std::pair<int, int>;
+  static constexpr int kBandRows = 8;
+  std::vector<Span> profileSpans_;
+  qint64 shownKey_ = 0;
   double profile_[virad::kProfilePoints] = {};
 };
 

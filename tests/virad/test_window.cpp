@@ -9,6 +9,8 @@
 #include "UnitQuake.h"
 #include "canvas_log.h"
 #include "gui_support.h"
+#include "paint_support.h"
+#include "virad_figure.h"
 
 using namespace classlib;
 
@@ -315,6 +317,56 @@ TEST_F(Virad, FieldsKeepTheDecimalsTheyDoNotShow) {
     EXPECT_EQ(st.left, c.want) << c.f.name;
     EXPECT_EQ(st.entered, c.want) << c.f.name;
     EXPECT_EQ(st.shown, c.shown) << c.f.name;
+  }
+}
+
+// Each tick copies back and repaints only the part of the figure the
+// profiles cover; what the image holds and what the window shows after every
+// tick is the whole figure drawn anew for the same state, whatever was drawn
+// on the image between ticks and whichever parameters run.
+TEST_F(Virad, EveryTickShowsTheWholeFigureDrawnAnew) {
+  auto Whole = [] {
+    const QImage& shown = W()->Image->Bitmap();
+    QImage whole(shown.size(), shown.format());
+    TCanvas c(&whole);
+    virad_gui::DrawFigureBackground(c, whole.width(), whole.height(), W()->FontDialog1, W()->FontDialog3);
+    virad_gui::DrawProfiles(c, whole.width(), whole.height(), W()->Layer().nodeU, W()->ShownProfile());
+    return whole.convertToFormat(QImage::Format_RGB32);
+  };
+  auto OnScreen = [] {
+    const QImage window = guitest::Shown(W());
+    const QRect at(W()->Image->Widget()->mapTo(W(), QPoint(0, 0)), W()->Image->Widget()->size());
+    return window.copy(at).convertToFormat(QImage::Format_RGB32);
+  };
+  struct Case {
+    const char *period, *zeta, *c;
+    int ticks;
+  };
+  const Case cases[] = {{"0.1", "0.1", "150", 400},   // the defaults: profiles swinging about the axis
+                        {"2", "0.001", "150", 300},   // slow, hardly damped: the profiles drift across
+                        {"0.1", "0.1", "0.17", 200},  // unstable: profiles far off the plot
+                        {"0.01", "0.1", "150", 200}};  // fast: a new shape every tick
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.period);
+    Type(W()->EditPERIOD.get(), k.period);
+    Type(W()->EditZETA.get(), k.zeta);
+    Type(W()->EditC.get(), k.c);
+    for (int t = 1; t <= k.ticks; ++t) {
+      W()->Timer1->Tick();
+      const QImage whole = Whole();
+      ASSERT_TRUE(whole == W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32)) << "tick " << t;
+      if (t % 25 == 0 || t <= 3) {
+        ASSERT_TRUE(whole == OnScreen()) << "tick " << t;
+      }
+      if (t % 50 == 0) {
+        // A drawing over the figure, as a program might make: the next tick
+        // shows the whole figure again.
+        TCanvas& c = W()->Image->Canvas();
+        c.Brush.Color = clr::Black;
+        c.FillRect(30, 300, 400, 340);
+        c.SetPixel(5, 5, clr::Lime);
+      }
+    }
   }
 }
 

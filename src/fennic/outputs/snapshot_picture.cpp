@@ -1,5 +1,7 @@
 #include "snapshot_picture.h"
 
+#include <string>
+
 #include "c_format.h"
 #include "pictex_writer.h"
 
@@ -22,9 +24,16 @@ std::string SnapshotPicture(const DisplacementField& field, const FrameGeometry&
   if (!field.Empty()) {
     Horizons horizons(geometry);
     const ScreenMesh mesh = ProjectMesh(field, geometry, frame);
+    // " \put{\plotb .} at %8.2f %8.2f " for every dot.
+    std::string dot;
     ForEachMeshLine(mesh, [&](int x1, int y1, int x2, int y2) {
       horizons.Line(x1, y1, x2, y2, [&](int, int, double fx, double fy) {
-        out.Line(soil::CFormat(" \\put{\\plotb .} at %8.2f %8.2f ", fx, -fy));
+        dot.assign(" \\put{\\plotb .} at ");
+        soil::AppendFixed(dot, fx, 8, 2);
+        dot.push_back(' ');
+        soil::AppendFixed(dot, -fy, 8, 2);
+        dot.push_back(' ');
+        out.Line(dot);
       });
     });
   }
