@@ -322,22 +322,12 @@ TEST_F(DromvelProgram, StartSnapshot) { Snapshot("dromvel_start"); }
 // A value with more decimals than a field shows stays as typed when the field
 // is left or committed again with its text untouched.
 TEST_F(DromvelProgram, FieldsKeepTheDecimalsTheyDoNotShow) {
-  const struct {
-    guitest::FieldProbe f;
-    double want;
-    const char* shown;
-  } cases[] = {
+  const guitest::KeptDecimals cases[] = {
       {{"nu", w->EditNu.get(), "0.2500004", [&] { return w->p.nu; }}, 0.2500004, "       0.250000"},
       {{"zeta", w->EditZeta.get(), "0.0500004", [&] { return w->p.zeta; }}, 0.0500004, "       0.050000"},
       {{"v/c", w->EditVC.get(), "0.1234567", [&] { return w->p.vc; }}, 0.1234567, "       0.123457"},
       {{"x/l", w->EditX.get(), "-0.0100004", [&] { return w->p.xl; }}, -0.0100004, "      -0.010000"},
       {{"z/l", w->EditZ.get(), "0.0200003", [&] { return w->p.zl; }}, 0.0200003, "       0.020000"},
       {{"factor", w->EditFactor.get(), "1.005", [&] { return w->p.factor; }}, 1.005, "     1.00"}};
-  for (const auto& c : cases) {
-    const guitest::FieldSteps st = guitest::TypeLeaveAndEnterAgain(c.f);
-    EXPECT_EQ(st.typed, c.want) << c.f.name;
-    EXPECT_EQ(st.left, c.want) << c.f.name;
-    EXPECT_EQ(st.entered, c.want) << c.f.name;
-    EXPECT_EQ(st.shown, c.shown) << c.f.name;
-  }
+  for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }

@@ -548,21 +548,11 @@ TEST_F(Fennic, SnapshotsOfTheWindow) {
 // A value with more decimals than a field shows stays as typed when the field
 // is left or committed again with its text untouched.
 TEST_F(Fennic, FieldsKeepTheDecimalsTheyDoNotShow) {
-  const struct {
-    guitest::FieldProbe f;
-    double want;
-    const char* shown;
-  } cases[] = {
+  const guitest::KeptDecimals cases[] = {
       {{"nu", W()->EditNu.get(), "0.25000004", [&] { return W()->Parameters().nu; }}, 0.25000004, "    0.250000"},
       {{"kappa", W()->EditU.get(), "1.50000004", [&] { return W()->Parameters().kappa; }}, 1.50000004, "    1.500000"},
       {{"zeta", W()->EditZeta.get(), "0.01000004", [&] { return W()->Parameters().zeta; }}, 0.01000004, "    0.010000"}};
-  for (const auto& c : cases) {
-    const guitest::FieldSteps st = guitest::TypeLeaveAndEnterAgain(c.f);
-    EXPECT_EQ(st.typed, c.want) << c.f.name;
-    EXPECT_EQ(st.left, c.want) << c.f.name;
-    EXPECT_EQ(st.entered, c.want) << c.f.name;
-    EXPECT_EQ(st.shown, c.shown) << c.f.name;
-  }
+  for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 
 }  // namespace

@@ -312,20 +312,10 @@ TEST_F(Ombrasel, UnwritableFolderGivesTheErrorBoxAndNoFile) {
 // A value with more decimals than a field shows stays as typed when the field
 // is left or committed again with its text untouched.
 TEST_F(Ombrasel, FieldsKeepTheDecimalsTheyDoNotShow) {
-  const struct {
-    guitest::FieldProbe f;
-    double want;
-    const char* shown;
-  } cases[] = {
+  const guitest::KeptDecimals cases[] = {
       {{"r/a", W()->EditR.get(), "2.0004", [&] { return W()->Params().ra; }}, 2.0004, "       2.000"},
       {{"nu", W()->EditNU.get(), "0.2346", [&] { return W()->Params().nu; }}, 0.2346, "       0.235"}};
-  for (const auto& c : cases) {
-    const guitest::FieldSteps st = guitest::TypeLeaveAndEnterAgain(c.f);
-    EXPECT_EQ(st.typed, c.want) << c.f.name;
-    EXPECT_EQ(st.left, c.want) << c.f.name;
-    EXPECT_EQ(st.entered, c.want) << c.f.name;
-    EXPECT_EQ(st.shown, c.shown) << c.f.name;
-  }
+  for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gui_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <cstdlib>
 #include <unistd.h>
@@ -80,6 +82,14 @@ FieldSteps TypeLeaveAndEnterAgain(const FieldProbe& f) {
   s.entered = f.stored();
   s.shown = f.edit->Text();
   return s;
+}
+
+void ExpectKeepsTheDecimals(const KeptDecimals& c) {
+  const FieldSteps st = TypeLeaveAndEnterAgain(c.f);
+  EXPECT_EQ(st.typed, c.want) << c.f.name;
+  EXPECT_EQ(st.left, c.want) << c.f.name;
+  EXPECT_EQ(st.entered, c.want) << c.f.name;
+  EXPECT_EQ(st.shown, c.shown) << c.f.name;
 }
 
 }  // namespace guitest

@@ -58,5 +58,13 @@ struct FieldSteps {
   std::string shown;
 };
 FieldSteps TypeLeaveAndEnterAgain(const FieldProbe& f);
+// A field that must keep the value typed into it through every step of
+// TypeLeaveAndEnterAgain, showing the given text at the end.
+struct KeptDecimals {
+  FieldProbe f;
+  double want;
+  const char* shown;
+};
+void ExpectKeepsTheDecimals(const KeptDecimals& c);
 
 }  // namespace guitest

@@ -301,23 +301,13 @@ TEST_F(Virad, HelpTextAndTicksGoOnBehindTheHelpBox) {
 // A value with more decimals than a field shows stays as typed when the field
 // is left or committed again with its text untouched.
 TEST_F(Virad, FieldsKeepTheDecimalsTheyDoNotShow) {
-  const struct {
-    guitest::FieldProbe f;
-    double want;
-    const char* shown;
-  } cases[] = {
+  const guitest::KeptDecimals cases[] = {
       {{"period", W()->EditPERIOD.get(), "0.1004", [&] { return W()->Params().period; }}, 0.1004, "       0.100"},
       {{"H", W()->EditH.get(), "20.0004", [&] { return W()->Params().thickness; }}, 20.0004, "      20.000"},
       {{"C", W()->EditC.get(), "150.0004", [&] { return W()->Params().velocity; }}, 150.0004, "     150.000"},
       {{"zeta", W()->EditZETA.get(), "0.1004", [&] { return W()->Params().zeta; }}, 0.1004, "       0.100"},
       {{"D", W()->EditD.get(), "0.0005", [&] { return W()->Params().surfaceLoad; }}, 0.0005, "       0.001"}};
-  for (const auto& c : cases) {
-    const guitest::FieldSteps st = guitest::TypeLeaveAndEnterAgain(c.f);
-    EXPECT_EQ(st.typed, c.want) << c.f.name;
-    EXPECT_EQ(st.left, c.want) << c.f.name;
-    EXPECT_EQ(st.entered, c.want) << c.f.name;
-    EXPECT_EQ(st.shown, c.shown) << c.f.name;
-  }
+  for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 
 // Each tick copies back and repaints only the part of the figure the
