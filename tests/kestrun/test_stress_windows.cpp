@@ -184,21 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StressWindows, FieldsKeepTheDecimalsTheyDoNotShow) {
   auto* w = Open(1);
   auto& p = kestrun::Shared().params;
-  const struct {
-    guitest::FieldProbe f;
-    double want;
-    const char* shown;
-  } cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return p.nu; }}, 0.2346, "       0.235"},
+  const guitest::KeptDecimals cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return p.nu; }}, 0.2346, "       0.235"},
                {{"dtau", w->EditDTAU, "0.0016", [&] { return w->dtau; }}, 0.0016, "       0.002"},
                {{"tmax", w->EditTMAX, "12.3456", [&] { return p.tmax; }}, 12.3456, "      12.346"},
                {{"xmax", w->EditXMAX, "7.0005", [&] { return p.xmax; }}, 7.0005, "       7.000"}};
   for (const auto& c : cases) {
-    guitest::FieldSteps st{};
-    const int restarts = Restarts(w, [&] { st = guitest::TypeLeaveAndEnterAgain(c.f); });
-    EXPECT_EQ(st.typed, c.want) << c.f.name;
-    EXPECT_EQ(st.left, c.want) << c.f.name;
-    EXPECT_EQ(st.entered, c.want) << c.f.name;
-    EXPECT_EQ(st.shown, c.shown) << c.f.name;
+    const int restarts = Restarts(w, [&] { guitest::ExpectKeepsTheDecimals(c); });
     EXPECT_EQ(restarts, 1) << c.f.name;
   }
 }

@@ -185,21 +185,12 @@ TEST_F(StressWindows, FieldsKeepTheDecimalsTheyDoNotShow) {
   auto* w = FormTavrelS;
   FormTavrel->Options->SetItemIndex(3);
   auto& s = tavrel::Shared();
-  const struct {
-    guitest::FieldProbe f;
-    double want;
-    const char* shown;
-  } cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return s.nu; }}, 0.2346, "       0.235"},
+  const guitest::KeptDecimals cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return s.nu; }}, 0.2346, "       0.235"},
                {{"z/a", w->EditZ, "0.0014", [&] { return s.za; }}, 0.0014, "       0.001"},
                {{"dtau", w->EditDTAU, "0.0056", [&] { return w->dtau; }}, 0.0056, "       0.006"},
                {{"tmax", w->EditTMAX, "2.0004", [&] { return s.tmax; }}, 2.0004, "       2.000"}};
   for (const auto& c : cases) {
-    guitest::FieldSteps st{};
-    const int restarts = Restarts(w, [&] { st = guitest::TypeLeaveAndEnterAgain(c.f); });
-    EXPECT_EQ(st.typed, c.want) << c.f.name;
-    EXPECT_EQ(st.left, c.want) << c.f.name;
-    EXPECT_EQ(st.entered, c.want) << c.f.name;
-    EXPECT_EQ(st.shown, c.shown) << c.f.name;
+    const int restarts = Restarts(w, [&] { guitest::ExpectKeepsTheDecimals(c); });
     EXPECT_EQ(restarts, 1) << c.f.name;
   }
 }
