@@ -1,10 +1,11 @@
 // The soil-layer program's tick: one model step with the 101-point steady
 // profile, the whole tick with the figure on the 560 x 560 image, and the
-// tick with the repaint of the window.
+// tick with its share of the window's repaints.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "UnitQuake.h"
 #include "forms.h"
@@ -46,12 +47,16 @@ void BM_WindowTick(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The tick as the open window runs it: the step, the figure and the repaint
-// it asks for, painted into the window's surface by the event loop.
+// The tick as the open window runs it: the step and the figure, the events
+// it lets through, and its share of the frames that paint what the ticks
+// changed into the window's surface (one every 16 ticks at 60 Hz).
 void BM_WindowTickShown(benchmark::State& state) {
   QCoreApplication::processEvents();
+  int ticks = 0;
   for (auto _ : state) {
     FormQuake->Timer1->Tick();
+    const int ticksPerFrame = std::max(1, FormQuake->FrameTimer->Interval() / FormQuake->Timer1->Interval());
+    if (++ticks % ticksPerFrame == 0) FormQuake->FrameTimer->Tick();
     QCoreApplication::processEvents();
   }
 }

@@ -4,8 +4,9 @@
 # or under a virtual X server with --xvfb), left for SECONDS seconds, and its
 # user and system time are read from /proc/<pid>/stat before it is stopped.
 #
-#   scripts/cpu_share.sh [--xvfb] [--core N] PROGRAM [SECONDS]
+#   scripts/cpu_share.sh [--xvfb] [--core N] PROGRAM [SECONDS [ARGUMENTS...]]
 #   scripts/cpu_share.sh --core 5 build/src/virad/Virad 10
+#   scripts/cpu_share.sh --core 5 build/bench/bare_window 10 timer
 #
 # Prints the CPU seconds, the wall seconds, the share in per cent and the
 # load average at the end.
@@ -22,6 +23,8 @@ while [ $# -gt 0 ]; do
 done
 program="${1:?program path}"
 seconds="${2:-10}"
+shift $(( $# < 2 ? $# : 2 ))
+arguments=("$@")
 pin=()
 [ -n "$core" ] && pin=(taskset -c "$core")
 
@@ -48,11 +51,11 @@ cpu_ticks() {
 }
 
 if [ "$xvfb" = 1 ]; then
-  "${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24" "$program" >/dev/null 2>&1 &
+  "${pin[@]}" xvfb-run -a -s "-screen 0 1024x768x24" "$program" "${arguments[@]}" >/dev/null 2>&1 &
   wrapper=$!
   pid="$(find_pid "$wrapper")"
 else
-  QT_QPA_PLATFORM=offscreen "${pin[@]}" "$program" >/dev/null 2>&1 &
+  QT_QPA_PLATFORM=offscreen "${pin[@]}" "$program" "${arguments[@]}" >/dev/null 2>&1 &
   wrapper=$!
   pid=$wrapper
 fi

@@ -1,5 +1,6 @@
 #include "UnitQuake.h"
 
+#include <QScreen>
 #include <algorithm>
 #include <cstring>
 
@@ -8,6 +9,20 @@
 using namespace classlib;
 
 TFormQuake* FormQuake = nullptr;
+
+namespace {
+
+// The time between two pictures of the screen the widget is on, in whole
+// milliseconds (rounded down, so that no picture is missed); 16 ms where the
+// screen does not say.
+int FramePeriodMs(const QWidget* w) {
+  const QScreen* screen = w->screen();
+  const double hz = screen ? screen->refreshRate() : 0.0;
+  if (!(hz >= 1.0 && hz <= 1000.0)) return 16;
+  return std::max(1, int(1000.0 / hz));
+}
+
+}  // namespace
 
 TFormQuake::TFormQuake() : TForm("FormQuake") {
   SetCaption("Virad");
@@ -58,6 +73,8 @@ TFormQuake::TFormQuake() : TForm("FormQuake") {
   Timer1 = std::make_unique<TTimer>(this, 1);
   Timer1->OnTimer = [this] { Timer1Timer(); };
   Timer1->SetEnabled(true);
+  FrameTimer = std::make_unique<TTimer>(this, 16);
+  FrameTimer->OnTimer = [this] { FrameTimerTimer(); };
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
   SpeedButtonDraw->OnClick = [this] { SpeedButtonDrawClick(); };
   ButtonStart->OnClick = [this] { ButtonStartClick(); };
@@ -124,8 +141,8 @@ void TFormQuake::DrawFigure() {
     return;
   }
   // Only the profiles change from tick to tick: in every band of rows the
-  // background is copied back over the columns the last profiles covered,
-  // the new profiles are drawn, and the columns either covers are repainted.
+  // background is copied back over the spans the last profiles covered, and
+  // the new profiles are drawn; the window is told what either covers.
   QImage& image = Image->Bitmap();
   if (background_.size() != image.size() || background_.format() != image.format()) {
     background_ = QImage(image.size(), image.format());
@@ -136,42 +153,82 @@ void TFormQuake::DrawFigure() {
   const int rows = image.height(), columns = image.width();
   const int bands = (rows + kBandRows - 1) / kBandRows;
   const bool kept = shownKey_ != 0 && image.cacheKey() == shownKey_ && int(profileSpans_.size()) == bands;
-  const std::vector<Span> restore = kept ? profileSpans_ : std::vector<Span>(bands, Span{0, columns});
+  std::vector<BandSpans>& restore = restoreSpans_;
+  std::swap(restore, profileSpans_);
+  if (!kept) {
+    restore.assign(bands, BandSpans{});
+    for (BandSpans& b : restore) b.Add(0, columns);
+  }
   const int pixelBytes = image.depth() / 8;
   uchar* const to = image.bits();
   const uchar* const from = background_.constBits();
   const qsizetype line = image.bytesPerLine();
   for (int b = 0; b < bands; ++b) {
-    const Span s = restore[b];
-    if (s.first >= s.second) continue;
-    for (int y = b * kBandRows; y < std::min(rows, (b + 1) * kBandRows); ++y)
-      std::memcpy(to + y * line + s.first * pixelBytes, from + y * line + s.first * pixelBytes,
-                  std::size_t(s.second - s.first) * pixelBytes);
+    for (int i = 0; i < restore[b].count; ++i) {
+      const Span s = restore[b].span[i];
+      for (int y = b * kBandRows; y < std::min(rows, (b + 1) * kBandRows); ++y)
+        std::memcpy(to + y * line + s.first * pixelBytes, from + y * line + s.first * pixelBytes,
+                    std::size_t(s.second - s.first) * pixelBytes);
+    }
   }
-  std::vector<Span> drawn(bands, Span{columns, 0});
+  std::vector<BandSpans>& drawn = profileSpans_;
+  drawn.assign(bands, BandSpans{});
   TCanvas c(&image);
   c.SetDamageHook([&drawn, rows, columns](const QRect& r) {
     const int x1 = std::max(r.left(), 0), x2 = std::min(r.left() + r.width(), columns);
     const int y1 = std::max(r.top(), 0), y2 = std::min(r.top() + r.height(), rows);
     if (x1 >= x2 || y1 >= y2) return;
-    for (int b = y1 / kBandRows; b <= (y2 - 1) / kBandRows; ++b) {
-      drawn[b].first = std::min(drawn[b].first, x1);
-      drawn[b].second = std::max(drawn[b].second, x2);
-    }
+    for (int b = y1 / kBandRows; b <= (y2 - 1) / kBandRows; ++b) drawn[b].Add(x1, x2);
   });
   virad_gui::DrawProfiles(c, Wi, Hi, layer_.nodeU, profile_);
-  QRect changed;
+  int left = columns, right = 0, top = rows, bottom = 0;
   for (int b = 0; b < bands; ++b) {
-    const Span was = restore[b], now = drawn[b];
-    if (was.first < was.second) changed |= QRect(was.first, b * kBandRows, was.second - was.first, kBandRows);
-    if (now.first < now.second) changed |= QRect(now.first, b * kBandRows, now.second - now.first, kBandRows);
+    for (const BandSpans* spans : {&restore[b], &drawn[b]})
+      for (int i = 0; i < spans->count; ++i) {
+        left = std::min(left, spans->span[i].first);
+        right = std::max(right, spans->span[i].second);
+        top = std::min(top, b * kBandRows);
+        bottom = std::max(bottom, (b + 1) * kBandRows);
+      }
   }
-  changed &= image.rect();
-  // The image is the widget's size and opaque, so the window beneath it need
-  // not be painted first; the part that changed is painted at once, in this
-  // tick, rather than in a pass of its own through the event loop.
-  Image->Widget()->setAttribute(Qt::WA_OpaquePaintEvent, true);
-  if (!changed.isEmpty()) Image->Widget()->repaint(changed);
-  profileSpans_ = std::move(drawn);
+  if (left < right) unshown_ |= QRect(left, top, right - left, bottom - top) & image.rect();
   shownKey_ = image.cacheKey();
+  if (!unshown_.isEmpty() && !FrameTimer->Enabled()) {
+    FrameTimer->SetInterval(FramePeriodMs(Image->Widget()));
+    FrameTimer->SetEnabled(true);
+  }
+}
+
+void TFormQuake::FrameTimerTimer() {
+  FrameTimer->SetEnabled(false);
+  QWidget* const w = Image->Widget();
+  const QRect changed = unshown_ & w->rect();
+  unshown_ = QRect();
+  if (changed.isEmpty()) return;
+  // The image is the widget's size and opaque, so the window beneath it need
+  // not be painted first; the part that changed is painted at once rather
+  // than in a pass of its own through the event loop.
+  w->setAttribute(Qt::WA_OpaquePaintEvent, true);
+  w->repaint(changed);
+}
+
+void TFormQuake::BandSpans::Add(int x1, int x2) {
+  for (;;) {
+    int hit = -1;
+    for (int i = 0; i < count && hit < 0; ++i)
+      if (span[i].first <= x2 + kSpanGap && x1 <= span[i].second + kSpanGap) hit = i;
+    if (hit < 0 && count < kBandSpans) break;
+    if (hit < 0) {
+      // No room left: the new columns join the nearest span.
+      int gap = 0;
+      for (int i = 0; i < count; ++i) {
+        const int g = std::max(span[i].first - x2, x1 - span[i].second);
+        if (hit < 0 || g < gap) hit = i, gap = g;
+      }
+    }
+    x1 = std::min(x1, span[hit].first);
+    x2 = std::max(x2, span[hit].second);
+    span[hit] = span[--count];
+  }
+  span[count++] = Span{x1, x2};
 }

@@ -1,10 +1,13 @@
 // The soil-layer program's window: five parameter fields, help, and the
-// profile figure, advanced one time step by every tick of a 1 ms timer.
+// profile figure, advanced one time step by every tick of a 1 ms timer. The
+// screen shows what the ticks changed once a screen refresh.
 // Every commit of a field restarts the finite-difference solution from rest;
 // the simulated time runs on.
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,6 +23,8 @@ class TFormQuake : public classlib::TForm {
 
   void FormCreate();
   void Timer1Timer();
+  // Repaints the part of the image the ticks changed since the last frame.
+  void FrameTimerTimer();
   void SpeedButtonHelpClick();
   // One model step and the figure.
   void SpeedButtonDrawClick();
@@ -47,6 +52,10 @@ class TFormQuake : public classlib::TForm {
   std::unique_ptr<classlib::TEdit> EditPERIOD, EditH, EditC, EditZETA, EditD;
   std::unique_ptr<classlib::TImage> Image;
   std::unique_ptr<classlib::TTimer> Timer1;
+  // Started by a tick that changes the image while no frame is due, with the
+  // screen's refresh period: a 1 ms tick would otherwise repaint the window
+  // many times for every picture the screen can show.
+  std::unique_ptr<classlib::TTimer> FrameTimer;
   classlib::TFont FontDialog1, FontDialog3;
 
  private:
@@ -55,14 +64,27 @@ class TFormQuake : public classlib::TForm {
   double simTime_ = 0;
   std::unique_ptr<suite::ParamField> fieldPERIOD_, fieldH_, fieldC_, fieldZETA_, fieldD_;
   QImage background_;
-  // What the image holds after the last figure drawn over the copied
-  // background: the background everywhere but, in each band of kBandRows
-  // rows, the columns [first, second) the profiles were drawn over; known
-  // while the image is unchanged since (its cache key is shownKey_).
+  // The columns of one band of kBandRows rows that the profiles were drawn
+  // over: at most kBandSpans disjoint intervals [first, second), two of them
+  // at least kSpanGap columns apart (nearer ones are taken as one).
   using Span = std::pair<int, int>;
   static constexpr int kBandRows = 8;
-  std::vector<Span> profileSpans_;
+  static constexpr int kBandSpans = 4;
+  static constexpr int kSpanGap = 16;
+  struct BandSpans {
+    std::array<Span, kBandSpans> span{};
+    int count = 0;
+    void Add(int x1, int x2);
+  };
+  // What the image holds after the last figure drawn over the copied
+  // background: the background everywhere but, in each band, the spans the
+  // profiles were drawn over; known while the image is unchanged since (its
+  // cache key is shownKey_).
+  std::vector<BandSpans> profileSpans_;
+  std::vector<BandSpans> restoreSpans_;  // the last but one, kept for its storage
   qint64 shownKey_ = 0;
+  // The part of the image changed since the window last painted it.
+  QRect unshown_;
   double profile_[virad::kProfilePoints] = {};
 };
 

@@ -310,10 +310,11 @@ TEST_F(Virad, FieldsKeepTheDecimalsTheyDoNotShow) {
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 
-// Each tick copies back and repaints only the part of the figure the
-// profiles cover; what the image holds and what the window shows after every
-// tick is the whole figure drawn anew for the same state, whatever was drawn
-// on the image between ticks and whichever parameters run.
+// Each tick copies back only the part of the figure the profiles cover, and
+// the next frame repaints only what the ticks changed; what the image holds
+// after every tick, and what the window shows after the frame that follows,
+// is the whole figure drawn anew for the same state, whatever was drawn on
+// the image between ticks and whichever parameters run.
 TEST_F(Virad, EveryTickShowsTheWholeFigureDrawnAnew) {
   auto Whole = [] {
     const QImage& shown = W()->Image->Bitmap();
@@ -346,6 +347,8 @@ TEST_F(Virad, EveryTickShowsTheWholeFigureDrawnAnew) {
       const QImage whole = Whole();
       ASSERT_TRUE(whole == W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32)) << "tick " << t;
       if (t % 25 == 0 || t <= 3) {
+        ASSERT_TRUE(W()->FrameTimer->Enabled()) << "tick " << t;
+        W()->FrameTimer->Tick();
         ASSERT_TRUE(whole == OnScreen()) << "tick " << t;
       }
       if (t % 50 == 0) {
@@ -357,6 +360,65 @@ TEST_F(Virad, EveryTickShowsTheWholeFigureDrawnAnew) {
         c.SetPixel(5, 5, clr::Lime);
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The 1 ms ticks change the image; the window paints what they changed once
+// a screen refresh (the offscreen screen's 60 Hz: every 16 ms), in one paint
+// of the part that changed, and its frame timer stops while nothing changes.
+TEST_F(Virad, TheWindowPaintsWhatTheTicksChangedOnceAFrame) {
+  guitest::Settle();
+  ASSERT_FALSE(W()->FrameTimer->Enabled());
+  // The first tick lays the whole figure over what the image held.
+  W()->Timer1->Tick();
+  W()->FrameTimer->Tick();
+  guitest::PaintRecorder paints(W()->Image->Widget());
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    paints.Clear();
+    const QImage before = W()->Image->Bitmap().copy();
+    for (int t = 0; t < 16; ++t) {
+      W()->Timer1->Tick();
+      guitest::Settle();
+      ASSERT_TRUE(W()->FrameTimer->Enabled());
+      EXPECT_EQ(W()->FrameTimer->Interval(), 16);
+    }
+    EXPECT_EQ(paints.paints, 0);
+    W()->FrameTimer->Tick();
+    EXPECT_FALSE(W()->FrameTimer->Enabled());
+    ASSERT_EQ(paints.paints, 1);
+    // The paint covers every pixel the ticks changed, and is far smaller
+    // than the image.
+    const QImage& now = W()->Image->Bitmap();
+    for (int y = 0; y < now.height(); ++y) {
+      for (int x = 0; x < now.width(); ++x) {
+        if (now.pixel(x, y) != before.pixel(x, y)) {
+          ASSERT_TRUE(paints.painted.contains(QPoint(x, y))) << x << " " << y;
+        }
+      }
+    }
+    EXPECT_LT(paints.painted.boundingRect().width(), now.width() / 2);
+    // A frame with nothing new paints nothing.
+    W()->FrameTimerTimer();
+    EXPECT_EQ(paints.paints, 1);
+  }
+  // Where the profiles jump between two frames (a stiff layer restarted from
+  // rest: two nearly straight profiles), the frame also clears the old ones.
+  for (const char* c : {"1000", "150", "20"}) {
+    SCOPED_TRACE(c);
+    Ticks(40);
+    W()->FrameTimer->Tick();
+    Type(W()->EditC.get(), c);
+    W()->Timer1->Tick();
+    W()->FrameTimer->Tick();
+    const QImage window = guitest::ShownNow(W());
+    const QRect at(W()->Image->Widget()->mapTo(W(), QPoint(0, 0)), W()->Image->Widget()->size());
+    ASSERT_TRUE(window.copy(at).convertToFormat(QImage::Format_RGB32) ==
+                W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32));
   }
 }
 
