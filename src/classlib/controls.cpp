@@ -171,6 +171,8 @@ QLineEdit* TEdit::Line() const { return static_cast<QLineEdit*>(widget_); }
 void TEdit::SetText(const std::string& t) { Line()->setText(Q(t)); Line()->setCursorPosition(0); }
 std::string TEdit::Text() const { return S(Line()->text()); }
 void TEdit::SetCaretToEnd() { Line()->setCursorPosition(int(Line()->text().size())); }
+void TEdit::SetReadOnly(bool r) { Line()->setReadOnly(r); }
+bool TEdit::ReadOnly() const { return Line()->isReadOnly(); }
 
 void TEdit::KeyDown(int code) {
   if (OnKeyDown) Guard([&] { OnKeyDown(code); });

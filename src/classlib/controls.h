@@ -113,6 +113,10 @@ class TEdit : public TControl {
   std::string Text() const;
   // Puts the caret after the last character, so typing goes on at the end.
   void SetCaretToEnd();
+  // A read-only edit shows a result: it takes the focus and can be selected
+  // and copied, but typing does not change its text (SetText still does).
+  void SetReadOnly(bool r);
+  bool ReadOnly() const;
   // Key-down event with the virtual key code: 13 Enter, 38 Up, 40 Down,
   // 9 Tab, 27 Escape, other keys by their Qt code. Runs before the control
   // handles the key.

@@ -261,6 +261,26 @@ TEST_F(Forms, TabReachesARadioGroupAtItsCheckedItem) {
   }
 }
 
+TEST_F(Forms, AReadOnlyEditKeepsItsTextAgainstTypingButStaysInTheTabOrder) {
+  QApplication::setActiveWindow(main);
+  SetTabOrder({main->A.get(), main->B.get(), main->Box.get()});
+  main->B->SetReadOnly(true);
+  main->B->SetText("    0.919402");
+  main->A->Widget()->setFocus();
+  QTest::keyClick(main->A->Widget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), main->B->Widget());
+  QTest::keyClicks(main->B->Widget(), "7x");
+  QTest::keyClick(main->B->Widget(), Qt::Key_Backspace);
+  QTest::keyClick(main->B->Widget(), Qt::Key_Delete);
+  EXPECT_EQ(main->B->Text(), "    0.919402");
+  // The program still writes its results there.
+  main->B->SetText("    1.000000");
+  EXPECT_EQ(main->B->Text(), "    1.000000");
+  QTest::keyClick(main->B->Widget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), main->Box->Widget());
+  EXPECT_FALSE(main->A->ReadOnly());
+}
+
 TEST_F(Forms, AnExceptionInAHandlerIsShownAndTheProgramCarriesOn) {
   main->Speed->OnClick = [] { throw std::runtime_error("Division by zero"); };
   QTest::mouseClick(main->Speed->Widget(), Qt::LeftButton);
