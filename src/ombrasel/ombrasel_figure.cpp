@@ -4,6 +4,7 @@
 #include <string>
 
 #include "c_format.h"
+#include "cavity_picture.h"
 #include "draw.h"
 #include "plot_area.h"
 
@@ -72,7 +73,7 @@ void DrawScreenFigure(TCanvas& c, int Wi, int Hi, const ombrasel::CavityParams& 
     c.TextOut(TruncPixel(x0 - 5 - c.TextWidth("1")), TruncPixel(yt - h / 2.0), "1");
     const double top = yb - 8 + h / 2.0;
     Centred(c, x0, top, "0");
-    Centred(c, x0 + (x1 - x0) * 5 * 0.1 - 6, top, soil::CFormat("%6d", p.tmax / 2));
+    Centred(c, x0 + (x1 - x0) * 5 * 0.1 - 6, top, ombrasel::MiddleTimeTick(p.tmax));
     Centred(c, x1 - 6, top, soil::CFormat("%6d", p.tmax));
   }
   c.Pen.Color = clr::Green;

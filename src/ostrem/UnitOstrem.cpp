@@ -39,11 +39,13 @@ TFormOstrem::TFormOstrem() : TForm("FormOstrem") {
   EditWS->SetHint("Final steady state value");
   LabelWT = std::make_unique<TLabel>(this, this, 488, 38, "wt = ", kFormFont);
   EditWT = std::make_unique<TEdit>(this, this, 514, 35);
+  // The results: yellow, written by the program and never typed over.
   for (TEdit* e : {EditVR.get(), EditWS.get(), EditWT.get()})
   {
     QPalette p = e->Widget()->palette();
     p.setColor(QPalette::Base, QColor(clr::Yellow));
     e->Widget()->setPalette(p);
+    e->SetReadOnly(true);
   }
   Image = std::make_unique<TImage>(this, this);
   Image->Hide();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -113,6 +115,62 @@ TEST_F(Ombrasel, DefaultFigure) {
   ASSERT_NE(guitest::Text(ops, "    20"), nullptr);
   ASSERT_NE(guitest::Text(ops, "    10"), nullptr);
   ASSERT_NE(guitest::Text(ops, "2Gu/pa"), nullptr);
+}
+
+// The time ticks give the time where they stand: the middle one, centred
+// on the middle of the axis, reads ctmax/a / 2 (with its half for odd
+// values), the last one ctmax/a.
+TEST_F(Ombrasel, TimeTicksReadTheTimeWhereTheyStand) {
+  const char* dir = std::getenv("SOIL_SNAPSHOT_DIR");
+  const struct { const char* typed; const char* middle; const char* last; } cases[] = {
+      {"10", "     5", "    10"}, {"15", "   7.5", "    15"}, {"20", "    10", "    20"},
+      {"21", "  10.5", "    21"}, {"999", " 499.5", "   999"}, {"1000", "   500", "  1000"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.typed);
+    Type(W()->Edittmax.get(), k.typed);
+    const int tmax = W()->Params().tmax;
+    ASSERT_EQ(tmax, std::atoi(k.typed));
+    if (dir && tmax == 15)
+      W()->Image->Bitmap().save(QString::fromStdString(std::string(dir) + "/Ombrasel-ctmax15.png"));
+    const auto ops = Figure();
+    const double Wi = W()->Image->Width(), x0 = 0.1 * Wi, x1 = Wi - 0.1 * Wi;
+    std::vector<const guitest::Op*> ticks;  // the time labels right of 0
+    for (const auto& o : ops)
+      if (o.kind == "text" && o.text.size() == 6 && o.text.find_first_not_of(" 0123456789.") == std::string::npos)
+        ticks.push_back(&o);
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(ticks[0]->text, k.middle);
+    EXPECT_EQ(ticks[1]->text, k.last);
+    EXPECT_EQ(std::stod(ticks[0]->text), tmax / 2.0);
+    EXPECT_EQ(std::stod(ticks[1]->text), double(tmax));
+    // Both stand 6 pixels left of their time (the right-aligned digits then
+    // end under it), the middle one at the middle of the axis.
+    TCanvas& c = W()->Image->Canvas();
+    c.Font = W()->FontDialog1;
+    const double middle = ticks[0]->a + c.TextWidth(ticks[0]->text) / 2.0 + 6;
+    const double end = ticks[1]->a + c.TextWidth(ticks[1]->text) / 2.0 + 6;
+    EXPECT_NEAR(middle, (x0 + x1) / 2, 1.0);
+    EXPECT_NEAR(end, x1, 1.0);
+  }
+}
+
+// Every field takes what is typed into it key by key: all five are
+// parameters (the window has no result fields).
+TEST_F(Ombrasel, EveryFieldTakesTypedKeys) {
+  QApplication::setActiveWindow(W());
+  const struct { TEdit* e; const char* keys; const char* shown; } cases[] = {
+      {W()->EditN.get(), "500", "   500"}, {W()->EditT.get(), "40", "    40"}, {W()->Edittmax.get(), "15", "    15"},
+      {W()->EditR.get(), "3", "       3.000"}, {W()->EditNU.get(), "0.3", "       0.300"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.keys);
+    k.e->SetFocus();
+    EXPECT_FALSE(k.e->ReadOnly());
+    QTest::keyClick(k.e->Widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(k.e->Widget(), k.keys);
+    QTest::keyClick(k.e->Widget(), Qt::Key_Return);
+    EXPECT_EQ(k.e->Text(), k.shown);
+  }
+  EXPECT_EQ(W()->Params().tmax, 15);
 }
 
 TEST_F(Ombrasel, ClampsAndRing) {

@@ -40,11 +40,12 @@ TEST(OstremPicture, GoldenLines) {
   EXPECT_EQ(curveLines, 400);
   EXPECT_EQ(lines[last + 1], "  /");
   // The spike at the Rayleigh arrival (tau 1.083 .. 1.087) is cut at the top
-  // edge; the next item lies past the arrival.
+  // edge; the next item lies past the arrival, at the static value
+  // (1 - nu)/(2 pi) of the closed-form solution: 100 - 200 * 0.119366.
   const std::string curve = text.substr(text.find("  \\plot    0.2"));
   for (const char* x : {"  216.6  200.0", "  216.8  200.0", "  217.0  200.0", "  217.2  200.0", "  217.4  200.0"})
     EXPECT_NE(curve.find(x), std::string::npos) << x;
-  EXPECT_NE(curve.find("  217.4  200.0  217.6   77.3"), std::string::npos);
+  EXPECT_NE(curve.find("  217.4  200.0  217.6   76.1"), std::string::npos);
   EXPECT_NE(text.find("   \\put {$0.5$} [r] at   -5.0    0.0\n"), std::string::npos);
   EXPECT_NE(text.find("   \\put {$c_{s} t/r$} [c] at  197.5  -24.0\n"), std::string::npos);
   EXPECT_NE(text.find("   \\put {$w \\mu r/P$} [r] at  -25.0  100.0\n"), std::string::npos);

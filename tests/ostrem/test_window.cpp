@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
 #include <set>
 
 #include "c_format.h"
@@ -19,7 +22,9 @@ TEST_F(OstremProgram, GeometryAndFieldsAtStart) {
   EXPECT_TRUE(w->Image->Visible());
   EXPECT_EQ(w->EditNU->Text(), "       0.250");
   EXPECT_EQ(w->EditVR->Text(), "    1.087664");
-  EXPECT_EQ(w->EditWS->Text(), "    0.119233");
+  // Past the Rayleigh arrival the curve stands at the static value of the
+  // closed-form point-load solution, so ws = wt.
+  EXPECT_EQ(w->EditWS->Text(), "    0.119366");
   EXPECT_EQ(w->EditWT->Text(), "    0.119366");
   EXPECT_FALSE(w->SpeedButtonDraw->Visible());
   EXPECT_EQ(w->GetBorderIcons(), BorderIcon::SystemMenu | BorderIcon::Minimize);
@@ -117,4 +122,75 @@ TEST_F(OstremProgram, FieldsKeepTheDecimalsTheyDoNotShow) {
   const guitest::KeptDecimals cases[] = {
       {{"nu", w->EditNU.get(), "0.2346", [&] { return w->nu; }}, 0.2346, "       0.235"}};
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
+}
+
+// After the Rayleigh arrival the surface of the half space under a suddenly
+// applied point load lies at the static displacement (1 - nu)/(2 pi) at
+// once (the closed-form solution of the point load): from the first column
+// past the arrival's stroke to the right edge the curve is one row, the row
+// of the static value.
+TEST_F(OstremProgram, TheCurveLiesOnTheStaticRowFromTheRayleighArrivalOn) {
+  const char* dir = std::getenv("SOIL_SNAPSHOT_DIR");
+  for (const char* typed : {"0.0001", "0.05", "0.25", "0.5"}) {
+    SCOPED_TRACE(typed);
+    Type(typed);
+    const double nu = w->nu;
+    const double w0 = (1 - nu) / (2 * 3.141592653589793);
+    const double h = soil::RayleighSlownessRatio(nu);
+    const int row = int(264 + 2.112 * 200 * w0);
+    // Clear of a rounding edge, so that the curve is one row.
+    ASSERT_GT(264 + 2.112 * 200 * w0 - row, 0.01);
+    std::set<int> gridRows;
+    for (int i = 1; i <= 9; ++i) gridRows.insert(int(475 - 2.112 * 20 * i));
+    // The first curve point past the arrival and the column after it.
+    const int firstAfter = int(h / 0.002) + 1;
+    const int from = int(80 + 1.6 * 200 * 0.002 * firstAfter) + 1;
+    const QImage img = w->Image->Bitmap().convertToFormat(QImage::Format_RGB32);
+    if (dir) {  // the figure, and four times the part round the arrival
+      const std::string name = std::string(dir) + "/Ostrem-nu" + typed;
+      img.save(QString::fromStdString(name + ".png"));
+      img.copy(from - 40, row - 60, 160, 120).scaled(640, 480).save(QString::fromStdString(name + "-arrival.png"));
+    }
+    int columns = 0;
+    for (int x = from; x < 720; ++x) {
+      if ((x - 80) % 32 == 0) continue;  // a dotted grid column
+      for (int y = row - 20; y <= row + 20; ++y) {
+        const bool black = (img.pixel(x, y) & 0xFFFFFF) == 0;
+        if (y != row && !gridRows.count(y)) {
+          EXPECT_FALSE(black) << x << " " << y;
+        }
+      }
+      EXPECT_EQ(img.pixel(x, row) & 0xFFFFFF, 0u) << x;
+      ++columns;
+    }
+    EXPECT_GT(columns, 250);
+  }
+}
+
+// vS/vR, ws and wt are results: a key typed into them leaves their text,
+// and Tab still visits them after the Poisson's ratio field.
+TEST_F(OstremProgram, ResultFieldsKeepTheirTextAgainstTyping) {
+  QApplication::setActiveWindow(w);
+  Type("0.3");
+  const std::string shown[] = {w->EditVR->Text(), w->EditWS->Text(), w->EditWT->Text()};
+  TEdit* results[] = {w->EditVR.get(), w->EditWS.get(), w->EditWT.get()};
+  w->EditNU->SetFocus();
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), results[k]->Widget());
+    EXPECT_TRUE(results[k]->ReadOnly());
+    QTest::keyClick(results[k]->Widget(), Qt::Key_End);
+    QTest::keyClicks(results[k]->Widget(), "7x");
+    QTest::keyClick(results[k]->Widget(), Qt::Key_Backspace);
+    QTest::keyClick(results[k]->Widget(), Qt::Key_Home);
+    QTest::keyClick(results[k]->Widget(), Qt::Key_Delete);
+    EXPECT_EQ(results[k]->Text(), shown[k]);
+  }
+  EXPECT_FALSE(w->EditNU->ReadOnly());
+  EXPECT_EQ(w->nu, 0.3);
+  // A new Poisson's ratio still writes its results there.
+  Type("0.1");
+  EXPECT_EQ(w->EditWT->Text(), soil::CFormat("%12.6f", 0.9 / (2 * 3.141592653589793)));
+  EXPECT_NE(w->EditVR->Text(), shown[0]);
 }

@@ -62,7 +62,7 @@ void Labels(soil::PictexWriter& w, const CavityParams& p, std::string_view path)
   w.Put("$0$", "r", -8.0, 0.0);
   w.Put("$1$", "r", -8.0, 200.0);
   w.Put("$0$", "c", -5.0, -10.0);
-  w.Put(soil::CFormat("%6d", p.tmax / 2), "c", 193.0, -10.0);
+  w.Put(MiddleTimeTick(p.tmax), "c", 193.0, -10.0);
   w.Put(soil::CFormat("%6d", p.tmax), "c", 393.0, -10.0);
   w.Put("$ct/a$", "c", 200.0, -25.0);
   w.Put("$2\\mu u/p_{0}a$", "r", -10.0, 100.0);
@@ -75,6 +75,10 @@ void Labels(soil::PictexWriter& w, const CavityParams& p, std::string_view path)
 }
 
 }  // namespace
+
+std::string MiddleTimeTick(int tmax) {
+  return tmax % 2 == 0 ? soil::CFormat("%6d", tmax / 2) : soil::CFormat("%6.1f", tmax / 2.0);
+}
 
 std::string CavityPicture(const CavityParams& p, bool color, std::string_view path) {
   soil::PictexWriter w(color);

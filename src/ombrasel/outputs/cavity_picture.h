@@ -10,6 +10,10 @@
 
 namespace ombrasel {
 
+// The label of the middle time tick, which stands at ct/a = ctmax/a / 2:
+// "%6d" of that time for even ctmax/a, "%6.1f" (with its half) for odd.
+std::string MiddleTimeTick(int tmax);
+
 // The whole picture; path is the chosen file, whose base name makes the
 // figure label. Every coordinate written is finite.
 std::string CavityPicture(const CavityParams& p, bool color, std::string_view path);

@@ -26,8 +26,9 @@ class SuddenLoad {
 
 // w mu r / P for Poisson's ratio nu (0.0001 .. 0.5) at tau = cs t / r
 // (0 < tau <= 2). Zero until the compression wave arrives at tau =
-// sqrt(eta2); the Rayleigh pole is kept at a distance of 0.001 in time and
-// in angle.
+// sqrt(eta2); before the Rayleigh arrival h = cs/cR the time is held at
+// least 0.001 below it; past it the integrals are principal values about
+// the Rayleigh pole, which equal the static value (1 - nu)/(2 pi) there.
 double SuddenLoadDisplacement(double nu, double tau);
 
 // The static value (1 - nu) / (2 pi) the displacement tends to.

@@ -116,4 +116,24 @@ TEST(CavityPicture, CavityWallAndFarPointStayFinite) {
   }
 }
 
+// The time ticks give the time where they stand: picture x 200 is ctmax/a / 2
+// (with its half for odd values), x 400 is ctmax/a; both labels stand 7
+// units to the left, as on the screen.
+TEST(CavityPicture, TimeTicksReadTheTimeWhereTheyStand) {
+  const struct { int tmax; const char* middle; const char* last; } cases[] = {
+      {10, "     5", "    10"}, {15, "   7.5", "    15"}, {20, "    10", "    20"},
+      {21, "  10.5", "    21"}, {999, " 499.5", "   999"}, {1000, "   500", "  1000"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.tmax);
+    CavityParams p;
+    p.tmax = k.tmax;
+    const std::string text = CavityPicture(p, false, "t.tex");
+    const std::string middle = std::string("   \\put {") + k.middle + "} [c] at  193.0  -10.0\n";
+    const std::string last = std::string("   \\put {") + k.last + "} [c] at  393.0  -10.0\n";
+    EXPECT_NE(text.find(middle), std::string::npos) << middle;
+    EXPECT_NE(text.find(last), std::string::npos) << last;
+    EXPECT_EQ(std::stod(k.middle), k.tmax / 2.0);
+  }
+}
+
 }  // namespace

@@ -13,10 +13,10 @@ using ostrem::SuddenLoadDisplacement;
 
 constexpr double kGap = 0.001;
 
-// The same quadrature with every sine evaluated directly and the running
-// sum updated point by point, S = S - (f_i + f_(i-1)) M dtheta; steps per
-// unit of angle as a parameter, so that a fine grid gives the converged
-// integral.
+// The quadrature before the Rayleigh arrival with every sine evaluated
+// directly and the running sum updated point by point, S = S - (f_i +
+// f_(i-1)) M dtheta; steps per unit of angle as a parameter, so that a fine
+// grid gives the converged integral.
 double DirectSum(double nu, double tau, double stepsPerUnit) {
   const double pi = soil::kPi, M = 1.0 / (2.0 * pi * pi);
   const double eta2 = (1.0 - 2.0 * nu) / ((1.0 - nu) * 2.0);
@@ -47,18 +47,10 @@ double DirectSum(double nu, double tau, double stepsPerUnit) {
   if (tau <= std::sqrt(eta2)) return 0.0;
   if (tau <= 1.0) {
     range(false, tau, 0.0, pi / 2);
-  } else if (tau <= h) {
+  } else {
     const double T = std::min(tau, h - kGap);
     range(false, T, 0.0, pi / 2);
     range(true, T, 0.0, pi / 2);
-  } else {
-    const double T = std::max(tau, h + kGap), T2 = T * T;
-    const double tp = std::asin(std::sqrt((h * h - eta2) / (T2 - eta2)));
-    const double ts = std::asin(std::sqrt((h * h - 1.0) / (T2 - 1.0)));
-    range(false, T, 0.0, tp - kGap);
-    range(false, T, tp + kGap, pi / 2);
-    range(true, T, 0.0, ts - kGap);
-    range(true, T, ts + kGap, pi / 2);
   }
   return S;
 }
@@ -69,10 +61,11 @@ struct ValueCase {
 
 TEST(SuddenLoadDisplacement, ReferenceValuesToFourDecimals) {
   // Four-decimal values of the point-load solution for the whole range of
-  // Poisson's ratio, before, at and after the Rayleigh arrival.
+  // Poisson's ratio, before, at and after the Rayleigh arrival; after it the
+  // static value (1 - nu)/(2 pi) of the closed-form solution.
   const ValueCase cases[] = {{0.25, 0.9, -0.0091},  {0.25, 1.0, -0.0291},   {0.25, 1.05, -0.1045},
-                             {0.25, 1.5, 0.1192},   {0.25, 2.0, 0.1192},    {0.5, 0.5, -0.0270},
-                             {0.5, 2.0, 0.0795},    {0.0001, 1.05, -0.0688}, {0.0001, 2.0, 0.1590}};
+                             {0.25, 1.5, 0.1194},   {0.25, 2.0, 0.1194},    {0.5, 0.5, -0.0270},
+                             {0.5, 2.0, 0.0796},    {0.0001, 1.05, -0.0688}, {0.0001, 2.0, 0.1591}};
   for (const auto& c : cases)
     EXPECT_NEAR(SuddenLoadDisplacement(c.nu, c.tau), c.w, 5e-5) << c.nu << " " << c.tau;
 }
@@ -89,9 +82,9 @@ TEST(SuddenLoadDisplacement, ZeroUntilTheCompressionWaveArrives) {
   EXPECT_LT(SuddenLoadDisplacement(0.5, 1e-3), 0.0);
 }
 
-TEST(SuddenLoadDisplacement, PlateausNextToTheRayleighArrival) {
-  // The arrival time cs/cR and, within 0.001 of it on either side, the
-  // values at h - 0.001 and h + 0.001.
+TEST(SuddenLoadDisplacement, PlateauBeforeTheRayleighArrival) {
+  // The arrival time cs/cR and, within 0.001 below it, the value at
+  // h - 0.001; from the arrival on, the static value.
   const struct {
     double nu, h;
   } cases[] = {{0.25, 1.08766}, {0.5, 1.04678}, {0.0001, 1.14410}};
@@ -99,11 +92,10 @@ TEST(SuddenLoadDisplacement, PlateausNextToTheRayleighArrival) {
     const ostrem::SuddenLoad load(c.nu);
     const double h = load.RayleighArrival();
     EXPECT_NEAR(h, c.h, 5e-6);
-    const double below = load(h - kGap), above = load(h + kGap);
+    const double below = load(h - kGap);
     for (const double f : {0.1, 0.5, 0.9, 1.0}) EXPECT_EQ(load(h - kGap + f * kGap), below) << c.nu << " " << f;
-    for (const double f : {0.001, 0.5, 0.9}) EXPECT_EQ(load(h + f * kGap), above) << c.nu << " " << f;
-    EXPECT_EQ(load(std::nextafter(h, 2.0)), above) << c.nu;
-    EXPECT_NE(below, above);
+    EXPECT_LT(below, -0.5);
+    EXPECT_NEAR(load(std::nextafter(h, 2.0)), ostrem::StaticDisplacement(c.nu), 1e-8) << c.nu;
   }
 }
 
@@ -141,17 +133,22 @@ TEST(SuddenLoadDisplacement, ExactBeforeTheRayleighArrival) {
       EXPECT_NEAR(SuddenLoadDisplacement(nu, tau), DirectSum(nu, tau, 20000.0), 1e-9) << nu << " " << tau;
 }
 
-TEST(SuddenLoadDisplacement, CloseToTheStaticValueAfterTheRayleighWave) {
-  // After the Rayleigh arrival the exact value is (1 - nu)/(2 pi) for every
-  // nu; the gap around the pole keeps the sum slightly below it.
-  for (const double nu : {0.0001, 0.1, 0.25, 0.4, 0.5}) {
+TEST(SuddenLoadDisplacement, StaticValueFromTheRayleighArrivalOn) {
+  // Once the Rayleigh wave has passed, the surface of the half space under
+  // a suddenly applied point load stands at the static displacement
+  // (1 - nu)/(2 pi) at once (the closed-form solution of the point load on
+  // the half space): a table over the whole range of nu, from just after the
+  // arrival to the end of the figure.
+  const double nus[] = {0.0001, 0.001, 0.01, 0.025, 0.05, 0.1, 0.100001, 0.15, 0.2,
+                        0.25,   0.263, 0.3,  0.35,  0.4,  0.45, 0.4999, 0.5};
+  const double after[] = {1e-12, 1e-9, 1e-6, 1e-5, 1e-4, 4e-4, 1e-3, 2e-3, 5e-3, 0.01, 0.02, 0.05, 0.1, 0.3};
+  for (const double nu : nus) {
     const ostrem::SuddenLoad load(nu);
-    const double w0 = ostrem::StaticDisplacement(nu);
-    for (int i = 0; i <= 80; ++i) {
-      const double tau = 1.2 + i * 0.8 / 80;
-      const double w = load(tau);
-      EXPECT_NEAR(w, w0, 4e-4) << nu << " " << tau;
-      EXPECT_LT(w, w0) << nu << " " << tau;
+    const double w0 = ostrem::StaticDisplacement(nu), h = load.RayleighArrival();
+    for (const double d : after) EXPECT_NEAR(load(h + d), w0, 2e-8) << nu << " " << d;
+    for (int i = 0; i <= 40; ++i) {
+      const double tau = 1.2 + i * 0.8 / 40;
+      EXPECT_NEAR(load(tau), w0, 2e-8) << nu << " " << tau;
     }
   }
 }
@@ -161,20 +158,22 @@ TEST(SuddenLoadDisplacement, RotatedSinesAgreeWithDirectOnes) {
     const ostrem::SuddenLoad load(nu);
     for (int i = 1; i <= 200; ++i) {
       const double tau = i * 2.0 / 200;
+      if (tau > load.RayleighArrival()) break;
       EXPECT_NEAR(load(tau), DirectSum(nu, tau, 1000.0), 2e-10) << nu << " " << tau;
     }
-    for (const double tau : {load.RayleighArrival() - kGap, load.RayleighArrival() + kGap, 1.0})
+    for (const double tau : {load.RayleighArrival() - kGap, load.RayleighArrival(), 1.0})
       EXPECT_NEAR(load(tau), DirectSum(nu, tau, 1000.0), 2e-10) << nu << " " << tau;
   }
 }
 
 TEST(ClippedCurve, ScreenFiguresResultFields) {
   // The window's fields at start (nu = 1/4): vS/vR, the last screen value
-  // and (1 - nu)/(2 pi).
+  // and (1 - nu)/(2 pi); past the Rayleigh arrival the curve stands at the
+  // static value of the closed-form solution.
   const auto curve = ostrem::ClippedCurve(0.25, 1000, 0.002);
   ASSERT_EQ(curve.size(), 1000u);
   EXPECT_EQ(soil::CFormat("%12.6f", ostrem::SuddenLoad(0.25).RayleighArrival()), "    1.087664");
-  EXPECT_EQ(soil::CFormat("%12.6f", curve.back().w), "    0.119233");
+  EXPECT_EQ(soil::CFormat("%12.6f", curve.back().w), "    0.119366");
   EXPECT_EQ(soil::CFormat("%12.6f", ostrem::StaticDisplacement(0.25)), "    0.119366");
   // tau is summed step by step and every value stays within the box.
   double tau = 0.0;
