@@ -364,15 +364,20 @@ TEST(TabOrder, LeavingOrClearingAGroupGivesItsStopBackToTheCheckedItem) {
   SetTabOrder({w->First.get(), w->Second.get(), w->Group.get(), w->Last.get()});
   QWidget* const item[] = {w->Group->ItemWidget(0), w->Group->ItemWidget(1), w->Group->ItemWidget(2)};
   auto click = [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); };
-  // How the focus leaves the group: a click on another control, or the
-  // program moving the focus.
+  // How the focus leaves the group: by Tab or Shift+Tab (to the control
+  // after or before the group, whichever item has the focus), a click on
+  // another control, or the program moving the focus.
   const struct {
     const char* how;
     std::function<void()> leave;
+    QWidget* to;
   } leaves[] = {
-      {"a click on a button", [&] { click(w->Go->Widget()); }},
-      {"a click on an edit", [&] { click(w->First->Widget()); }},
-      {"the program", [&] { w->Last->SetFocus(); }},
+      {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, w->Last->Widget()},
+      {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); },
+       w->Second->Widget()},
+      {"a click on a button", [&] { click(w->Go->Widget()); }, w->Go->Widget()},
+      {"a click on an edit", [&] { click(w->First->Widget()); }, w->First->Widget()},
+      {"the program", [&] { w->Last->SetFocus(); }, w->Last->Widget()},
   };
   const struct {
     const char* what;
@@ -410,7 +415,7 @@ TEST(TabOrder, LeavingOrClearingAGroupGivesItsStopBackToTheCheckedItem) {
       w->Group->SetItemIndex(-1);
       c.inside();
       l.leave();
-      ASSERT_FALSE(w->Group->Widget()->isAncestorOf(QApplication::focusWidget()));
+      ASSERT_EQ(QApplication::focusWidget(), l.to);
       w->Second->Widget()->setFocus();
       QTest::keyClick(w->Second->Widget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), item[c.stop]) << "Tab from before the group";
