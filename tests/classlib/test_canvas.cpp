@@ -251,6 +251,8 @@ TEST(Canvas, OnePixelLinesAtTheRightAndBottomEdges) {
       {"just past the bottom edge", 0, h, w, h, {}},
       {"just past the bottom edge, from outside to outside", -1, h, w + 1, h, {}},
       {"just past the right edge, from far outside", w, -1000, w, h + 1000, {}},
+      {"just above the top edge", 0, -1, w, -1, {}},
+      {"just left of the left edge", -1, h, -1, -1, {}},
   };
   const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
                                     QImage::Format_RGB888};
@@ -265,13 +267,13 @@ TEST(Canvas, OnePixelLinesAtTheRightAndBottomEdges) {
         c.MoveTo(l.x0, l.y0);
         c.LineTo(l.x1, l.y1);
         EXPECT_TRUE(b.RowsEndWhereTheyShould());
+        // The line's pixels in its colour, opaque; the others as cleared
+        // (black in the formats without alpha, transparent in the others).
+        const bool alpha = f != QImage::Format_RGB888 && f != QImage::Format_RGB32;
         for (int y = 0; y < h; ++y)
           for (int x = 0; x < w; ++x) {
-            const QRgb p = b.image.pixel(x, y);
             const bool on = std::find(l.pixels.begin(), l.pixels.end(), QPoint(x, y)) != l.pixels.end();
-            if (on) EXPECT_EQ(p, 0xFF2040C0u) << x << " " << y;  // the colour, opaque
-            else if (f == QImage::Format_RGB888 || f == QImage::Format_RGB32) EXPECT_EQ(p, 0xFF000000u) << x << " " << y;
-            else EXPECT_EQ(p, 0u) << x << " " << y;  // still clear
+            EXPECT_EQ(b.image.pixel(x, y), on ? 0xFF2040C0u : alpha ? 0u : 0xFF000000u) << x << " " << y;
           }
       }
 }
