@@ -63,10 +63,13 @@ class ControlFilter : public QObject {
 // item, the group's stop goes back to the checked one; when Tab brings the
 // focus to an item that is no longer checked (the exit event of the control
 // left behind may have changed the choice), it goes on to the checked one.
+// Tab and Shift+Tab on an item leave the group, whichever item has the
+// focus: the items take no Tab stop while the key moves the focus on.
 class TabStopFilter : public QObject {
  public:
-  TabStopFilter(std::function<void()> left, std::function<QWidget*()> checked, QObject* parent)
-      : QObject(parent), left_(std::move(left)), checked_(std::move(checked)) {}
+  TabStopFilter(std::function<void()> left, std::function<QWidget*()> checked, std::function<void()> noStops,
+                QObject* parent)
+      : QObject(parent), left_(std::move(left)), checked_(std::move(checked)), noStops_(std::move(noStops)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::FocusOut) left_();
     if (e->type() == QEvent::FocusIn) {
@@ -74,12 +77,26 @@ class TabStopFilter : public QObject {
       QWidget* c = checked_();
       if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && c && c != o) c->setFocus(r);
     }
+    if (e->type() == QEvent::KeyPress && !passing_) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+      if (tab && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        noStops_();
+        passing_ = true;
+        o->event(e);  // the item's own handling of the key: the focus moves on
+        passing_ = false;
+        left_();
+        return true;
+      }
+    }
     return false;
   }
 
  private:
   std::function<void()> left_;
   std::function<QWidget*()> checked_;
+  std::function<void()> noStops_;
+  bool passing_ = false;
 };
 
 void SetTextColor(QWidget* w, TColor c) {
@@ -223,7 +240,12 @@ TRadioGroup::TRadioGroup(TForm* form, QWidget* parent, int left, int top, int wi
     buttons_.push_back(rb);
     // Installed before the focus watch, so that it sees a focus-in after
     // the exit event that the watch runs.
-    auto* f = new TabStopFilter([this] { KeepTabStopOnChecked(); }, [this] { return group_->checkedButton(); }, rb);
+    auto* f = new TabStopFilter(
+        [this] { KeepTabStopOnChecked(); }, [this] { return group_->checkedButton(); },
+        [this] {
+          for (QWidget* b : buttons_) b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
+        },
+        rb);
     rb->installEventFilter(f);
     tabFilters_.emplace_back(f);
     Watch(rb);

@@ -58,15 +58,10 @@ class TFormQuake : public classlib::TForm {
   std::unique_ptr<classlib::TTimer> FrameTimer;
   classlib::TFont FontDialog1, FontDialog3;
 
- private:
-  virad::LayerParams params_;
-  virad::SoilLayer layer_;
-  double simTime_ = 0;
-  std::unique_ptr<suite::ParamField> fieldPERIOD_, fieldH_, fieldC_, fieldZETA_, fieldD_;
-  QImage background_;
   // The columns of one band of kBandRows rows that the profiles were drawn
   // over: at most kBandSpans disjoint intervals [first, second), two of them
-  // at least kSpanGap columns apart (nearer ones are taken as one).
+  // more than kSpanGap columns apart (nearer ones are taken as one). Add
+  // takes in the columns [x1, x2).
   using Span = std::pair<int, int>;
   static constexpr int kBandRows = 8;
   static constexpr int kBandSpans = 4;
@@ -76,6 +71,13 @@ class TFormQuake : public classlib::TForm {
     int count = 0;
     void Add(int x1, int x2);
   };
+
+ private:
+  virad::LayerParams params_;
+  virad::SoilLayer layer_;
+  double simTime_ = 0;
+  std::unique_ptr<suite::ParamField> fieldPERIOD_, fieldH_, fieldC_, fieldZETA_, fieldD_;
+  QImage background_;
   // What the image holds after the last figure drawn over the copied
   // background: the background everywhere but, in each band, the spans the
   // profiles were drawn over; known while the image is unchanged since (its

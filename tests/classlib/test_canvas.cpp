@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
+#include <vector>
 #include <limits>
 #include <sys/resource.h>
 
@@ -190,6 +192,92 @@ TEST(DrawLine, FarAndNonFinitePointsAreSafe) {
   EXPECT_TRUE(b.Black(9, 9));
 }
 
+// An image over rows longer than its pixels: what lies past the end of
+// each row is a known pattern, so a pixel stored past the row shows.
+struct PaddedImage {
+  static constexpr int kPad = 12;  // bytes past every row
+  static constexpr uchar kMark = 0xA5;
+  PaddedImage(int w, int h, QImage::Format f)
+      : bytesPerLine((w * (f == QImage::Format_RGB888 ? 3 : 4) + 3) / 4 * 4 + kPad),
+        data(std::size_t(bytesPerLine) * h, kMark),
+        image(data.data(), w, h, bytesPerLine, f) {
+    for (int y = 0; y < h; ++y) {
+      const int used = w * (f == QImage::Format_RGB888 ? 3 : 4);
+      std::memset(data.data() + y * bytesPerLine, 0, std::size_t(used));  // clear: transparent black
+    }
+  }
+  // The bytes past the pixels of each row are as they were.
+  bool RowsEndWhereTheyShould() const {
+    const int used = image.width() * (image.format() == QImage::Format_RGB888 ? 3 : 4);
+    for (int y = 0; y < image.height(); ++y)
+      for (int i = used; i < bytesPerLine; ++i)
+        if (data[std::size_t(y * bytesPerLine + i)] != kMark) return false;
+    return true;
+  }
+  int bytesPerLine;
+  std::vector<uchar> data;
+  QImage image;
+};
+
+// A one-pixel line up to the right or bottom edge of an image, along it, or
+// towards a point beyond it paints the pixels of the line that lie in the
+// image, opaque in every format, also on a clear (transparent) layer and in
+// a colour given without alpha; a line just outside an edge paints nothing;
+// nothing is stored past the end of a row (the sanitizers watch the last).
+TEST(Canvas, OnePixelLinesAtTheRightAndBottomEdges) {
+  const int w = 20, h = 10;
+  struct Line {
+    const char* what;
+    int x0, y0, x1, y1;
+    std::vector<QPoint> pixels;  // in the image
+  };
+  auto Run = [](int x0, int y0, int dx, int dy, int n) {
+    std::vector<QPoint> p;
+    for (int k = 0; k < n; ++k) p.emplace_back(x0 + k * dx, y0 + k * dy);
+    return p;
+  };
+  const Line lines[] = {
+      {"down the last column", w - 1, 0, w - 1, h, Run(w - 1, 0, 0, 1, h)},
+      {"up the last column", w - 1, h - 1, w - 1, -1, Run(w - 1, h - 1, 0, -1, h)},
+      {"along the last row", 0, h - 1, w, h - 1, Run(0, h - 1, 1, 0, w)},
+      {"along the last row, leftwards", w - 1, h - 1, -1, h - 1, Run(w - 1, h - 1, -1, 0, w)},
+      {"into the right edge", 5, 3, w, 3, Run(5, 3, 1, 0, w - 5)},
+      {"far past the right edge", 5, 4, w + 1000, 4, Run(5, 4, 1, 0, w - 5)},
+      {"far past the bottom edge", 7, 2, 7, h + 1000, Run(7, 2, 0, 1, h - 2)},
+      {"far past the right edge, in the last row", 0, h - 1, 100000, h - 1, Run(0, h - 1, 1, 0, w)},
+      {"to the bottom right corner and past it", w - 6, h - 6, w + 40, h + 40, Run(w - 6, h - 6, 1, 1, 6)},
+      {"from far outside across the bottom right corner", w + 28, h - 30, w - 40, h + 38, Run(w - 1, h - 1, -1, 1, 1)},
+      {"just past the right edge", w, 0, w, h, {}},
+      {"just past the bottom edge", 0, h, w, h, {}},
+      {"just past the bottom edge, from outside to outside", -1, h, w + 1, h, {}},
+      {"just past the right edge, from far outside", w, -1000, w, h + 1000, {}},
+      {"just above the top edge", 0, -1, w, -1, {}},
+      {"just left of the left edge", -1, h, -1, -1, {}},
+  };
+  const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                    QImage::Format_RGB888};
+  for (QImage::Format f : formats)
+    for (TColor colour : {TColor(0xFF2040C0), TColor(0x002040C0)})
+      for (const Line& l : lines) {
+        SCOPED_TRACE(std::string(l.what) + ", format " + std::to_string(int(f)) + ", colour " +
+                     std::to_string(colour >> 24));
+        PaddedImage b(w, h, f);
+        TCanvas c(&b.image);
+        c.Pen.Color = colour;
+        c.MoveTo(l.x0, l.y0);
+        c.LineTo(l.x1, l.y1);
+        EXPECT_TRUE(b.RowsEndWhereTheyShould());
+        // The line's pixels in its colour, opaque; the others as cleared
+        // (black in the formats without alpha, transparent in the others).
+        const bool alpha = f != QImage::Format_RGB888 && f != QImage::Format_RGB32;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) {
+            const bool on = std::find(l.pixels.begin(), l.pixels.end(), QPoint(x, y)) != l.pixels.end();
+            EXPECT_EQ(b.image.pixel(x, y), on ? 0xFF2040C0u : alpha ? 0u : 0xFF000000u) << x << " " << y;
+          }
+      }
+}
+
 TEST(ImageFile, BmpPixelsEqualTheImageAndFailureLeavesNoFile) {
   TForm form("FormImageTest");
   TImage image(&form, &form);
@@ -302,15 +390,16 @@ TEST(PrinterCanvas, PensAndDotsScaleWithTheResolution) {
       if (black(x, y)) column = x + 1;
   ASSERT_GE(row, 0);
   ASSERT_GE(column, 0);
+  // The lengths of the runs of equal pixels, without the two cut by the ends
+  // of the range; none where the range holds fewer than three runs.
   auto runs = [](const std::vector<bool>& on) {
     std::vector<int> r;
     for (size_t i = 0; i < on.size(); ++i) {
       if (i == 0 || on[i] != on[i - 1]) r.push_back(0);
       ++r.back();
     }
-    r.erase(r.begin());  // the runs cut by the ends of the range
-    r.pop_back();
-    return r;
+    if (r.size() < 3) return std::vector<int>{};
+    return std::vector<int>(r.begin() + 1, r.end() - 1);
   };
   std::vector<bool> across, down;
   for (int x = 20; x < 180; ++x) across.push_back(black(x, row));

@@ -160,10 +160,52 @@ TEST(FramePlacement, TheWholeFrameStaysOnTheScreenTheTitleBarFirst) {
       {"wider than the screen: the left edge wins", QRect(0, 100, 1100, 200), frame, QRect(1, 100, 1100, 200)},
       {"above and left of the screen", QRect(-50, -40, 300, 200), frame, QRect(1, 20, 300, 200)},
       {"exactly at the edges", QRect(1, 20, 1022, 743), frame, QRect(1, 20, 1022, 743)},
+      {"exactly the screen's size, off its corner: to the corner", QRect(51, 60, 1022, 743), frame,
+       QRect(1, 20, 1022, 743)},
+      {"exactly the screen's size, no frame, off its corner: to the corner", QRect(30, 40, 1024, 768), none,
+       QRect(0, 0, 1024, 768)},
+      {"exactly the screen's size, above and left of it: to the corner", QRect(-30, -40, 1022, 743), frame,
+       QRect(1, 20, 1022, 743)},
+      {"one pixel over the bottom edge: up by one", QRect(100, 564, 300, 200), frame, QRect(100, 563, 300, 200)},
+      {"one pixel over the right edge: left by one", QRect(724, 100, 300, 200), frame, QRect(723, 100, 300, 200)},
+      {"over the bottom edge, wider than the screen is tall", QRect(10, 500, 1000, 300), frame,
+       QRect(10, 463, 1000, 300)},
+      {"over the bottom edge, exactly the screen's height", QRect(5, 40, 500, 743), frame, QRect(5, 20, 500, 743)},
+      {"over the right edge, exactly the screen's width", QRect(40, 100, 1022, 300), frame, QRect(1, 100, 1022, 300)},
+      {"over the bottom and right edges at once", QRect(900, 700, 300, 200), frame, QRect(723, 563, 300, 200)},
   };
   for (const auto& c : cases) EXPECT_EQ(FrameKeptOnScreen(c.client, c.margins, screen), c.placed) << c.what;
   // On another part of a larger desktop the same rule holds there.
   EXPECT_EQ(FrameKeptOnScreen(QRect(1030, 0, 400, 300), frame, QRect(1024, 0, 800, 600)), QRect(1030, 20, 400, 300));
+  EXPECT_EQ(FrameKeptOnScreen(QRect(1100, 50, 800, 600), none, QRect(1024, 0, 800, 600)), QRect(1024, 0, 800, 600));
+}
+
+// A window placed before its first show comes onto the screen (the test
+// screen, 1024 x 768, draws no frame): one of the screen's own size placed
+// off its corner goes to the corner, one over the bottom or right edge moves
+// up or left until it touches it; one that fits stays.
+TEST(FramePlacement, AWindowShownTheFirstTimeIsKeptOnTheScreen) {
+  const struct {
+    const char* what;
+    QRect bounds, shown;
+  } cases[] = {
+      {"the screen's size, off the corner", QRect(40, 30, 1024, 768), QRect(0, 0, 1024, 768)},
+      {"the screen's size, above and left of it", QRect(-20, -10, 1024, 768), QRect(0, 0, 1024, 768)},
+      {"over the bottom edge", QRect(100, 650, 300, 200), QRect(100, 568, 300, 200)},
+      {"one pixel over the bottom edge", QRect(100, 569, 300, 200), QRect(100, 568, 300, 200)},
+      {"over the bottom edge, wide", QRect(10, 600, 1000, 300), QRect(10, 468, 1000, 300)},
+      {"over the right edge", QRect(900, 20, 300, 200), QRect(724, 20, 300, 200)},
+      {"fits", QRect(724, 568, 300, 200), QRect(724, 568, 300, 200)},
+  };
+  for (const auto& c : cases) {
+    auto* f = Application().CreateForm<TForm>("PlacedAtFirstShow");
+    f->SetBounds(c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height());
+    f->Show();
+    // As placed by the window (the offscreen platform itself nudges a client
+    // at the screen's corner by the frame it pretends to have).
+    EXPECT_EQ(f->geometry(), c.shown) << c.what;
+    Application().DestroyForms();
+  }
 }
 
 }  // namespace

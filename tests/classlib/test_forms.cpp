@@ -222,6 +222,38 @@ TEST_F(Forms, ShowRestoresAMinimisedWindow) {
   EXPECT_EQ(other->geometry(), QRect(40, 50, 200, 150));
 }
 
+// A maximised window that was minimised comes back maximised; one that was
+// neither comes back neither. The state the window had before it was
+// minimised is what it shows again, whichever of its other states it has.
+TEST_F(Forms, ShowBringsAMinimisedWindowBackInTheStateItHadBefore) {
+  other->SetSizeable(true);
+  other->Show();
+  other->SetBounds(40, 50, 200, 150);
+  const struct {
+    const char* what;
+    Qt::WindowStates before;
+  } cases[] = {
+      {"maximised", Qt::WindowMaximized},
+      {"full screen", Qt::WindowFullScreen},
+      {"normal", Qt::WindowNoState},
+  };
+  for (const auto& c : cases) {
+    other->setWindowState(c.before);
+    main->Show();
+    other->setWindowState(other->windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(other->isMinimized()) << c.what;
+    other->Show();
+    QApplication::processEvents();
+    EXPECT_FALSE(other->isMinimized()) << c.what;
+    EXPECT_EQ(other->windowState() & ~Qt::WindowActive, c.before) << c.what;
+    EXPECT_EQ(other->isMaximized(), c.before == Qt::WindowMaximized) << c.what;
+    EXPECT_EQ(Application().ActiveForm(), other) << c.what;
+    // Shown once more, a window that is not minimised keeps its state.
+    other->Show();
+    EXPECT_EQ(other->windowState() & ~Qt::WindowActive, c.before) << c.what;
+  }
+}
+
 TEST_F(Forms, TabReachesARadioGroupAtItsCheckedItem) {
   // The group follows the check box in the focus chain. Whichever item the
   // mouse or the program chose last, Tab and Shift+Tab stop at the checked
@@ -259,6 +291,159 @@ TEST_F(Forms, TabReachesARadioGroupAtItsCheckedItem) {
     QTest::keyClick(main->A->Widget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), c.stop) << c.how;
   }
+}
+
+// A window whose Tab order differs from the order its controls were made
+// in, with buttons that take the focus but stand outside the order.
+class TabProbe : public TForm {
+ public:
+  explicit TabProbe(const std::string& name) : TForm(name) {
+    SetBounds(20, 20, 400, 260);
+    Go = std::make_unique<TButton>(this, this, 300, 10, 60, 25, "Go");
+    Last = std::make_unique<TEdit>(this, this, 10, 130);
+    First = std::make_unique<TEdit>(this, this, 10, 10);
+    Group = std::make_unique<TRadioGroup>(this, this, 150, 40, 120, 100, "Options",
+                                          std::vector<std::string>{"one", "two", "three"}, clr::Lime, FormFont());
+    Done = std::make_unique<TButton>(this, this, 300, 40, 60, 25, "Done");
+    Second = std::make_unique<TEdit>(this, this, 10, 40);
+  }
+  std::unique_ptr<TButton> Go, Done;
+  std::unique_ptr<TEdit> First, Second, Last;
+  std::unique_ptr<TRadioGroup> Group;
+};
+
+// Tab runs through the controls in their order, the last included, and
+// Shift+Tab back from the last to the first; a radio group among them is
+// one stop at its checked item (the first item while none is).
+TEST(TabOrder, TabReachesEveryControlInItsOrderUpToTheLast) {
+  for (int checked : {-1, 0, 2}) {
+    SCOPED_TRACE(checked);
+    auto* w = Application().CreateForm<TabProbe>("TabProbe");
+    w->Show();
+    QApplication::setActiveWindow(w);
+    SetTabOrder({w->First.get(), w->Second.get(), w->Group.get(), w->Last.get()});
+    w->Group->SetItemIndex(checked);
+    QWidget* const stop = w->Group->ItemWidget(std::max(checked, 0));
+    const std::vector<QWidget*> order = {w->First->Widget(), w->Second->Widget(), stop, w->Last->Widget()};
+    w->First->Widget()->setFocus();
+    for (size_t i = 1; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab to stop " << i;
+    }
+    EXPECT_EQ(w->FocusedControl(), w->Last.get());
+    for (size_t i = order.size() - 1; i-- > 0;) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+      EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Shift+Tab to stop " << i;
+    }
+    // A hidden or disabled last control is passed over; shown again, Tab
+    // reaches it again.
+    for (bool hide : {true, false}) {
+      if (hide) w->Last->Hide();
+      else w->Last->SetEnabled(false);
+      stop->setFocus();
+      QTest::keyClick(stop, Qt::Key_Tab);
+      EXPECT_NE(QApplication::focusWidget(), w->Last->Widget()) << (hide ? "hidden" : "disabled");
+      w->Last->Show();
+      w->Last->SetEnabled(true);
+      stop->setFocus();
+      QTest::keyClick(stop, Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), w->Last->Widget()) << (hide ? "shown again" : "enabled again");
+    }
+    Application().DestroyForms();
+  }
+}
+
+// Whenever the focus leaves the group, or the group is cleared, Tab and
+// Shift+Tab come back to it at its checked item only (the first while none
+// is checked), also when an item that is no longer checked held the focus,
+// and when the exit event of the control Tab leaves changes the choice.
+TEST(TabOrder, LeavingOrClearingAGroupGivesItsStopBackToTheCheckedItem) {
+  auto* w = Application().CreateForm<TabProbe>("TabProbe");
+  w->Show();
+  QApplication::setActiveWindow(w);
+  SetTabOrder({w->First.get(), w->Second.get(), w->Group.get(), w->Last.get()});
+  QWidget* const item[] = {w->Group->ItemWidget(0), w->Group->ItemWidget(1), w->Group->ItemWidget(2)};
+  auto click = [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); };
+  // How the focus leaves the group: by Tab or Shift+Tab (to the control
+  // after or before the group, whichever item has the focus), a click on
+  // another control, or the program moving the focus.
+  const struct {
+    const char* how;
+    std::function<void()> leave;
+    QWidget* to;
+  } leaves[] = {
+      {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, w->Last->Widget()},
+      {"Shift+Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); },
+       w->Second->Widget()},
+      {"a click on a button", [&] { click(w->Go->Widget()); }, w->Go->Widget()},
+      {"a click on an edit", [&] { click(w->First->Widget()); }, w->First->Widget()},
+      {"the program", [&] { w->Last->SetFocus(); }, w->Last->Widget()},
+  };
+  const struct {
+    const char* what;
+    std::function<void()> inside;  // with the focus in the group
+    int stop;
+  } cases[] = {
+      {"item 1 clicked, item 2 chosen by the program", [&] { click(item[1]); w->Group->SetItemIndex(2); }, 2},
+      {"item 2 clicked, item 0 chosen by the program", [&] { click(item[2]); w->Group->SetItemIndex(0); }, 0},
+      {"item 2 clicked, then cleared", [&] { click(item[2]); w->Group->SetItemIndex(-1); }, 0},
+      {"item 0 clicked, item 1 chosen, then cleared",
+       [&] {
+         click(item[0]);
+         w->Group->SetItemIndex(1);
+         w->Group->SetItemIndex(-1);
+       },
+       0},
+      {"none checked, the focus moved on to item 1 by the arrow key",
+       [&] {
+         w->Group->SetItemIndex(-1);
+         item[0]->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(item[0], Qt::Key_Down);
+         ASSERT_EQ(QApplication::focusWidget(), item[1]);
+       },
+       0},
+      {"item 0 clicked, the arrow key on to item 1 (checks it)",
+       [&] {
+         click(item[0]);
+         QTest::keyClick(item[0], Qt::Key_Down);
+       },
+       1},
+  };
+  for (const auto& l : leaves)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", left by " + l.how);
+      w->Group->SetItemIndex(-1);
+      c.inside();
+      l.leave();
+      ASSERT_EQ(QApplication::focusWidget(), l.to);
+      w->Second->Widget()->setFocus();
+      QTest::keyClick(w->Second->Widget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), item[c.stop]) << "Tab from before the group";
+      w->Last->Widget()->setFocus();
+      QTest::keyClick(w->Last->Widget(), Qt::Key_Tab, Qt::ShiftModifier);
+      EXPECT_EQ(QApplication::focusWidget(), item[c.stop]) << "Shift+Tab from after the group";
+      // From the stop, Tab leaves the group for the next control at once.
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), w->Last->Widget());
+    }
+  // The exit event of the control Tab leaves changes the choice: Tab and
+  // Shift+Tab end at the item it chose.
+  for (int chosen : {1, 2, 0}) {
+    SCOPED_TRACE(chosen);
+    w->Group->SetItemIndex(-1);
+    w->Second->OnExit = [&] { w->Group->SetItemIndex(chosen); };
+    w->Second->Widget()->setFocus();
+    QTest::keyClick(w->Second->Widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), item[chosen]) << "Tab";
+    w->Second->OnExit = nullptr;
+    w->Group->SetItemIndex(-1);
+    w->Last->OnExit = [&] { w->Group->SetItemIndex(chosen); };
+    w->Last->Widget()->setFocus();
+    QTest::keyClick(w->Last->Widget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), item[chosen]) << "Shift+Tab";
+    w->Last->OnExit = nullptr;
+  }
+  Application().DestroyForms();
 }
 
 TEST_F(Forms, AReadOnlyEditKeepsItsTextAgainstTypingButStaysInTheTabOrder) {

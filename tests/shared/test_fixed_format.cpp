@@ -104,6 +104,41 @@ TEST(AppendFixed, HalfwayCasesAndCarriesAsPrintf) {
   ExpectAsPrintf(values, "halfway");
 }
 
+// Precision 9, the most the exact path writes, and 10 and more, which go to
+// snprintf: the same text as snprintf for values of every size and both
+// signs, halves of the last decimal included. A negative precision is
+// printf's default of six decimals, as for snprintf.
+TEST(AppendFixed, PrecisionNineTenAndMoreAsPrintf) {
+  std::mt19937_64 random(977);
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, 0.1, -0.1, 1e-9, 5e-10, 4.9999999999e-10, 1.5e-9,
+                                2.5e-9, 0.0000000015, 0.00000000149999, 123.456789012345678, 0.9999999995,
+                                0.99999999949, 9999999.9999999995, 1e10, 12345678901.234567, 9007199254740991.0,
+                                1e-300, std::numeric_limits<double>::denorm_min(), DBL_MAX};
+  for (int s = 1; s <= 40; ++s) values.push_back(std::ldexp(1.0, -s));  // exact binary fractions: ties
+  std::uniform_real_distribution<double> exponent(-12.0, 12.0);
+  for (int i = 0; i < 3000; ++i) values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, exponent(random)));
+  int mismatches = 0;
+  for (int precision : {9, 10, 11, 12, 13, 15, 17, 20, 25, 30, 40, 60, -1}) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      for (double v : {values[i], -values[i]}) {
+        const int width = int(i % 3) * 20;  // none, narrower and wider than the text
+        const std::string want = Printf(v, width, precision), got = Fixed(v, width, precision);
+        if (got != want && ++mismatches <= 10)
+          ADD_FAILURE() << std::hexfloat << v << std::defaultfloat << " %" << width << "." << precision
+                        << "f gives \"" << got << "\", snprintf \"" << want << "\"";
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(Fixed(1.0 / 3.0, 0, 9), "0.333333333");
+  EXPECT_EQ(Fixed(1.0 / 3.0, 14, 10), "  0.3333333333");
+  EXPECT_EQ(Fixed(0.1, 0, 20), "0.10000000000000000555");
+  EXPECT_EQ(Fixed(0.1, 0, -1), "0.100000");
+  EXPECT_EQ(Fixed(-2.5e-10, 0, 9), "-0.000000000");  // below half the last decimal, the sign kept
+  EXPECT_EQ(Fixed(1.5e-9, 0, 9), "0.000000001");  // the double lies below the half
+  EXPECT_EQ(Fixed(1.5000001e-9, 0, 9), "0.000000002");
+}
+
 // Zeros, the smallest and the largest doubles, the bounds of the exact
 // path (2^53 and the 64-bit digits) and the values printf writes as words.
 TEST(AppendFixed, ZerosExtremesAndNonFiniteAsPrintf) {

@@ -23,11 +23,13 @@ class FieldForm : public TForm {
     A = std::make_unique<TEdit>(this, this, 10, 10, 120);
     B = std::make_unique<TEdit>(this, this, 10, 40, 120);
   }
-  void Bind(suite::Parse parse, suite::FieldRange range, const char* format) {
+  // The fields are shown unless told otherwise.
+  void Bind(suite::Parse parse, suite::FieldRange range, const char* format, bool show = true) {
     fieldA = std::make_unique<suite::ParamField>(A.get(), &a, parse, range, format);
     fieldB = std::make_unique<suite::ParamField>(B.get(), &b, suite::Parse::Real, suite::FieldRange{0.0, {}}, "%12.3f");
     fieldA->OnChange = [this] { ++changes; };
     suite::MakeRing({fieldA.get(), fieldB.get()});
+    if (!show) return;
     fieldA->Show();
     fieldB->Show();
   }
@@ -112,6 +114,61 @@ TEST_F(Fields, TypedTextIsRead) {
   Type("       0.001", Qt::Key_Return);
   EXPECT_EQ(form->a, 0.001);
   EXPECT_EQ(form->changes, 2);
+}
+
+// A field committed before it was ever shown has written no text: what its
+// edit holds is read (the empty edit as 0), whatever value is stored, then
+// held within the range and shown; the change action runs when the value
+// changed. Afterwards the field keeps what it wrote as usual.
+TEST_F(Fields, AFieldCommittedBeforeItWasShownReadsItsText) {
+  const struct {
+    const char* what;
+    suite::Parse parse;
+    suite::FieldRange range;
+    const char* format;
+    double stored;
+    const char* text;  // in the edit at the commit
+    bool typed;        // by the user; otherwise written by the program
+    double value;
+    const char* shown;
+  } cases[] = {
+      {"empty, a value stored", suite::Parse::Real, {0.0, {}}, "%12.3f", 0.7, "", false, 0.0, "       0.000"},
+      {"empty, a value stored, raised to the bound", suite::Parse::Real, {0.001, 1.0}, "%12.3f", 0.7, "", false,
+       0.001, "       0.001"},
+      {"empty, nothing stored, raised to the bound", suite::Parse::Real, {1.0, {}}, "%12.3f", 0.0, "", false, 1.0,
+       "       1.000"},
+      {"empty, nothing stored", suite::Parse::Real, {0.0, {}}, "%12.3f", 0.0, "", false, 0.0, "       0.000"},
+      {"a number written by the program", suite::Parse::Real, {0.0, {}}, "%12.3f", 0.7, "0.25", false, 0.25,
+       "       0.250"},
+      {"the stored value's text, written by the program", suite::Parse::Real, {0.0, {}}, "%12.3f", 0.2346,
+       "       0.235", false, 0.235, "       0.235"},
+      {"typed", suite::Parse::Real, {0.0, 0.4999}, "%12.3f", 0.1, "0.75", true, 0.4999, "       0.500"},
+      {"a whole number, typed", suite::Parse::Whole, {2.0, 1000.0}, "%6d", 17.0, "40", true, 40.0, "    40"},
+      {"a whole field, empty", suite::Parse::Whole, {2.0, 1000.0}, "%6d", 17.0, "", false, 2.0, "     2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form->a = c.stored;
+    form->changes = 0;
+    form->Bind(c.parse, c.range, c.format, false);
+    form->A->SetText("");
+    if (c.typed) {
+      form->A->SetFocus();
+      QTest::keyClicks(form->A->Widget(), QString::fromStdString(c.text));
+    } else {
+      form->A->SetText(c.text);
+    }
+    form->fieldA->Commit();
+    EXPECT_EQ(form->a, c.value);
+    EXPECT_EQ(form->A->Text(), c.shown);
+    EXPECT_EQ(form->changes, c.value != c.stored ? 1 : 0);
+    // Committed again with its text unchanged, the field keeps its value.
+    const int changes = form->changes;
+    form->fieldA->Commit();
+    EXPECT_EQ(form->a, c.value);
+    EXPECT_EQ(form->changes, changes);
+    form->B->SetFocus();
+  }
 }
 
 // The text stands for the value it was written for: once the value has been

@@ -363,6 +363,162 @@ TEST_F(Virad, EveryTickShowsTheWholeFigureDrawnAnew) {
   }
 }
 
+// The whole figure drawn anew for the state the window shows, and the part
+// of the window's surface the image covers.
+QImage WholeFigure() {
+  const QImage& shown = FormQuake->Image->Bitmap();
+  QImage whole(shown.size(), shown.format());
+  TCanvas c(&whole);
+  virad_gui::DrawFigureBackground(c, whole.width(), whole.height(), FormQuake->FontDialog1, FormQuake->FontDialog3);
+  virad_gui::DrawProfiles(c, whole.width(), whole.height(), FormQuake->Layer().nodeU, FormQuake->ShownProfile());
+  return whole.convertToFormat(QImage::Format_RGB32);
+}
+QImage ImageOnScreenNow() {
+  const QImage window = guitest::ShownNow(FormQuake);
+  const QRect at(FormQuake->Image->Widget()->mapTo(FormQuake, QPoint(0, 0)), FormQuake->Image->Widget()->size());
+  return window.copy(at).convertToFormat(QImage::Format_RGB32);
+}
+
+// A drawing over the last rows and the last column of the image (and over
+// its corner) is taken off again by the next tick, in the image and, after
+// the next frame, on the screen, also for an image whose height is not a
+// whole number of bands.
+TEST_F(Virad, TheLastRowsAndTheLastColumnComeBackLikeTheRest) {
+  const QSize sizes[] = {QSize(560, 560), QSize(557, 555), QSize(563, 549)};
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    W()->Image->SetBounds(120, 160, size.width(), size.height());
+    W()->Timer1->Tick();
+    W()->FrameTimer->Tick();
+    const int w = size.width(), h = size.height();
+    const QRect drawings[] = {QRect(0, h - 1, w, 1),  QRect(0, h - 3, w, 3), QRect(w - 1, 0, 1, h),
+                              QRect(w - 2, 0, 2, h),  QRect(w - 1, h - 1, 1, 1), QRect(w - 9, h - 9, 9, 9),
+                              QRect(0, h - 10, 1, 10)};
+    for (const QRect& d : drawings) {
+      SCOPED_TRACE(std::to_string(d.x()) + " " + std::to_string(d.y()));
+      TCanvas& c = W()->Image->Canvas();
+      c.Brush.Color = clr::Lime;
+      c.FillRect(d.left(), d.top(), d.left() + d.width(), d.top() + d.height());
+      guitest::Settle();  // the drawing is on the screen
+      ASSERT_EQ(ImageOnScreenNow().pixel(d.topLeft()), clr::Lime);
+      W()->Timer1->Tick();
+      const QImage whole = WholeFigure();
+      ASSERT_TRUE(whole == W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32));
+      ASSERT_TRUE(W()->FrameTimer->Enabled());
+      W()->FrameTimer->Tick();
+      ASSERT_TRUE(whole == ImageOnScreenNow());
+    }
+  }
+}
+
+// A resonant, hardly damped layer: the profiles swing out past the plot and
+// the image's right edge, crossing its last column in another row at every
+// tick; each tick leaves the image as the whole figure drawn anew.
+TEST_F(Virad, ProfilesCrossingTheLastColumnAreTakenOffByTheNextTick) {
+  Type(W()->EditPERIOD.get(), "0.5333");
+  Type(W()->EditZETA.get(), "0.001");
+  auto OnLastColumn = [] {
+    const QImage& image = W()->Image->Bitmap();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      const QRgb p = image.pixel(image.width() - 1, y) | 0xFF000000u;
+      n += p == clr::Blue || p == clr::Red;
+    }
+    return n;
+  };
+  int crossings = 0, withoutCrossing = 0;
+  for (int t = 0; t < 20000 && crossings < 60; ++t) {
+    W()->Timer1->Tick();
+    if (OnLastColumn() == 0) {
+      if (crossings == 0 || ++withoutCrossing % 50 != 0) continue;
+    } else {
+      ++crossings;
+    }
+    ASSERT_TRUE(WholeFigure() == W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32)) << "tick " << t;
+  }
+  EXPECT_GE(crossings, 60);
+}
+
+// However the columns of a band come in, the band's spans cover every
+// column added, they are at most kBandSpans, and two of them lie more than
+// kSpanGap columns apart; five far-apart pieces in one band make four spans.
+TEST(ViradBandSpans, FiveOrMorePiecesInOneBandStayCoveredInFourSpans) {
+  using Spans = TFormQuake::BandSpans;
+  const int gap = TFormQuake::kSpanGap;
+  const std::vector<std::vector<std::pair<int, int>>> cases = {
+      {{0, 10}, {100, 110}, {200, 210}, {300, 310}, {400, 410}},
+      {{400, 410}, {300, 310}, {200, 210}, {100, 110}, {0, 10}},
+      {{0, 10}, {400, 410}, {100, 110}, {300, 310}, {200, 205}},
+      {{0, 10}, {100, 110}, {200, 210}, {300, 310}, {150, 160}},
+      {{0, 10}, {100, 110}, {200, 210}, {300, 310}, {400, 410}, {500, 510}, {30, 40}, {550, 559}},
+      {{0, 5}, {5 + gap + 1, 30}, {60, 61}, {61 + gap, 90}, {200, 201}, {250, 251}, {555, 560}},
+      {{0, 560}, {10, 20}, {300, 310}},
+  };
+  for (const auto& pieces : cases) {
+    Spans b;
+    std::vector<bool> added(600, false);
+    std::string trace;
+    for (const auto& [x1, x2] : pieces) {
+      b.Add(x1, x2);
+      for (int x = x1; x < x2; ++x) added[size_t(x)] = true;
+      trace += " [" + std::to_string(x1) + "," + std::to_string(x2) + ")";
+      SCOPED_TRACE(trace);
+      ASSERT_GE(b.count, 1);
+      ASSERT_LE(b.count, TFormQuake::kBandSpans);
+      for (int x = 0; x < 600; ++x) {
+        if (!added[size_t(x)]) continue;
+        bool covered = false;
+        for (int i = 0; i < b.count; ++i) covered |= b.span[size_t(i)].first <= x && x < b.span[size_t(i)].second;
+        ASSERT_TRUE(covered) << "column " << x;
+      }
+      for (int i = 0; i < b.count; ++i)
+        for (int j = 0; j < b.count; ++j) {
+          if (i == j) continue;
+          const auto s = b.span[size_t(i)], t = b.span[size_t(j)];
+          EXPECT_TRUE(s.second + gap < t.first || t.second + gap < s.first) << i << " " << j;
+        }
+    }
+  }
+  // Spans a figure's profiles leave stay as they came, far apart.
+  Spans b;
+  for (int k = 0; k < 4; ++k) b.Add(100 * k, 100 * k + 20);
+  EXPECT_EQ(b.count, 4);
+}
+
+// With the timers running for real, the 1 ms ticks go on changing the figure
+// and the window goes on painting it: the frame comes one refresh after the
+// first tick that changed the image, however many ticks come meanwhile.
+// (Real time bounds the run here; what is asserted is that paints happen.)
+TEST_F(Virad, WithRealTimersTheFigureKeepsBeingPainted) {
+  guitest::Settle();
+  W()->FrameTimer->Tick();
+  W()->FrameTimer->SetEnabled(false);
+  struct RealTimers {
+    RealTimers() {
+      TTimer::SetManual(false);
+      FormQuake->Timer1->SetEnabled(false);
+      FormQuake->Timer1->SetEnabled(true);
+    }
+    ~RealTimers() {
+      FormQuake->Timer1->SetEnabled(false);
+      FormQuake->FrameTimer->SetEnabled(false);
+      TTimer::SetManual(true);
+      FormQuake->Timer1->SetEnabled(true);
+    }
+  } real;
+  guitest::PaintRecorder paints(W()->Image->Widget());
+  int paintsBefore = 0;
+  double timeBefore = W()->SimTime();
+  for (int second = 0; second < 2; ++second) {
+    QTest::qWait(1000);
+    SCOPED_TRACE(second);
+    EXPECT_GT(W()->SimTime(), timeBefore);  // the ticks ran
+    EXPECT_GE(paints.paints - paintsBefore, 3);  // and the window painted what they changed
+    paintsBefore = paints.paints;
+    timeBefore = W()->SimTime();
+  }
+}
+
 }  // namespace
 
 namespace {
