@@ -331,7 +331,7 @@ soil::Complex CentreDisplacement(double nu, double zeta, double kappa, bool stif
   const soil::Complex c{1.0 - nu, 2.0 * zeta * (1.0 - nu)};
   auto q = [&](double x) { return AlphaOverRayleighStable(x, eta2, zeta) + (1.0 / x) * c; };
   soil::Complex sum;
-  for (const auto& [a, b] : GradedPanelsOf(0.0, upper, points, std::min(0.5 * period, 0.25))) {
+  for (const auto& [a, b] : GradedPanelsOf(0.0, upper, points, std::min(period, 0.25))) {
     const double h = 0.5 * (b - a);
     for (int g = 0; g < 8; ++g) {
       const double x = a + h * (1.0 + kGauss8X[g]);

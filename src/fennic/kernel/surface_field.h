@@ -48,7 +48,7 @@ inline constexpr double kPlainRuleKappa = 22260.0;
 
 // w(0), the centre of the plate, for any kappa: W0(0) - 1/c' Int_0^inf
 // [alpha/Rf + c'/x] Lf(kappa x) dx by 8-point Gauss-Legendre on panels at most
-// half a period of Lf(kappa x) wide and graded at the singular points of
+// a period of Lf(kappa x) wide and graded at the singular points of
 // alpha/Rf (the Rayleigh pole and the branch points, about zeta x below the
 // real axis) up to X = max(3, 100/kappa), beyond the singular points, and the
 // oscillating tail beyond X in closed form by integration by parts (kappa X
