@@ -253,10 +253,12 @@ SubtractedQuadrature::SubtractedQuadrature(double nu, double zeta, double kappa,
       weight.push_back(w);
     }
   };
-  // At least 2.5 panels to a period of the fastest oscillation on [1, 10].
+  // At least 2.5 panels to a period of the fastest oscillation on [1, 10],
+  // at most 40n (enough up to kappa 1000 at n 1000; beyond, J0(kappa r x)
+  // Lf(kappa x) is small off the centre, and the centre has its own rule).
   auto following = [&](int m, double lo, double hi) {
-    const double needed = std::ceil(2.5 * (hi - lo) * spread / (2.0 * soil::kPi));
-    return std::max(m, needed > 1e9 ? 1000000000 : static_cast<int>(needed));
+    const double needed = std::min(std::ceil(2.5 * (hi - lo) * spread / (2.0 * soil::kPi)), 40.0 * n);
+    return std::max(m, static_cast<int>(needed));
   };
   segment(firstPanels, 0.0, 1.0);
   segment(following(25 * p, 1.0, 2.0), 1.0, 2.0);

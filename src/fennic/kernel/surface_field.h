@@ -66,7 +66,8 @@ inline constexpr double kCentreRuleKappa = 4.0;
 // remainder decays like x^-3; at x = 0 it tends to c' kappa/2), by composite
 // Simpson over [0,1], [1,2], [2,5], [5,10] with 10p (at least
 // ceil(kappa (1 + rMax)/2)), 25p, 10p, 2p panels (each of the last three at
-// least 2.5 to a period of the fastest oscillation, 2 pi/(kappa (1 + rMax))),
+// least 2.5 to a period of the fastest oscillation, 2 pi/(kappa (1 + rMax)),
+// up to 40n),
 // then the decades from 10 up to min(1e4, max(100, 100/kappa)) with max(p,
 // ceil(4 L kappa (1 + rMax)/(2 pi))) panels each (L the decade's length), at
 // most 2n. A segment whose Simpson panels are wider than a third of their
