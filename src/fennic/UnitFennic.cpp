@@ -171,6 +171,10 @@ void TFormFennic::EditEnter() {
 }
 
 void TFormFennic::Button2Click() {
+  // The plate group has no handler of its own: a field of the other plate is
+  // computed anew, so that the animation, its movie frames and its picture
+  // are those of the plate the window shows.
+  if (fieldComputed_ && field_.Stiff() != Parameters().stiff) fieldComputed_ = false;
   Timer1->SetInterval(10);
   Timer1->SetEnabled(true);
   movieStopped_ = false;

@@ -352,6 +352,40 @@ TEST_F(Fennic, SecondStartGoesOnPastTheLastFrame) {
   EXPECT_EQ(Files(dir), std::set<std::string>{fennic::SnapshotFileName(W()->Field(), W()->TexStep())});
 }
 
+// The other plate chosen after a run: START computes the field of the plate
+// shown and animates it from frame 0, with its movie frames and picture; the
+// same plate again goes on from the last frame.
+TEST_F(Fennic, StartAfterAChangeOfPlateComputesTheChosenPlate) {
+  SmallRun(5, 4);
+  Type(W()->EditTeX.get(), "2");
+  W()->CheckBoxFilm->SetChecked(true);
+  for (int plate : {0, 1, 0}) {
+    SCOPED_TRACE(plate);
+    const std::string dir = WorkIn();
+    W()->RadioGroupPlate->SetItemIndex(plate);
+    Start();
+    EXPECT_EQ(W()->FrameCounter(), 0);
+    ASSERT_EQ(W()->Field().Stiff(), plate == 1);
+    const fennic::DisplacementField expected(W()->Parameters());
+    for (int i = 0; i <= 4; ++i)
+      for (int j = 0; j <= 4; ++j) {
+        EXPECT_EQ(W()->Field().At(i, j).re, expected.At(i, j).re);
+        EXPECT_EQ(W()->Field().At(i, j).im, expected.At(i, j).im);
+      }
+    EXPECT_EQ(RunToEnd(), 5);
+    const std::string p = plate == 1 ? "FennicS" : "FennicF";
+    EXPECT_EQ(Files(dir), (std::set<std::string>{p + "000.BMP", p + "001.BMP", p + "002.BMP", p + "003.BMP",
+                                                  p + "004.BMP", p + "2.tex"}));
+    const fennic::FrameGeometry g = fennic::FrameGeometryFor(W()->DrawWidth(), W()->DrawHeight());
+    EXPECT_TRUE(Read(dir + "/" + p + "2.tex") == fennic::SnapshotPicture(expected, g, 2));
+  }
+  // Unchanged plate: the run goes on past its last frame.
+  WorkIn();
+  Start();
+  EXPECT_EQ(W()->FrameCounter(), 5);
+  EXPECT_FALSE(W()->Field().Stiff());
+}
+
 TEST_F(Fennic, EachFrameIsTheWholeImageAndTheWindowShowsItBelowThePanels) {
   WorkIn();
   W()->CheckBoxFilm->SetChecked(true);

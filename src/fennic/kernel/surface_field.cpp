@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -105,6 +106,71 @@ soil::Complex SimpsonSegment(double nu, double zeta, double kappa, double r, boo
   return sum;
 }
 
+
+// 8-point Gauss-Legendre on [-1, 1].
+constexpr double kGauss8X[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
+                                -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
+                                0.7966664774136267,  0.9602898564975363};
+constexpr double kGauss8W[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
+                                0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
+                                0.2223810344533745, 0.1012285362903763};
+
+// The singular points of alpha/Rf near the positive real axis, each about
+// zeta times its real part below it: the branch points eta sqrt(k) and
+// sqrt(k) and the Rayleigh pole x_R sqrt(k), k = 1/(1 + 2i zeta), x_R =
+// cs/cR the undamped Rayleigh root. With light damping a rule whose panels
+// are wider than their distance to one of them cannot see it.
+struct SingularPoint {
+  std::complex<double> at;
+  bool pole;
+};
+std::vector<SingularPoint> SingularPoints(double nu, double zeta) {
+  const std::complex<double> root = std::sqrt(1.0 / std::complex<double>(1.0, 2.0 * zeta));
+  return {{std::sqrt(soil::Eta2(nu)) * root, false},
+          {root, false},
+          {root / soil::RayleighVelocityRatio(nu), true}};
+}
+
+double DistanceToInterval(std::complex<double> z, double lo, double hi) {
+  return std::abs(z - std::complex<double>(std::clamp(z.real(), lo, hi), 0.0));
+}
+
+// Panels of [lo, hi], bisected until each is at most half as wide as its
+// distance to every given point and at most maxWidth wide.
+void GradedPanels(double lo, double hi, const std::vector<std::complex<double>>& points, double maxWidth,
+                  std::vector<std::pair<double, double>>& out, int depth = 0) {
+  bool fine = hi - lo <= maxWidth;
+  for (const std::complex<double>& z : points)
+    if (hi - lo > 0.5 * DistanceToInterval(z, lo, hi)) fine = false;
+  if (fine || depth >= 60) {
+    out.push_back({lo, hi});
+    return;
+  }
+  const double mid = 0.5 * (lo + hi);
+  GradedPanels(lo, mid, points, maxWidth, out, depth + 1);
+  GradedPanels(mid, hi, points, maxWidth, out, depth + 1);
+}
+
+// Graded panels of [lo, hi] split first at the real parts of the points
+// inside it.
+std::vector<std::pair<double, double>> GradedPanelsOf(double lo, double hi,
+                                                      const std::vector<std::complex<double>>& points,
+                                                      double maxWidth) {
+  std::vector<double> edges = {lo, hi};
+  for (const std::complex<double>& z : points)
+    if (z.real() > lo && z.real() < hi) edges.push_back(z.real());
+  std::sort(edges.begin(), edges.end());
+  std::vector<std::pair<double, double>> panels;
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i)
+    if (edges[i + 1] > edges[i]) GradedPanels(edges[i], edges[i + 1], points, maxWidth, panels);
+  return panels;
+}
+
+// A Simpson panel sees a pole this many of its widths away, a branch point
+// (a square-root singularity) from one width on.
+constexpr double kPoleResolved = 3.0;
+constexpr double kBranchResolved = 1.0;
+
 }  // namespace
 
 soil::Complex SurfaceIntegrand(double x, double nu, double zeta, double kappa, double r,
@@ -156,7 +222,26 @@ SubtractedQuadrature::SubtractedQuadrature(double nu, double zeta, double kappa,
   const int firstPanels = std::max(10 * p, first > 1e9 ? 1000000000 : static_cast<int>(first));
 
   std::vector<double> weight;
+  std::vector<std::complex<double>> points;
+  for (const SingularPoint& z : SingularPoints(nu, zeta)) points.push_back(z.at);
+  const std::vector<SingularPoint> singular = SingularPoints(nu, zeta);
   auto segment = [&](int m, double lo, double hi) {
+    const double panel = (hi - lo) / m;
+    bool resolved = true;
+    for (const SingularPoint& z : singular)
+      if (DistanceToInterval(z.at, lo, hi) < (z.pole ? kPoleResolved : kBranchResolved) * panel) resolved = false;
+    if (!resolved) {
+      // Gauss-Legendre on panels graded at the singular points, none wider
+      // than two of the Simpson panels it replaces.
+      for (const auto& [a, b] : GradedPanelsOf(lo, hi, points, 2.0 * panel)) {
+        const double h = 0.5 * (b - a);
+        for (int g = 0; g < 8; ++g) {
+          x_.push_back(a + h * (1.0 + kGauss8X[g]));
+          weight.push_back(h * kGauss8W[g]);
+        }
+      }
+      return;
+    }
     const double h = (hi - lo) / (2.0 * m);
     for (int k = 0; k <= 2 * m; ++k) {
       const double w = h / 3.0 * (k == 0 || k == 2 * m ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0));
@@ -168,10 +253,17 @@ SubtractedQuadrature::SubtractedQuadrature(double nu, double zeta, double kappa,
       weight.push_back(w);
     }
   };
+  // At least 2.5 panels to a period of the fastest oscillation on [1, 10],
+  // at most 40n (enough up to kappa 1000 at n 1000; beyond, J0(kappa r x)
+  // Lf(kappa x) is small off the centre, and the centre has its own rule).
+  auto following = [&](int m, double lo, double hi) {
+    const double needed = std::min(std::ceil(2.5 * (hi - lo) * spread / (2.0 * soil::kPi)), 40.0 * n);
+    return std::max(m, static_cast<int>(needed));
+  };
   segment(firstPanels, 0.0, 1.0);
-  segment(25 * p, 1.0, 2.0);
-  segment(10 * p, 2.0, 5.0);
-  segment(2 * p, 5.0, 10.0);
+  segment(following(25 * p, 1.0, 2.0), 1.0, 2.0);
+  segment(following(10 * p, 2.0, 5.0), 2.0, 5.0);
+  segment(following(2 * p, 5.0, 10.0), 5.0, 10.0);
   const double end = std::min(1e4, std::max(100.0, 100.0 / kappa));
   for (double lo = 10.0; lo < end; lo *= 10.0) {
     const double hi = lo * 10.0;
@@ -203,13 +295,15 @@ SubtractedQuadrature::SubtractedQuadrature(double nu, double zeta, double kappa,
     re_[i] = t.re;
     im_[i] = t.im;
   }
+  if (kappa > kCentreRuleKappa) centre_ = CentreDisplacement(nu, zeta, kappa, stiff);
 }
 
 void SubtractedQuadrature::Displacements(const double* r, std::size_t count, soil::Complex* out) const {
   std::vector<double> a(count), sr(count), si(count);
   for (std::size_t k = 0; k < count; ++k) a[k] = kappaX_ * r[k];
   detail::J0Sums(x_.data(), rsx_.data(), re_.data(), im_.data(), x_.size(), a.data(), count, sr.data(), si.data());
-  for (std::size_t k = 0; k < count; ++k) out[k] = {StaticDisplacement(r[k], stiff_) + sr[k], si[k]};
+  for (std::size_t k = 0; k < count; ++k)
+    out[k] = r[k] == 0.0 && centre_ ? *centre_ : soil::Complex{StaticDisplacement(r[k], stiff_) + sr[k], si[k]};
 }
 
 soil::Complex SubtractedQuadrature::Displacement(double r) const {
@@ -219,6 +313,7 @@ soil::Complex SubtractedQuadrature::Displacement(double r) const {
 }
 
 soil::Complex SubtractedQuadrature::ScalarDisplacement(double r) const {
+  if (r == 0.0 && centre_) return *centre_;
   double sr = 0.0, si = 0.0;
   const double a = kappaX_ * r;
   for (std::size_t i = 0; i < x_.size(); ++i) {
@@ -229,9 +324,48 @@ soil::Complex SubtractedQuadrature::ScalarDisplacement(double r) const {
   return {StaticDisplacement(r, stiff_) + sr, si};
 }
 
+soil::Complex CentreDisplacement(double nu, double zeta, double kappa, bool stiff) {
+  std::vector<std::complex<double>> points;
+  for (const SingularPoint& z : SingularPoints(nu, zeta)) points.push_back(z.at);
+  const double upper = std::max(3.0, 100.0 / kappa);
+  const double period = 2.0 * soil::kPi / kappa;
+  const double eta2 = soil::Eta2(nu);
+  const soil::Complex c{1.0 - nu, 2.0 * zeta * (1.0 - nu)};
+  auto q = [&](double x) { return AlphaOverRayleighStable(x, eta2, zeta) + (1.0 / x) * c; };
+  soil::Complex sum;
+  for (const auto& [a, b] : GradedPanelsOf(0.0, upper, points, std::min(period, 0.25))) {
+    const double h = 0.5 * (b - a);
+    for (int g = 0; g < 8; ++g) {
+      const double x = a + h * (1.0 + kGauss8X[g]);
+      sum = sum + (h * kGauss8W[g] * LoadTransform(kappa * x, stiff)) * q(x);
+    }
+  }
+  // The tail beyond X by parts: with q, q', q'' at X (central differences),
+  //   Int_X^inf q sin(kappa x) dx = q cos/kappa - q' sin/kappa^2 - q'' cos/kappa^3 + ...,
+  //   Int_X^inf q J1(kappa x) dx = q J0/kappa - q' J1/kappa^2 - (q'' - q'/X) J0/kappa^3 + ...,
+  // the functions of kappa X; kappa X is at least 100 and q varies on the
+  // scale X, so the next terms are below 1e-4 of the last.
+  const double x = upper, d = 0.01 * upper, t = kappa * upper;
+  const soil::Complex q0 = q(x), qp = q(x + d), qm = q(x - d);
+  const soil::Complex q1 = (0.5 / d) * (qp - qm);
+  const soil::Complex q2 = (1.0 / (d * d)) * (qp - 2.0 * q0 + qm);
+  soil::Complex tail;
+  if (stiff) {
+    tail = 0.5 * ((std::cos(t) / kappa) * q0 - (std::sin(t) / (kappa * kappa)) * q1 -
+                  (std::cos(t) / (kappa * kappa * kappa)) * q2);
+  } else {
+    const double j0 = soil::BesselJ0(t), j1 = soil::BesselJ1(t);
+    tail = (j0 / kappa) * q0 - (j1 / (kappa * kappa)) * q1 - (j0 / (kappa * kappa * kappa)) * (q2 - (1.0 / x) * q1);
+  }
+  const soil::Complex w = Rotate(sum + tail, zeta, nu);
+  return {StaticDisplacement(0.0, stiff) + w.re, w.im};
+}
+
 soil::Complex SurfaceDisplacement(const PlateParameters& p, double r) {
-  if (p.kappa > kPlainRuleKappa)
+  if (p.kappa > kPlainRuleKappa) {
+    if (r == 0.0) return CentreDisplacement(p.nu, p.zeta, p.kappa, p.stiff);
     return SegmentRuleDisplacement(p.nu, p.zeta, p.kappa, r, p.intervalCount, p.stiff);
+  }
   return SubtractedQuadrature(p.nu, p.zeta, p.kappa, p.intervalCount, p.stiff, kMeshRadiusMax)
       .Displacement(r);
 }
@@ -264,7 +398,9 @@ DisplacementField::DisplacementField(const PlateParameters& parameters, const Pr
     column.resize(radii.size());
     if (plain) {
       for (std::size_t k = 0; k < radii.size(); ++k)
-        column[k] = SegmentRuleDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa, radii[k],
+        column[k] = radii[k] == 0.0 ? CentreDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa,
+                                                         parameters_.stiff)
+                                    : SegmentRuleDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa, radii[k],
                                             parameters_.intervalCount, parameters_.stiff);
     } else {
       quadrature->Displacements(radii.data(), radii.size(), column.data());

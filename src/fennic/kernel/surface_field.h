@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "complex_number.h"
@@ -36,7 +37,8 @@ double StaticDisplacement(double r, bool stiff);
 // upper limit X (4e6/kappa at the centre, 1e3/(kappa sqrt r) elsewhere)
 // reaches into them. The segments beyond x = 10 do not resolve the
 // oscillation of J0 Lf; the field uses this rule only where the subtracted
-// form below cannot resolve [0,1] (kappa above kPlainRuleKappa).
+// form below cannot resolve [0,1] (kappa above kPlainRuleKappa), and there
+// only off the centre (r > 0), where J0(kappa r x) damps what it aliases.
 soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, double r, int n,
                                       bool stiff);
 
@@ -44,17 +46,39 @@ soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, doub
 // more panels than the largest effort gives, and the plain rule is used.
 inline constexpr double kPlainRuleKappa = 22260.0;
 
+// w(0), the centre of the plate, for any kappa: W0(0) - 1/c' Int_0^inf
+// [alpha/Rf + c'/x] Lf(kappa x) dx by 8-point Gauss-Legendre on panels at most
+// a period of Lf(kappa x) wide and graded at the singular points of
+// alpha/Rf (the Rayleigh pole and the branch points, about zeta x below the
+// real axis) up to X = max(3, 100/kappa), beyond the singular points, and the
+// oscillating tail beyond X in closed form by integration by parts (kappa X
+// >= 100). Free of the effort n; for large kappa it tends to the plane-wave
+// value eta sqrt(1 + 2i zeta)/(2i kappa (1 - nu)) (stiff plate; twice that
+// for the flexible one), eta = sqrt(eta2) = cs/cp.
+soil::Complex CentreDisplacement(double nu, double zeta, double kappa, bool stiff);
+
+// Above this frequency the centre node is taken by CentreDisplacement; up to
+// it the subtracted form's panels resolve Lf(kappa x) at r = 0.
+inline constexpr double kCentreRuleKappa = 4.0;
+
 // The subtracted form w(r) = W0(r) - 1/c' Int_0^inf [alpha/Rf + c'/x]
 // J0(kappa r x) Lf(kappa x) dx (alpha/Rf -> -c'/x for large x, so the
 // remainder decays like x^-3; at x = 0 it tends to c' kappa/2), by composite
 // Simpson over [0,1], [1,2], [2,5], [5,10] with 10p (at least
-// ceil(kappa (1 + rMax)/2)), 25p, 10p, 2p panels, then the decades from 10 up
-// to min(1e4, max(100, 100/kappa)) with max(p, ceil(4 L kappa (1 + rMax)/(2 pi)))
-// panels each (L the decade's length), at most 2n. The nodes, the weights and
-// everything but J0(kappa r x) are the same for every radius up to rMax: they
-// are computed once here, and each radius adds J0 times them, several radii
-// per instruction (J0 the handbook form of soil::BesselJ0, its cosine
-// computed in the vector lanes).
+// ceil(kappa (1 + rMax)/2)), 25p, 10p, 2p panels (each of the last three at
+// least 2.5 to a period of the fastest oscillation, 2 pi/(kappa (1 + rMax)),
+// up to 40n),
+// then the decades from 10 up to min(1e4, max(100, 100/kappa)) with max(p,
+// ceil(4 L kappa (1 + rMax)/(2 pi))) panels each (L the decade's length), at
+// most 2n. A segment whose Simpson panels are wider than a third of their
+// distance to the Rayleigh pole, or than their distance to a branch point,
+// takes 8-point Gauss-Legendre on panels graded at the singular points
+// instead (light damping), so that the pole is resolved whatever n is. Above
+// kCentreRuleKappa the centre r = 0 is CentreDisplacement. The nodes, the
+// weights and everything but J0(kappa r x) are the same for every radius up
+// to rMax: they are computed once here, and each radius adds J0 times them,
+// several radii per instruction (J0 the handbook form of soil::BesselJ0, its
+// cosine computed in the vector lanes).
 class SubtractedQuadrature {
  public:
   SubtractedQuadrature(double nu, double zeta, double kappa, int n, bool stiff, double rMax);
@@ -68,6 +92,7 @@ class SubtractedQuadrature {
 
  private:
   bool stiff_;
+  std::optional<soil::Complex> centre_;  // w(0) by CentreDisplacement, above kCentreRuleKappa
   double kappaX_;                // kappa, the factor of x in the argument of J0
   std::vector<double> x_;        // quadrature abscissae
   std::vector<double> rsx_;      // 1/sqrt(x)
@@ -78,7 +103,8 @@ class SubtractedQuadrature {
 inline constexpr double kMeshRadiusMax = 16.970562748477141;
 
 // w(r) for one radius by the rule the field uses (the subtracted form up to
-// kPlainRuleKappa, the plain rule above), with rMax = kMeshRadiusMax.
+// kPlainRuleKappa, the plain rule above; the centre by CentreDisplacement
+// above kCentreRuleKappa), with rMax = kMeshRadiusMax.
 soil::Complex SurfaceDisplacement(const PlateParameters& p, double r);
 
 // The complex displacement amplitude at every node (i, j), 0 <= i, j <=

@@ -95,6 +95,57 @@ TEST(FieldLanes, SumsOverTheNodesForAnyCountOfRadii) {
   }
 }
 
+// Every count of radii from 1 to 17 on every lane width: a last group of
+// lanes partly filled reads no radius past the count (each count in a vector
+// of its own, so that the sanitizers see a read past it) and writes no sum
+// past it (the entries beyond keep their marks); the radii through the
+// field's quadrature give the single-radius values.
+TEST(FieldLanes, PartlyFilledLastGroupStaysWithinTheRadii) {
+  const SubtractedQuadrature q(0.0, 0.01, 1.0, 100, false, kMeshRadiusMax);
+  std::vector<double> x, rsx, re, im;
+  for (int i = 1; i <= 60; ++i) {
+    x.push_back(0.05 * i);
+    rsx.push_back(1.0 / std::sqrt(x.back()));
+    re.push_back(1.0 / i);
+    im.push_back(-0.5 / i);
+  }
+  const double mark = -12345.0;
+  for (std::size_t count = 1; count <= 17; ++count) {
+    std::vector<double> a(count);
+    std::vector<double> radii(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      radii[k] = 0.7 * double(k);
+      a[k] = 3.1 * double(k) + 0.4;
+    }
+    for (int lanes : {2, 4, 8}) {
+      std::vector<double> sr(count + 8, mark), si(count + 8, mark);
+      detail::J0SumsWithLanes(lanes, x.data(), rsx.data(), re.data(), im.data(), x.size(), a.data(), count,
+                              sr.data(), si.data());
+      for (std::size_t k = 0; k < count; ++k) {
+        double er = 0.0, ei = 0.0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+          er += soil::BesselJ0(a[k] * x[i]) * re[i];
+          ei += soil::BesselJ0(a[k] * x[i]) * im[i];
+        }
+        EXPECT_NEAR(sr[k], er, 1e-14) << "count " << count << " lanes " << lanes << " k " << k;
+        EXPECT_NEAR(si[k], ei, 1e-14) << "count " << count << " lanes " << lanes << " k " << k;
+      }
+      for (std::size_t k = count; k < count + 8; ++k) {
+        EXPECT_EQ(sr[k], mark) << "count " << count << " lanes " << lanes << " k " << k;
+        EXPECT_EQ(si[k], mark) << "count " << count << " lanes " << lanes << " k " << k;
+      }
+    }
+    std::vector<soil::Complex> out(count + 8, soil::Complex{mark, mark});
+    q.Displacements(radii.data(), count, out.data());
+    for (std::size_t k = 0; k < count; ++k) {
+      const soil::Complex want = q.ScalarDisplacement(radii[k]);
+      EXPECT_NEAR(out[k].re, want.re, 1e-12) << "count " << count << " k " << k;
+      EXPECT_NEAR(out[k].im, want.im, 1e-12) << "count " << count << " k " << k;
+    }
+    for (std::size_t k = count; k < count + 8; ++k) EXPECT_EQ(out[k].re, mark) << "count " << count;
+  }
+}
+
 // The field on the mesh, as the window computes it, within 1e-12 of the
 // single-radius loop of soil::BesselJ0 at every node of the octant: both
 // plates at the defaults and at kappa 1000.

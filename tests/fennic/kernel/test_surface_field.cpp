@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "bessel.h"
+#include "graded_reference.h"
 #include "pi.h"
+#include "rayleigh.h"
 #include "surface_field.h"
 
 namespace {
@@ -205,16 +207,94 @@ TEST(DisplacementField, OctantAgreesWithAConvergedQuadrature) {
   }
 }
 
-// n is the effort that resolves the Rayleigh pole: with light damping the
-// default n misses it by about 1 %, ten times n meets the converged value.
-TEST(SurfaceDisplacement, EffortResolvesTheRayleighPole) {
+// With light damping the Rayleigh pole lies about zeta from the real axis:
+// the displacement meets the graded reference at every effort, the smallest
+// included.
+TEST(SurfaceDisplacement, ResolvesTheRayleighPoleAtAnyEffort) {
+  for (double zeta : {1e-3, 1e-5}) {
+    for (bool stiff : {false, true}) {
+      const fennic_test::GradedReference reference({0.0, zeta, 1.0, stiff}, 2.0);
+      for (int n : {100, 1000, 10000}) {
+        for (double r : {0.0, 1.0, 2.0}) {
+          const std::complex<double> want = reference.At(r);
+          const soil::Complex w = SurfaceDisplacement(Plate(0.0, zeta, 1.0, stiff, 4, n), r);
+          EXPECT_NEAR(w.re, want.real(), 1e-5) << zeta << " " << stiff << " n " << n << " r " << r;
+          EXPECT_NEAR(w.im, want.imag(), 1e-5) << zeta << " " << stiff << " n " << n << " r " << r;
+        }
+      }
+    }
+  }
+}
+
+// The default effort over the ranges of zeta (1e-6 .. 1000), nu (0 ..
+// 0.4999) and kappa (1e-3 .. 1e3), both plates, against the graded reference
+// at radii from the centre to the corner of the mesh (at the higher
+// frequencies out to 2.4, where the reference's panels stay few). Light
+// damping with the pole at the segment rule's panel width, just resolved
+// (zeta 5e-3) and just graded (2e-3), is among them.
+TEST(SurfaceDisplacement, AgreesWithAGradedReferenceOverTheRanges) {
+  struct Case {
+    double nu, zeta, kappa;
+  } cases[] = {{0.0, 1e-6, 1.0},    {0.0, 1e-4, 1.0},    {0.0, 2e-4, 1.0},  {0.25, 1e-5, 1.0},
+               {0.4999, 1e-6, 1.0}, {0.0, 5e-3, 1.0},    {0.3, 2e-3, 3.0},  {0.0, 1.0, 1.0},
+               {0.4999, 1000, 1.0}, {0.4999, 1e-4, 1e-3}, {0.0, 1e-6, 1e-3}, {0.1, 1e-6, 10.0},
+               {0.0, 1e-6, 100.0},  {0.4999, 1e-3, 100.0}, {0.25, 1e-6, 1e3}, {0.0, 1000, 1e3}};
+  for (const Case& c : cases) {
+    const std::vector<double> radii = c.kappa < 50 ? std::vector<double>{0.0, 0.2, 1.0, 2.4, 6.0, 12.0, kMeshRadiusMax}
+                                                   : std::vector<double>{0.0, 0.2, 1.0, 2.4};
+    for (bool stiff : {false, true}) {
+      const fennic_test::GradedReference reference({c.nu, c.zeta, c.kappa, stiff}, radii.back());
+      for (double r : radii) {
+        const std::complex<double> want = reference.At(r);
+        const soil::Complex w = SurfaceDisplacement(Plate(c.nu, c.zeta, c.kappa, stiff), r);
+        EXPECT_NEAR(w.re, want.real(), 1e-5)
+            << "nu " << c.nu << " zeta " << c.zeta << " kappa " << c.kappa << " stiff " << stiff << " r " << r;
+        EXPECT_NEAR(w.im, want.imag(), 1e-5)
+            << "nu " << c.nu << " zeta " << c.zeta << " kappa " << c.kappa << " stiff " << stiff << " r " << r;
+      }
+    }
+  }
+}
+
+// The centre at high frequency, kappa 1e3 .. 1e6: the stiff plate against
+// the reference whose oscillating tail runs on rays into the complex plane,
+// relative to 1e-5; with zeta 0.01 the waves from the plate's edge die out
+// before the centre from kappa about 6000 on, and the centre is the plane
+// wave under the load, eta sqrt(1 + 2i zeta)/(2i kappa (1 - nu)), eta =
+// cs/cp (twice that under the uniform load of the flexible plate). The
+// field's own centre node takes the same value at every kappa. The flexible
+// plate's values carry the handbook J1's own error, about 1e-8 absolute.
+TEST(SurfaceDisplacement, CentreAtHighFrequencyFollowsTheReferenceAndThePlaneWave) {
+  const double kappas[] = {1e3, 6266.0, 22000.0, 32454.74, 1e5, 1e6};
+  for (double nu : {0.0, 0.3}) {
+    for (double zeta : {0.01, 1e-3}) {
+      for (double kappa : kappas) {
+        if (kappa > 1e5 && (nu != 0.0 || zeta != 0.01)) continue;  // the largest once
+        const fennic_test::PlateModel m{nu, zeta, kappa, true};
+        const std::complex<double> want = fennic_test::CentreReference(m);
+        const soil::Complex w = SurfaceDisplacement(Plate(nu, zeta, kappa, true), 0.0);
+        EXPECT_LT(std::abs(std::complex<double>(w.re, w.im) - want), 1e-5 * std::abs(want))
+            << nu << " " << zeta << " " << kappa;
+      }
+    }
+  }
   for (bool stiff : {false, true}) {
-    const std::complex<double> want = ConvergedQuadrature(0.0, 0.001, 1.0, stiff).At(0.0);
-    const soil::Complex coarse = SurfaceDisplacement(Plate(0.0, 0.001, 1.0, stiff, 4, 1000), 0.0);
-    const soil::Complex fine = SurfaceDisplacement(Plate(0.0, 0.001, 1.0, stiff, 4, 10000), 0.0);
-    EXPECT_GT(std::abs(std::complex<double>(coarse.re, coarse.im) - want), 1e-3) << stiff;
-    EXPECT_NEAR(fine.re, want.real(), 1e-5) << stiff;
-    EXPECT_NEAR(fine.im, want.imag(), 1e-5) << stiff;
+    for (double kappa : kappas) {
+      if (kappa < 6000) continue;
+      const double nu = 0.25, zeta = 0.01;
+      const std::complex<double> plane = std::sqrt(soil::Eta2(nu)) * std::sqrt(std::complex<double>(1.0, 2.0 * zeta)) /
+                                         (std::complex<double>(0.0, (stiff ? 2.0 : 1.0) * kappa) * (1.0 - nu));
+      const DisplacementField field(Plate(nu, zeta, kappa, stiff, 4));
+      const std::complex<double> centre(field.At(2, 2).re, field.At(2, 2).im);
+      EXPECT_LT(std::abs(centre - plane), 1e-4 * std::abs(plane) + (stiff ? 0.0 : 2e-8)) << stiff << " " << kappa;
+    }
+  }
+  // The flexible centre below that, against the graded reference.
+  for (double kappa : {1e3, 6266.0}) {
+    const fennic_test::GradedReference reference({0.0, 0.01, kappa, false}, 0.0);
+    const std::complex<double> want = reference.At(0.0);
+    const soil::Complex w = SurfaceDisplacement(Plate(0.0, 0.01, kappa, false), 0.0);
+    EXPECT_LT(std::abs(std::complex<double>(w.re, w.im) - want), 1e-5 * std::abs(want) + 2e-8) << kappa;
   }
 }
 
