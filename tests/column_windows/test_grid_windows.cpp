@@ -160,6 +160,22 @@ TEST_P(PoroWindow, GridTextsAtStartUp) {
     for (int c = 0; c < 2; ++c) EXPECT_EQ(W()->VelocitiesGrid->Cell(c, r), velocities[r][c]);
 }
 
+// The velocities are results: a click on them and stray keys change
+// nothing, and the focus stays where it was.
+TEST_P(PoroWindow, VelocitiesCannotBeTypedOver) {
+  const std::vector<std::string> before = coltest::GridTexts(W());
+  QWidget* grid = W()->VelocitiesGrid->Widget();
+  QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(250, 30));
+  QTest::mouseDClick(grid, Qt::LeftButton, {}, QPoint(250, 30));
+  QTest::keyClicks(grid, "999");
+  QTest::keyClick(grid, Qt::Key_Return);
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(coltest::GridTexts(W()), before);
+  EXPECT_FALSE(grid->hasFocus());
+  for (QWidget* child : grid->findChildren<QWidget*>()) EXPECT_FALSE(child->hasFocus());
+  EXPECT_TRUE(guitest::Script().messages.empty());
+}
+
 TEST_P(PoroWindow, EntriesReadAsDecimalNumbers) {
   struct Case {
     int row;
