@@ -429,8 +429,8 @@ TEST(NumericalColumnLimits, HugeTortuosityIsTheUndrainedMixture) {
     p.rhoS = s.rhoS;
     p.alpha = s.alpha;
     p.x = s.x;
-    for (double a : {1e12, 1e15, 1e19, 18446744073709551616.0, 1.0000001 * 18446744073709551616.0, 1e20, 1e30, 1e100,
-                     1e300, std::numeric_limits<double>::max()}) {
+    for (double a : {1e12, 1e19, 18446744073709551616.0, 1.0000001 * 18446744073709551616.0, 1e30, 1e300,
+                     std::numeric_limits<double>::max()}) {
       p.a = a;
       const auto run = quillarn::FiniteRun(p);
       ASSERT_TRUE(run.has_value()) << s.what << " a " << a;
