@@ -36,7 +36,8 @@ void Frame(soil::PictexWriter& w) {
 }
 
 // The axis labels, the caption and the label of the file.
-void Labels(soil::PictexWriter& w, const PressurePicture& kind, double T, std::string_view path) {
+void Labels(soil::PictexWriter& w, const PressurePicture& kind, double T, std::string_view path,
+            std::string_view notice = {}) {
   w.PlotSymbol("black");
   w.Line("  \\begin{scriptsize}");
   w.Put("$0$", "r", -12.0, 0.0);
@@ -45,6 +46,7 @@ void Labels(soil::PictexWriter& w, const PressurePicture& kind, double T, std::s
   w.Put(soil::CFormat("%12.6g", std::isfinite(T) ? T : 0.0), "c", 400.0, -12.0);
   w.Put("$t~$(s)", "c", 197.5, -22.0);
   w.Line("   \\put {$p/p_{0}$} [r] at  -30.0  200");
+  if (!notice.empty()) w.Put(notice, "c", 200.0, 420.0);
   w.Line("  \\end{scriptsize}");
   w.EndPicture();
   w.Caption(kind.caption);
@@ -55,7 +57,7 @@ void Labels(soil::PictexWriter& w, const PressurePicture& kind, double T, std::s
 }  // namespace
 
 std::string VendriskPicture(const std::vector<double>& curve, double T, bool color,
-                            std::string_view path) {
+                            std::string_view path, std::string_view notice) {
   soil::PictexWriter w(color);
   Frame(w);
   w.PlotSymbol("red");
@@ -63,7 +65,7 @@ std::string VendriskPicture(const std::vector<double>& curve, double T, bool col
   for (std::size_t i = 0; i < curve.size(); ++i)
     if (std::isfinite(curve[i])) w.CurvePoint(400.0 * static_cast<double>(i) / 100.0, 400.0 * curve[i]);
   w.EndCurve();
-  Labels(w, kVendrisk, T, path);
+  Labels(w, kVendrisk, T, path, notice);
   return w.Take();
 }
 

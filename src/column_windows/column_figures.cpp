@@ -31,7 +31,8 @@ void ClearOutlined(TCanvas& c, int W, int H) {
 }
 
 void DrawPressureFigure(TCanvas& c, int W, int H, bool color, double T,
-                        const std::function<void(TCanvas&, const FigureFrame&)>& curve) {
+                        const std::function<void(TCanvas&, const FigureFrame&)>& curve,
+                        const std::string& notice) {
   ClearOutlined(c, W, H);
   const FigureFrame f(W, H);
   if (color) c.Pen.Color = clr::Blue;
@@ -77,6 +78,7 @@ void DrawPressureFigure(TCanvas& c, int W, int H, bool color, double T,
     const std::string s = soil::CFormat("%12.6g", T);
     put(TruncPixel(f.right - 0.6 * c.TextWidth(s)), f.bottom + c.TextHeight(s) / 2, s);
   }
+  if (!notice.empty()) put(std::max(0, (W - c.TextWidth(notice)) / 2), (f.top - c.TextHeight(notice)) / 2, notice);
 }
 
 void DrawSeriesCurve(TCanvas& c, const FigureFrame& f, const std::vector<double>& curve) {

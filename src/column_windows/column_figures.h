@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -27,9 +28,12 @@ void ClearOutlined(classlib::TCanvas& c, int W, int H);
 
 // Clears the W x H figure, draws the frame and grid (blue with colour, else
 // black), sets the pen for the curve (red with colour), lets curve draw it,
-// and writes the axis texts in black with the time range T.
+// and writes the axis texts in black with the time range T. A notice, when
+// not empty, is one more line in black, centred over the figure in the
+// margin above the frame, where nothing else is drawn.
 void DrawPressureFigure(classlib::TCanvas& c, int W, int H, bool color, double T,
-                        const std::function<void(classlib::TCanvas&, const FigureFrame&)>& curve);
+                        const std::function<void(classlib::TCanvas&, const FigureFrame&)>& curve,
+                        const std::string& notice = {});
 
 // The series curve: point i of 0..100 at x = left + (i w) / 100 (whole
 // pixels), y = bottom - h curve[i].

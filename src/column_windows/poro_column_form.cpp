@@ -68,7 +68,7 @@ void TPoroColumnForm::CalcButtonClick() {
   // it, and the bitmap saved from it, hold this figure alone.
   Image->Bitmap().fill(clr::White);
   DrawPressureFigure(Image->Canvas(), figureWidth, figureHeight, colorFigures, TimeRange(),
-                     [this](TCanvas& c, const FigureFrame& f) { DrawCurve(c, f); });
+                     [this](TCanvas& c, const FigureFrame& f) { DrawCurve(c, f); }, Notice());
   CopyToWindow(*this, Image->Bitmap(), figureWidth, figureHeight, imageLeft, imageTop);
 }
 

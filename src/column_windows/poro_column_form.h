@@ -49,6 +49,8 @@ class TPoroColumnForm : public suite::TGridForm {
   virtual double TimeRange() const = 0;
   virtual void DrawCurve(classlib::TCanvas& c, const FigureFrame& f) const = 0;
   virtual std::string Picture(const std::string& path) const = 0;
+  // A line the figure carries about its result; empty for none.
+  virtual std::string Notice() const { return {}; }
 
   void LayoutFigure() override;
   void Refresh(bool accepted) override;

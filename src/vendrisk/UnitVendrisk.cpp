@@ -78,7 +78,7 @@ void TFormVendrisk::DrawCurve(TCanvas& c, const column_windows::FigureFrame& f) 
 }
 
 std::string TFormVendrisk::Picture(const std::string& path) const {
-  return columns::VendriskPicture(pressureCurve, params.T, colorFigures, path);
+  return columns::VendriskPicture(pressureCurve, params.T, colorFigures, path, Notice());
 }
 
 std::string TFormVendrisk::HelpText() const {

@@ -36,6 +36,8 @@ class TFormVendrisk : public column_windows::TPoroColumnForm {
   double TimeRange() const override { return params.T; }
   void DrawCurve(classlib::TCanvas& c, const column_windows::FigureFrame& f) const override;
   std::string Picture(const std::string& path) const override;
+  // Where the block is too short for the sensor or the time range.
+  std::string Notice() const override { return vendrisk::BlockLengthNotice(params); }
 };
 
 extern TFormVendrisk* FormVendrisk;

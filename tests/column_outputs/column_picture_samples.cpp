@@ -1,7 +1,8 @@
 // Writes the three column pictures, plain and coloured, after default runs,
-// and a LaTeX document that includes them all, into the folder given as the
-// only argument. The Voruze picture names \pictplotfontc without defining
-// it, so the document defines it.
+// Vendrisk's also with its block-length notice, and a LaTeX document that
+// includes them all, into the folder given as the only argument. The Voruze
+// picture names \pictplotfontc without defining it, so the document defines
+// it.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   const std::vector<double> curve = vendrisk::PressureCurve(vendrisk::Params());
+  // The sensor at 0.6 m: the block is too short, and the picture says so.
+  vendrisk::Params deep;
+  deep.x = 0.6;
+  const std::vector<double> deepCurve = vendrisk::PressureCurve(deep);
   const quillarn::Run run = quillarn::RunColumn(quillarn::Params());
   voruze::PileRun pile;
   pile.Start();
@@ -32,6 +37,8 @@ int main(int argc, char** argv) {
   const Sample samples[] = {
       {"vendrisk", columns::VendriskPicture(curve, 0.0005, false, dir + "/vendrisk.tex")},
       {"vendrisk-colour", columns::VendriskPicture(curve, 0.0005, true, dir + "/vendrisk-colour.tex")},
+      {"vendrisk-notice", columns::VendriskPicture(deepCurve, 0.0005, true, dir + "/vendrisk-notice.tex",
+                                                   vendrisk::BlockLengthNotice(deep))},
       {"quillarn", columns::QuillarnPicture(run.record, run.timeStep, 0.0005, false, dir + "/quillarn.tex")},
       {"quillarn-colour", columns::QuillarnPicture(run.record, run.timeStep, 0.0005, true, dir + "/quillarn-colour.tex")},
       {"voruze", columns::VoruzePicture(pile.Stress(), pile.Elements(), false, dir + "/voruze.tex")},

@@ -139,6 +139,26 @@ TEST(ColumnPictures, TimeRangeLabelInTwelveColumnsOfSixDigits) {
     }
 }
 
+// A notice is one more label, centred above the frame after the p axis's
+// label, plain or coloured; every other line stays as without it.
+TEST(ColumnPictures, VendriskNoticeIsOneLineAboveTheFrame) {
+  const std::string notice = "Block length below 0.00108 s spoils the curve";
+  for (const bool colour : {false, true}) {
+    const auto without = Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, colour, "V.tex"));
+    const auto with = Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, colour, "V.tex", notice));
+    ASSERT_EQ(with.size(), without.size() + 1) << colour;
+    const std::size_t at = without.size() - 5;  // after "$p/p_{0}$", before "\end{scriptsize}"
+    EXPECT_EQ(with[at - 1], "   \\put {$p/p_{0}$} [r] at  -30.0  200");
+    EXPECT_EQ(with[at], "   \\put {Block length below 0.00108 s spoils the curve} [c] at  200.0  420.0") << colour;
+    EXPECT_EQ(with[at + 1], "  \\end{scriptsize}");
+    std::vector<std::string> rest = with;
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(at));
+    EXPECT_EQ(rest, without) << colour;
+  }
+  EXPECT_EQ(columns::VendriskPicture(DefaultCurve(), 0.0005, false, "V.tex", ""),
+            columns::VendriskPicture(DefaultCurve(), 0.0005, false, "V.tex"));
+}
+
 TEST(ColumnPictures, VendriskCurveHas101ItemsOn21Lines) {
   const auto curve = CurveLines(Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, false, "V.tex")));
   ASSERT_EQ(curve.size(), 21u);

@@ -160,6 +160,22 @@ TEST_P(PoroWindow, GridTextsAtStartUp) {
     for (int c = 0; c < 2; ++c) EXPECT_EQ(W()->VelocitiesGrid->Cell(c, r), velocities[r][c]);
 }
 
+// The velocities are results: a click on them and stray keys change
+// nothing, and the focus stays where it was.
+TEST_P(PoroWindow, VelocitiesCannotBeTypedOver) {
+  const std::vector<std::string> before = coltest::GridTexts(W());
+  QWidget* grid = W()->VelocitiesGrid->Widget();
+  QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(250, 30));
+  QTest::mouseDClick(grid, Qt::LeftButton, {}, QPoint(250, 30));
+  QTest::keyClicks(grid, "999");
+  QTest::keyClick(grid, Qt::Key_Return);
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(coltest::GridTexts(W()), before);
+  EXPECT_FALSE(grid->hasFocus());
+  for (QWidget* child : grid->findChildren<QWidget*>()) EXPECT_FALSE(child->hasFocus());
+  EXPECT_TRUE(guitest::Script().messages.empty());
+}
+
 TEST_P(PoroWindow, EntriesReadAsDecimalNumbers) {
   struct Case {
     int row;
@@ -597,6 +613,78 @@ TEST_P(PoroWindow, SnapshotsWithTheFirstFigure) {
 
 namespace {
 
+// The sensor at 0.6 m puts the switch-off of the previous block inside the
+// time range: the screen figure, the bitmap and the picture carry one line
+// naming the least block length, over the figure where nothing else is
+// drawn; back at the defaults the figure is the fresh window's, stroke for
+// stroke, and so is the figure once the named length is typed.
+TEST(VendriskRows, ShortBlockNoticeOnEveryFigure) {
+  coltest::Create(FormVendrisk);
+  TFormVendrisk* w = FormVendrisk;
+  w->DataGrid->SetFocus();
+  auto drawn = [w] {
+    std::vector<std::string> log;
+    w->Image->Canvas().SetLog(&log);
+    w->FormPaint();
+    w->Image->Canvas().SetLog(nullptr);
+    return log;
+  };
+  const std::vector<std::string> fresh = drawn();
+  const std::string notice = "Block length below 0.00108 s spoils the curve";
+  const std::string dir = guitest::TempDir();
+  std::filesystem::create_directories(dir + "/fresh");
+  std::filesystem::create_directories(dir + "/back");
+  auto save = [&](const std::string& name) {
+    guitest::Script().saveAnswers = {dir + "/" + name + ".bmp", dir + "/" + name + ".tex"};
+    w->SpeedButtonSave->Click();
+    w->SpeedButtonTeX->Click();
+  };
+  save("fresh/v");
+
+  Enter(w, 10, "0.6");
+  ASSERT_TRUE(guitest::Script().messages.empty());
+  std::vector<std::string> deepLog = drawn();
+  const auto ops = guitest::ParseLog(deepLog);
+  const guitest::Op* text = guitest::Text(ops, notice);
+  ASSERT_NE(text, nullptr);
+  QImage scratch(8, 8, QImage::Format_RGB32);
+  TCanvas measure(&scratch);
+  EXPECT_EQ(text->a, (276 - measure.TextWidth(notice)) / 2);
+  EXPECT_EQ(text->b, (27 - measure.TextHeight(notice)) / 2);
+  EXPECT_GE(text->a, 0);
+  EXPECT_LE(text->a + measure.TextWidth(notice), 276);
+  EXPECT_LE(text->b + measure.TextHeight(notice), 27 - measure.TextHeight("1") / 2);  // clear of the "1"
+  // The notice is the last thing drawn; without it the figure is drawn as
+  // any other.
+  EXPECT_EQ(guitest::Count(deepLog, notice), 1);
+  EXPECT_NE(deepLog.back().find(notice), std::string::npos);
+  EXPECT_GT(coltest::RenderAndCount(w, "Vendrisk-sensor-0.6", 0x000000u), 0);
+
+  save("deep");
+  const QImage bmp(QString::fromStdString(dir + "/deep.bmp"));
+  ASSERT_FALSE(bmp.isNull());
+  int inked = 0;
+  for (int y = 0; y < 27 - 8; ++y)
+    for (int x = 40; x < 236; ++x) inked += (bmp.pixel(x, y) & 0xffffffu) != 0xffffffu;
+  EXPECT_GT(inked, 100);
+  const auto tex = coltest::Lines(coltest::ReadFile(dir + "/deep.tex"));
+  EXPECT_EQ(std::count(tex.begin(), tex.end(), "   \\put {" + notice + "} [c] at  200.0  420.0"), 1);
+  EXPECT_EQ(tex.size(), 63u);
+
+  // The named length clears it; the defaults give the fresh figure and files.
+  Enter(w, 12, "0.00108");
+  EXPECT_EQ(guitest::Count(drawn(), "spoils"), 0);
+  Enter(w, 12, "0.001");
+  Enter(w, 10, "0.2");
+  EXPECT_EQ(drawn(), fresh);
+  save("back/v");
+  EXPECT_EQ(coltest::ReadFile(dir + "/back/v.bmp"), coltest::ReadFile(dir + "/fresh/v.bmp"));
+  EXPECT_EQ(coltest::ReadFile(dir + "/back/v.tex"), coltest::ReadFile(dir + "/fresh/v.tex"));
+  EXPECT_TRUE(guitest::Script().messages.empty());
+  EXPECT_TRUE(guitest::Script().errors.empty());
+  coltest::Destroy(FormVendrisk);
+}
+
 // Vendrisk's skeleton compressibility typed as "1e999" is stored as the
 // largest double and gives the curve of mv' = 1e150, where the storage term
 // no longer shows, and the same figure.
@@ -625,8 +713,15 @@ TEST(VendriskRows, HugeSkeletonCompressibilityGivesTheCurveOf1e150) {
   for (size_t i = 0; i < limit.size(); ++i) EXPECT_NEAR(w->pressureCurve[i], limit[i], 1e-9) << i;
   EXPECT_GT(w->pressureCurve.back(), 0.98);
   // The figure is drawn stroke for stroke as at 1e150, and the velocities
-  // read alike.
-  EXPECT_EQ(drawn(), limitLog);
+  // read alike. The second wave all but stands still (c_2 about 1e-73 m/s),
+  // so both figures carry the block-length notice, each with its own length.
+  std::vector<std::string> log = drawn(), want = limitLog;
+  ASSERT_EQ(log.size(), want.size());
+  EXPECT_NE(want.back().find("Block length below 1.55e+73 s spoils the curve"), std::string::npos) << want.back();
+  EXPECT_NE(log.back().find("Block length below 2.08e+152 s spoils the curve"), std::string::npos) << log.back();
+  log.pop_back();
+  want.pop_back();
+  EXPECT_EQ(log, want);
   EXPECT_EQ(std::vector<std::string>({w->VelocitiesGrid->Cell(1, 1), w->VelocitiesGrid->Cell(1, 2),
                                       w->VelocitiesGrid->Cell(1, 3)}),
             limitVelocities);

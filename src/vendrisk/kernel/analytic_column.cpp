@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "c_format.h"
+#include "numparse.h"
 #include "pi.h"
 
 namespace vendrisk {
@@ -258,5 +260,33 @@ std::optional<std::vector<double>> FiniteCurve(const Params& p) {
 }
 
 bool HasFiniteResult(const Params& p) { return FiniteCurve(p).has_value(); }
+
+std::optional<double> LeastBlockLength(const Params& p) {
+  const std::optional<double> c2 = Constants(p).c2;
+  double half = p.T;
+  if (c2 && std::isfinite(*c2) && *c2 > 0.0) half = std::max(half, p.x / *c2);
+  if (!std::isfinite(half) || !(p.Tb / 2.0 < half)) return std::nullopt;
+  return 2.0 * half;
+}
+
+std::string BlockLengthNotice(const Params& p) {
+  const std::optional<double> least = LeastBlockLength(p);
+  if (!least || !(*least > 0.0) || !std::isfinite(*least)) return {};
+  // Three significant digits, rounded up: in plain decimals (as many as the
+  // leading digit's place leaves, none from 100 s on) from 1e-6 s to below
+  // 1e6 s, which the row shows as typed, in exponent form beyond.
+  const int place = static_cast<int>(std::floor(std::log10(*least)));
+  const bool plain = *least >= 1e-6 && *least < 1e6;
+  const int decimals = std::max(0, 2 - place);
+  auto shown = [&](double v) { return plain ? soil::CFormat("%.*f", decimals, v) : soil::CFormat("%.2e", v); };
+  const double step = std::pow(10.0, place - 2);
+  std::string text = shown(*least);
+  for (double v = *least; soil::ParseReal(text) < *least;) text = shown(v += step);
+  if (plain && text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return "Block length below " + text + " s spoils the curve";
+}
 
 }  // namespace vendrisk

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "complex_number.h"
@@ -80,5 +81,21 @@ std::vector<double> PressureCurve(const Params& p);
 // for a set without a finite result ("No solution for these parameters").
 bool HasFiniteResult(const Params& p);
 std::optional<std::vector<double>> FiniteCurve(const Params& p);
+
+// The series repeats the block every Tb: the load of the previous period is
+// switched off at t = -Tb/2, and that switch-off reaches the sensor with the
+// second wave at -Tb/2 + x/c_2, inside the time range when Tb/2 < x/c_2; the
+// block's own switch-off lies inside the time range when Tb/2 < T. Where
+// either holds the curve is not the response to a step, and this gives the
+// least block length that avoids both, 2 max(x/c_2, T) (2T alone when c_2 is
+// not real); nothing where neither holds.
+std::optional<double> LeastBlockLength(const Params& p);
+
+// The line the figure carries where LeastBlockLength gives a value:
+// "Block length below <L> s spoils the curve", L that least
+// length rounded up to three significant digits, in plain decimals without
+// trailing zeros from 1e-6 s to below 1e6 s and as "%.2e" beyond (a block
+// length typed as L avoids both); empty where the curve is clean.
+std::string BlockLengthNotice(const Params& p);
 
 }  // namespace vendrisk

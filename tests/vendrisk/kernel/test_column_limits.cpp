@@ -1,8 +1,11 @@
-// The two poroelastic columns at the far end of their rows: a solid density
-// so large that the fluid share rf = rhoF / rho falls below the rounding of
-// one (the analytic series), and a tortuosity up to the largest double (the
-// finite differences). The series is checked against the same formulas
-// evaluated in quadruple precision, the run against its undrained limit.
+// The two poroelastic columns at the far end of their rows: a heavy solid,
+// from a fluid share rf = rhoF / rho of 2e-3 to one below the rounding of
+// one, and a Biot coefficient equal to the porosity (the analytic series);
+// a tortuosity up to the largest double (the finite differences). The
+// series is checked against the same formulas evaluated in quadruple
+// precision, against the waves of the equations of motion solved in
+// quadruple precision, and against its limits (a rigid skeleton, a fluid
+// wave without drag); the run against the run of the undrained mixture.
 #include <gtest/gtest.h>
 #include <quadmath.h>
 
@@ -123,7 +126,199 @@ vendrisk::Params HeavyParams(const HeavySoil& h, double rhoS) {
   return p;
 }
 
+// The column straight from its equations of motion, with time e^(i omega t)
+// and depth e^(i kappa x): fluid velocity W, solid velocity V, pore
+// pressure P, effective stress G (compression positive),
+//   omega S P = -kappa (n W + (alpha - n) V),   omega mv G = -kappa V,
+//   omega ((1 - n) rhoS V + n rhoF W) = -kappa (G + alpha P),
+//   i omega C1 W = -(i kappa P / rhoF + (n g / k) (W - V)
+//                    + i a kappa (G + alpha P) / ((1 - n) rhoS)),
+// C1 = (n rhoF / ((1 - n) rhoS) + 1) a + 1. With P and G put in, two
+// equations in W and V remain, (K0 - lambda K1) (W, V) = 0 with
+// lambda = kappa^2: a quadratic det = 0 in lambda, each root a wave, kappa
+// its root with Im kappa > 0 (decaying downwards, so travelling downwards).
+// The load at x = 0 gives p = 1 and total stress G + alpha P = 1, so the
+// amplitudes of the two waves solve A1 + A2 = 1, A1 r1 + A2 r2 = 1 - alpha
+// with r = G / P of each wave. Nothing here uses the program's
+// dimensionless quadratic or its amplitude forms.
+struct BiotSoil {
+  Quad n, alpha, a, rhoS, rhoF, k, mv, S;
+};
+
+BiotSoil BiotOf(const vendrisk::Params& p) {
+  return {p.n, p.alpha, p.a, p.rhoS, p.rhoF, p.k, (Quad)p.mvPrime / 1000000,
+          (p.n * (Quad)p.cf + (p.alpha - p.n) * (Quad)p.cs) / 1000000};
+}
+
+struct BiotWave {
+  QuadComplex kappa, A;  // depth factor e^(i kappa x), pressure amplitude
+};
+
+// The waves of one harmonic; rigid drops the solid's motion (V = 0, the
+// skeleton of infinite density), which leaves the fluid wave with A = 1.
+std::vector<BiotWave> BiotWaves(const BiotSoil& b, Quad omega, bool rigid = false) {
+  const QuadComplex i = MakeComplex(0, 1);
+  const Quad solid = (1 - b.n) * b.rhoS;
+  const Quad C1 = rigid ? b.a + 1 : (b.n * b.rhoF / solid + 1) * b.a + 1;
+  const Quad drag = omega * b.n * 10 / b.k;
+  // Row 1, the total momentum times omega; row 2, the fluid times omega.
+  // Each entry is K0 - lambda K1, columns W and V.
+  const Quad tW = b.alpha * b.n / b.S, tV = 1 / b.mv + b.alpha * (b.alpha - b.n) / b.S;  // (G + alpha P) / (-kappa/omega)
+  const QuadComplex K0[2][2] = {{omega * omega * b.n * b.rhoF, omega * omega * solid},
+                                {i * C1 * omega * omega + drag, -drag}};
+  const QuadComplex K1[2][2] = {{tW, tV},
+                                {i * (b.n / (b.S * b.rhoF) + (rigid ? 0 : b.a * tW / solid)),
+                                 i * ((b.alpha - b.n) / (b.S * b.rhoF) + (rigid ? 0 : b.a * tV / solid))}};
+  auto wave = [&](QuadComplex lambda, QuadComplex W, QuadComplex V) {
+    QuadComplex kappa = csqrtq(lambda);
+    if (cimagq(kappa) < 0 || (cimagq(kappa) == 0 && crealq(kappa) > 0)) kappa = -kappa;
+    const QuadComplex P = -kappa * (b.n * W + (b.alpha - b.n) * V) / (omega * b.S);
+    const QuadComplex G = -kappa * V / (omega * b.mv);
+    return std::pair<QuadComplex, QuadComplex>(kappa, G / P);
+  };
+  if (rigid) {
+    // The fluid row alone with V = 0: K0[1][0] - lambda K1[1][0] = 0.
+    return {{wave(K0[1][0] / K1[1][0], 1, 0).first, 1}};
+  }
+  // det(K0 - lambda K1) = qa lambda^2 + qb lambda + qc.
+  const QuadComplex qa = K1[0][0] * K1[1][1] - K1[0][1] * K1[1][0];
+  const QuadComplex qb = -(K0[0][0] * K1[1][1] + K1[0][0] * K0[1][1] - K0[0][1] * K1[1][0] - K1[0][1] * K0[1][0]);
+  const QuadComplex qc = K0[0][0] * K0[1][1] - K0[0][1] * K0[1][0];
+  const QuadComplex d = csqrtq(qb * qb - 4 * qa * qc);
+  // The larger root from the sum without cancellation, the other from the
+  // product of the two.
+  const QuadComplex big = cabsq(-qb - d) >= cabsq(-qb + d) ? (-qb - d) / (2 * qa) : (-qb + d) / (2 * qa);
+  const QuadComplex lambdas[2] = {big, qc / (qa * big)};
+  std::pair<QuadComplex, QuadComplex> kr[2];
+  for (int j = 0; j < 2; ++j) {
+    // A null vector from the row with the larger entries.
+    const QuadComplex r0a = K0[0][0] - lambdas[j] * K1[0][0], r0b = K0[0][1] - lambdas[j] * K1[0][1];
+    const QuadComplex r1a = K0[1][0] - lambdas[j] * K1[1][0], r1b = K0[1][1] - lambdas[j] * K1[1][1];
+    const bool first = cabsq(r0a) + cabsq(r0b) >= cabsq(r1a) + cabsq(r1b);
+    const QuadComplex ra = first ? r0a : r1a, rb = first ? r0b : r1b;
+    kr[j] = cabsq(ra) >= cabsq(rb) ? wave(lambdas[j], -rb / ra, 1) : wave(lambdas[j], 1, -ra / rb);
+  }
+  const QuadComplex A0 = (1 - b.alpha - kr[1].second) / (kr[0].second - kr[1].second);
+  return {{kr[0].first, A0}, {kr[1].first, 1 - A0}};
+}
+
+// The block-wave series at the curve's times i T / 100 for the given i,
+// minus its value at t = 0: p = 0.5 + sum over odd m < N of
+// (2 / (pi m)) Im sum_j A_j e^(i omega (t + ...)) e^(i kappa_j x).
+std::vector<double> BiotCurve(const vendrisk::Params& p, const std::vector<int>& points, bool rigid = false) {
+  const BiotSoil b = BiotOf(p);
+  const Quad pi = QuadPi();
+  const double N = vendrisk::TermCount(p);
+  std::vector<Quad> sum(points.size(), 0);
+  for (double m = 1; m < N; m += 2) {
+    const Quad omega = 2 * pi * (Quad)m / (Quad)p.Tb;
+    for (const BiotWave& w : BiotWaves(b, omega, rigid)) {
+      const QuadComplex atSensor = w.A * cexpq(MakeComplex(0, 1) * w.kappa * (Quad)p.x) * 2 / (pi * (Quad)m);
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const Quad t = (Quad)(points[i] * p.T / 100);
+        sum[i] += cimagq(atSensor * cexpq(MakeComplex(0, omega * t))) - cimagq(atSensor);
+      }
+    }
+  }
+  return std::vector<double>(sum.begin(), sum.end());
+}
+
+const std::vector<int> kSevenTimes = {0, 20, 28, 40, 60, 80, 100};
+
 }  // namespace
+
+// The equations of motion give the program's waves: the default soil, one
+// with tortuosity and a Biot coefficient below one, one with compressible
+// particles, at the curve's seven times.
+TEST(AnalyticColumnLimits, CurveSolvesTheEquationsOfMotion) {
+  const HeavySoil soils[] = {{"defaults", 1.0, 0.0, 1e-3, 0.0}, {"alpha 0.8, a 0.5", 0.8, 0.5, 1e-3, 0.0},
+                             {"alpha 0.7, a 1.5, k 1e-2, Cs 2e-4", 0.7, 1.5, 1e-2, 2e-4}};
+  for (const HeavySoil& h : soils) {
+    const vendrisk::Params p = HeavyParams(h, 2650.0);
+    const std::vector<double> curve = vendrisk::PressureCurve(p);
+    const std::vector<double> ref = BiotCurve(p, kSevenTimes);
+    for (std::size_t i = 0; i < kSevenTimes.size(); ++i)
+      EXPECT_NEAR(curve[size_t(kSevenTimes[i])], ref[i], 1e-9) << h.what << " i " << kSevenTimes[i];
+  }
+}
+
+// A heavy solid with a Biot coefficient below one, over the whole range from
+// rho_s = 1e6 (where the solid wave still carries an amplitude of order
+// rf = rhoF / rho, about 2e-3) to 1e20: the curve is the one of the
+// equations of motion, and from rho_s 1e16 on the one of a rigid skeleton,
+// where the fluid alone carries the load (rf below 1e-13).
+TEST(AnalyticColumnLimits, HeavySolidFollowsTheEquationsOfMotionToTheRigidSkeleton) {
+  const HeavySoil soils[] = {{"alpha 0.8, a 0.5", 0.8, 0.5, 1e-3, 0.0},
+                             {"alpha 0.7, a 1.5, k 1e-2, Cs 2e-4", 0.7, 1.5, 1e-2, 2e-4},
+                             {"alpha 0.5, k 1e-4", 0.5, 0.0, 1e-4, 0.0}};
+  for (const HeavySoil& h : soils) {
+    const std::vector<double> rigid = BiotCurve(HeavyParams(h, 1e20), kSevenTimes, true);
+    for (double rhoS : {1e6, 1e7, 1e8, 1e10, 1e12, 1e14, 1e16, 1e18, 1e20}) {
+      const vendrisk::Params p = HeavyParams(h, rhoS);
+      const std::vector<double> curve = vendrisk::PressureCurve(p);
+      const std::vector<double> ref = BiotCurve(p, kSevenTimes);
+      double apart = 0;
+      for (std::size_t i = 0; i < kSevenTimes.size(); ++i) {
+        const double v = curve[size_t(kSevenTimes[i])];
+        EXPECT_NEAR(v, ref[i], 1e-9) << h.what << " rhoS " << rhoS << " i " << kSevenTimes[i];
+        if (rhoS >= 1e16) {
+          EXPECT_NEAR(v, rigid[i], 1e-9) << h.what << " rhoS " << rhoS << " i " << kSevenTimes[i];
+        }
+        apart = std::max(apart, std::fabs(v - rigid[i]));
+      }
+      // The solid's share shows at the lighter densities.
+      if (rhoS <= 1e8) {
+        EXPECT_GT(apart, 1e-7) << h.what << " rhoS " << rhoS;
+      }
+    }
+  }
+}
+
+// A Biot coefficient equal to the porosity: the pressure then acts on the
+// fluid alone and the two phases are coupled by the drag only, so the solid
+// wave's root lies on c1 = 1 - alpha rf and carries almost no pressure (the
+// near pair of the amplitudes). With a weak drag (k 0.1 and more) and a
+// strong one (k 1e-3, where the roots change sides within the series) the
+// curve is the one of the equations of motion; without drag (k 1e12) it is
+// the step of the fluid wave alone, at c_f = sqrt(n / (rhoF S (1 + a))):
+// the block's partial Fourier sum delayed by x / c_f.
+TEST(AnalyticColumnLimits, BiotCoefficientEqualToPorosity) {
+  struct Case {
+    const char* what;
+    double n, a, k, x;
+  };
+  const Case cases[] = {
+      {"n = alpha = 0.6, k 0.1", 0.6, 0.0, 0.1, 0.2},   {"k 1e-3", 0.6, 0.0, 1e-3, 0.2},
+      {"k 10, sensor 0.4", 0.6, 0.0, 10.0, 0.4},        {"n = alpha = 0.3, k 0.1", 0.3, 0.0, 0.1, 0.2},
+      {"n = alpha = 0.6, a 0.2", 0.6, 0.2, 0.1, 0.2},
+  };
+  for (const Case& c : cases) {
+    vendrisk::Params p;
+    p.n = p.alpha = c.n;
+    p.a = c.a;
+    p.k = c.k;
+    p.x = c.x;
+    const std::vector<double> curve = vendrisk::PressureCurve(p);
+    const std::vector<double> ref = BiotCurve(p, kSevenTimes);
+    for (std::size_t i = 0; i < kSevenTimes.size(); ++i)
+      EXPECT_NEAR(curve[size_t(kSevenTimes[i])], ref[i], 1e-9) << c.what << " i " << kSevenTimes[i];
+  }
+  for (double n : {0.6, 0.3}) {
+    vendrisk::Params p;
+    p.n = p.alpha = n;
+    p.k = 1e12;
+    const std::vector<double> curve = vendrisk::PressureCurve(p);
+    const double S = n * p.cf * 1e-6, delay = p.x * std::sqrt(p.rhoF * S / n);
+    const double N = vendrisk::TermCount(p);
+    auto partialSum = [&](double t) {
+      long double r = 0;
+      for (double m = 1; m < N; m += 2) r += 2 / (soil::kPi * m) * std::sin(2 * soil::kPi * m * (t - delay) / p.Tb);
+      return (double)r;
+    };
+    for (int i = 0; i <= 100; ++i)
+      ASSERT_NEAR(curve[size_t(i)], partialSum(i * p.T / 100) - partialSum(0), 1e-9) << "n " << n << " i " << i;
+  }
+}
 
 // From rho_s about 1e16 on, the fluid share rf is below the rounding of the
 // terms of order one (c1 = 1 - alpha rf, the root z2 -> 1): the curve at
@@ -189,6 +384,65 @@ TEST(AnalyticColumnLimits, HeavySolidCurveReachesItsLimit) {
   p.rhoS = 1e13;
   const std::vector<double> near = vendrisk::PressureCurve(p);
   for (int i = 0; i <= 100; ++i) EXPECT_NEAR(curve[size_t(i)], near[size_t(i)], 1e-8) << "i " << i;
+}
+
+// The finite-difference scheme of a single phase, the undrained mixture of
+// density rho in which the fluid moves with the solid: velocity u, pore
+// pressure p and effective stress s on the same grid and steps as the run,
+//   u_j -= ((s_j - s_j-1) + alpha (p_j - p_j-1)) dt / (rho dx),
+//   p_j -= alpha (u_j+1 - u_j) dt / (S dx),   s_j -= (u_j+1 - u_j) dt / (mv dx),
+// the top loaded as in the run (p_0 over its ramp, s_0 = (1 - alpha) p_0).
+std::vector<double> UndrainedRecord(const quillarn::Params& p, double dt) {
+  const soil::PoroelasticConstants c = quillarn::Constants(p);
+  const double dx = quillarn::kGridSpacing;
+  const int sensor = static_cast<int>(quillarn::SensorIndex(p));
+  std::vector<double> u(quillarn::kNodes, 0.0), pr(quillarn::kNodes, 0.0), sg(quillarn::kNodes, 0.0);
+  std::vector<double> record(quillarn::kNodes, 0.0);
+  for (int i = 1; i <= quillarn::kSteps; ++i) {
+    pr[0] = i <= quillarn::kRampSteps ? 0.02 * i : 1.0;
+    sg[0] = (1.0 - p.alpha) * pr[0];
+    for (int j = 1; j <= i; ++j)
+      u[size_t(j)] -= ((sg[size_t(j)] - sg[size_t(j - 1)]) + p.alpha * (pr[size_t(j)] - pr[size_t(j - 1)])) * dt /
+                      (c.rho * dx);
+    for (int j = 1; j < i; ++j) {
+      const double du = u[size_t(j + 1)] - u[size_t(j)];
+      pr[size_t(j)] -= p.alpha * du * dt / (c.S * dx);
+      sg[size_t(j)] -= du * dt / (c.mv * dx);
+    }
+    record[size_t(i)] = pr[size_t(sensor)];
+  }
+  return record;
+}
+
+// A tortuosity so large that the fluid cannot move relative to the solid:
+// from a = 1e12 to the largest double, through the change of form at 2^64,
+// the run is the finite-difference run of the undrained mixture on the same
+// grid and steps, step for step.
+TEST(NumericalColumnLimits, HugeTortuosityIsTheUndrainedMixture) {
+  struct Soil {
+    const char* what;
+    double rhoS, alpha, x;
+  };
+  const Soil soils[] = {{"defaults", 2650, 1.0, 0.2}, {"alpha 0.6", 2650, 0.6, 0.3}, {"rhoS 1", 1.0, 1.0, 0.2}};
+  for (const Soil& s : soils) {
+    quillarn::Params p;
+    p.rhoS = s.rhoS;
+    p.alpha = s.alpha;
+    p.x = s.x;
+    for (double a : {1e12, 1e19, 18446744073709551616.0, 1.0000001 * 18446744073709551616.0, 1e30, 1e300,
+                     std::numeric_limits<double>::max()}) {
+      p.a = a;
+      const auto run = quillarn::FiniteRun(p);
+      ASSERT_TRUE(run.has_value()) << s.what << " a " << a;
+      const std::vector<double> ref = UndrainedRecord(p, run->timeStep);
+      double largest = 0;
+      for (int i = 0; i <= quillarn::kSteps; ++i) {
+        ASSERT_NEAR(run->record[size_t(i)], ref[size_t(i)], 1e-9) << s.what << " a " << a << " step " << i;
+        largest = std::max(largest, std::fabs(ref[size_t(i)]));
+      }
+      EXPECT_GT(largest, 0.3) << s.what;  // the wave has reached the sensor
+    }
+  }
 }
 
 // A tortuosity that leaves the fluid no motion of its own relative to the
