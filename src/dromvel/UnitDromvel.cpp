@@ -82,7 +82,7 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   EditZ = std::make_unique<TEdit>(this, in, 56, 124, 81, 23);
   LabelCrCs = std::make_unique<TLabel>(this, in, 152, 10, "cr/c :", kInputFont);
   LabelW = std::make_unique<TLabel>(this, in, 152, 39, "w*mu/P :", kInputFont);
-  LabelS = std::make_unique<TLabel>(this, in, 152, 68, "Szz*z/P :", kInputFont);
+  LabelS = std::make_unique<TLabel>(this, in, 152, 68, "Szz*l/P :", kInputFont);
   LabelFactor = std::make_unique<TLabel>(this, in, 152, 97, "Factor :", kInputFont);
   EditCrCs = std::make_unique<TEdit>(this, in, 216, 8, 81, 23);
   EditW = std::make_unique<TEdit>(this, in, 216, 37, 81, 23);

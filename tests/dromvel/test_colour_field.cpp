@@ -401,3 +401,19 @@ TEST_F(DromvelField, SnapshotsOfAFieldChosenAfterAFigure) {
   };
   Click(3, pumps);
 }
+
+// The displacement field of a slow load in a solid of Poisson's ratio 0.4.
+TEST_F(DromvelField, SnapshotsOfASlowLoad) {
+  if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
+  Type(w->EditNu.get(), "0.4");
+  Type(w->EditVC.get(), "0.5");
+  const int r = w->ColourGeometry().r;
+  Pumps pumps;
+  pumps.at = [&](int n) {
+    if (n == 2 * r + r / 2) {
+      Snapshot("dromvel_w_nu04_vc05_moving");
+      w->RadioGroupOptions->SetItemIndex(0);
+    }
+  };
+  Run(3, pumps);
+}

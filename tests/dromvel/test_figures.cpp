@@ -167,7 +167,7 @@ TEST_F(DromvelFigure, ScreenCurvesAreTheKernelsProfilesAndTheLabelCarriesK) {
     int item;
     const char* number;  // the number written in the arrow's label
   } cases[] = {
-      {"1", 1, "50"}, {"1", 2, " = 100"}, {"50", 1, "1"}, {"50", 2, " = 2"}, {"0.01", 1, "5001"}, {"3", 2, " = 33"},
+      {"1", 1, "50"}, {"1", 2, " = 1000"}, {"50", 1, "1"}, {"50", 2, " = 20"}, {"0.01", 1, "5001"}, {"3", 2, " = 333"},
   };
   for (const auto& c : cases) {
     Type(w->EditFactor.get(), c.factor);
@@ -387,7 +387,7 @@ TEST_F(DromvelFigure, PictexFileIsTheOutputsPicture) {
     size_t lines;
     const char* firstCurve;
   } cases[] = {
-      {1, "W.tex", 3466, "  \\plot  -400.0   -9.1 -399.0   -9.1 -398.0   -9.1 -397.0   -9.1 -396.0   -9.1"},
+      {1, "W.tex", 3466, "  \\plot  -400.0   -2.9 -399.0   -2.9 -398.0   -2.9 -397.0   -2.9 -396.0   -2.9"},
       {2, "S.tex", 8105, "  \\plot  -400.0  -20.0 -399.6  -20.0 -399.2  -20.0 -398.8  -20.0 -398.4  -20.0"},
   };
   for (const auto& c : cases) {
@@ -420,8 +420,8 @@ TEST_F(DromvelFigure, PictexFileIsTheOutputsPicture) {
   guitest::Script().saveAnswers.push_back(dir + "/f3.tex");
   w->ButtonTeX->Click();
   const std::string text = ReadFile(dir + "/f3.tex");
-  EXPECT_NE(text.find("   \\put {$\\sigma_{zz}=33~P/l$} [c] at    0.0 -430.0\n"), std::string::npos);
-  EXPECT_NE(text.find("$\\nu=0.1$"), std::string::npos);
+  EXPECT_NE(text.find("   \\put {$\\sigma_{zz}=333~P/l$} [c] at    0.0 -430.0\n"), std::string::npos);
+  EXPECT_NE(text.find("$\\nu=0.123457$"), std::string::npos);
   EXPECT_EQ(w->p.nu, 0.123457);
 }
 
@@ -449,4 +449,20 @@ TEST_F(DromvelFigure, Snapshots) {
   w->SetClientSize(1000, 800);
   w->RadioGroupOptions->SetItemIndex(1);
   Print(std::string(SnapshotDir()) + "/dromvel_print_w.pdf");
+}
+
+// A slow load in a solid of Poisson's ratio 0.25: both screen figures and
+// both bitmaps.
+TEST_F(DromvelFigure, SnapshotsOfASlowLoad) {
+  if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
+  Type(w->EditNu.get(), "0.25");
+  Type(w->EditVC.get(), "0.5");
+  for (const int item : {1, 2}) {
+    const std::string name = item == 1 ? "w" : "s";
+    w->RadioGroupOptions->SetItemIndex(item);
+    Snapshot("dromvel_fig_" + name + "_nu025_vc05");
+    guitest::Script().saveAnswers.push_back(std::string(SnapshotDir()) + "/dromvel_bmp_" + name + "_nu025_vc05.bmp");
+    w->ButtonBMP->Click();
+    w->ImageBMP->Bitmap().save(QString::fromStdString(std::string(SnapshotDir()) + "/dromvel_bmp_" + name + "_nu025_vc05.png"));
+  }
 }

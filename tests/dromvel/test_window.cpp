@@ -14,7 +14,8 @@ using namespace classlib;
 
 TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
   // Results at the defaults: cr/c of nu 0, and w, Szz at (0.1, 0.001) for
-  // zeta 0.01, v/c 2 as the closed form gives them.
+  // zeta 0.01, v/c 2 as the closed form gives them (w as the Fourier-transform
+  // solution of tests/dromvel/kernel/fourier_solution.h gives it, -0.00264869).
   const struct {
     TEdit* edit;
     const char* text;
@@ -22,7 +23,7 @@ TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
       {w->EditNu.get(), "       0.000000"},   {w->EditZeta.get(), "       0.010000"},
       {w->EditVC.get(), "       2.000000"},   {w->EditX.get(), "       0.100000"},
       {w->EditZ.get(), "       0.001000"},    {w->EditFactor.get(), "     1.00"},
-      {w->EditCrCs.get(), "       0.874032"}, {w->EditW.get(), "      -0.008321"},
+      {w->EditCrCs.get(), "       0.874032"}, {w->EditW.get(), "      -0.002649"},
       {w->EditS.get(), "      -0.000433"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.edit->Text(), c.text);
@@ -38,6 +39,8 @@ TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
   EXPECT_EQ(w->GetBorderIcons(), BorderIcons(BorderIcon::SystemMenu));
   // "n :" and "z :" in the symbol font show nu and zeta.
   EXPECT_EQ(w->LabelNu->Caption(), "n :");
+  EXPECT_EQ(w->LabelW->Caption(), "w*mu/P :");
+  EXPECT_EQ(w->LabelS->Caption(), "Szz*l/P :");
   EXPECT_EQ(qobject_cast<QLabel*>(w->LabelNu->Widget())->text().toStdString(), "\u03bd :");
   EXPECT_EQ(qobject_cast<QLabel*>(w->LabelZeta->Widget())->text().toStdString(), "\u03b6 :");
   EXPECT_EQ(w->TimerSzz->Interval(), 100);

@@ -106,12 +106,12 @@ MovingLoad::MovingLoad(double nu, double zeta, double vc) {
   // (c1, c2) = 2 conj(p)(1 + 2 i zeta) over (c3, c4) = -conj(F).
   const Complex c12 = 2.0 * (Conj(d.p) * Complex{1.0, 2.0 * zeta});
   const Complex c34 = {-d.F.re, d.F.im};
-  const double scale = 1.0 / ((1.0 + 4.0 * zeta * zeta) * (1.0 - nu));
+  const double scale = 1.0 / ((1.0 + 4.0 * zeta * zeta) * soil::kPi);
   k_.wFactor = scale * (c12 / c34);
   k_.sFactor = (1.0 / soil::kPi) * TimesI(Conj(RayleighRatio(d)));
 }
 
-// w (1 + 4 zeta^2)(1 - nu) = Re{ C [Log((xs + 1)/xs) - 0.5 conj(1 + s^2) Log((xp + 1)/xp)] }
+// w (1 + 4 zeta^2) pi = Re{ C [Log((xs + 1)/xs) - 0.5 conj(1 + s^2) Log((xp + 1)/xp)] }
 // with xs = x + sI z + i sR z, xp likewise, and 0.5 conj(1 + s^2) = 1 - 0.5 conj(u):
 // the bracket is (Ls - Lp) + 0.5 conj(u) Lp, and Ls - Lp = Log(1 + w),
 // w = (xp - xs)/(xs (xp + 1)), xp - xs = i z conj(p - s).

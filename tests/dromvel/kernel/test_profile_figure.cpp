@@ -87,8 +87,8 @@ TEST_P(ScaleNumber, ArrowSpansKUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaleNumber,
-                         ::testing::Values(ScaleCase{1, 50, 1000, 100}, ScaleCase{50, 1, 20, 2},
-                                           ScaleCase{0.01, 5001, 100010, 10001}, ScaleCase{3, 16, 333, 33}));
+                         ::testing::Values(ScaleCase{1, 50, 1000, 1000}, ScaleCase{50, 1, 20, 20},
+                                           ScaleCase{0.01, 5001, 100010, 100010}, ScaleCase{3, 16, 333, 333}));
 
 TEST(Profiles, RangesAndPoints) {
   EXPECT_EQ(dromvel::Profiles(FieldKind::Displacement, FigureCanvas::Screen).first, 0);
