@@ -115,6 +115,63 @@ INSTANTIATE_TEST_SUITE_P(Factors, PictureLabel,
                          ::testing::Values(LabelCase{1, 50, 1000}, LabelCase{3, 16, 333}, LabelCase{50, 1, 20},
                                            LabelCase{7, 7, 143}, LabelCase{0.01, 5000, 100000}));
 
+// The arrow measured against a curve of known value: for a slow load the
+// solution is Flamant's, under the load (x = 0 for Szz, 1e-6 for w, nu 0)
+// Szz = -2/(pi z) and w = [ln((1 + z^2)/z^2) + 1/(1 + z^2)]/(2 pi). The
+// curve's point there lies d units off its grid line -4000 z; the arrow's 400
+// units stand for 400 |value| / |d| units of the value, which its label
+// must give.
+TEST(Picture, TheArrowSpansWhatItsLabelGives) {
+  for (const double factor : {1.0, 3.0, 7.0, 50.0})
+    for (const FieldKind kind : {FieldKind::Displacement, FieldKind::Stress}) {
+      Parameters p;
+      p.zeta = 1e-6;
+      p.vc = 1e-6;
+      p.factor = factor;
+      const auto lines = Lines(dromvel::ProfilePicture(kind, p, "/t/A.tex"));
+      // The curves: each \plot with its continued lines, as numbers.
+      std::vector<std::vector<double>> curves;
+      for (std::size_t i = 69; i < lines.size() && lines[i].rfind("  \\plot ", 0) == 0;) {
+        std::string all = lines[i].substr(8);
+        for (++i; i < lines.size() && lines[i].rfind("        ", 0) == 0; ++i) all += lines[i];
+        std::istringstream in(all);
+        std::vector<double> v;
+        double d;
+        while (in >> d) v.push_back(d);
+        curves.push_back(v);
+      }
+      const bool w = kind == FieldKind::Displacement;
+      ASSERT_EQ(curves.size(), w ? 21u : 20u);
+      // The label's number.
+      const std::string head = w ? "   \\put {$w=" : "   \\put {$\\sigma_{zz}=";
+      int label = -1;
+      for (const std::string& l : lines)
+        if (l.rfind(head, 0) == 0) label = std::stoi(l.substr(head.size()));
+      ASSERT_GT(label, 0);
+      // The deepest-reaching curve that stays within 400 units of its line.
+      double implied = 0, deflection = 0;
+      for (std::size_t c = 0; c < curves.size(); ++c) {
+        const int i = int(c) + (w ? 0 : 1);
+        const int centre = w ? 400 : 1000;
+        ASSERT_EQ(curves[c].size(), std::size_t(2 * (2 * centre + 1)));
+        EXPECT_EQ(curves[c][2 * centre], 0.0);
+        const double z = i * 0.1 / 20, x = w ? 1e-6 : 0.0;
+        const double d = curves[c][2 * centre + 1] + 4000 * z;
+        if (std::fabs(d) > 400 || std::fabs(d) <= std::fabs(deflection)) continue;
+        const double r0 = x * x + z * z, r1 = (x + 1) * (x + 1) + z * z;
+        const double value = w ? (std::log(r1 / r0) + z * z / r0 - z * z / r1) / (2 * M_PI)
+                               : 2 * z * z * z / (M_PI * r0 * r0);
+        deflection = d;
+        implied = 400 * value / std::fabs(d);
+      }
+      EXPECT_GE(std::fabs(deflection), 20) << factor;
+      // Within the rounding of the written points (0.05) and the label's
+      // whole number (w's is truncated, Szz's rounded).
+      EXPECT_NEAR(implied, label, label * (0.06 / std::fabs(deflection) + 1e-3) + 1.0)
+          << (w ? "w" : "Szz") << " factor " << factor << ": deflection " << deflection;
+    }
+}
+
 struct CaptionCase {
   double nu, zeta, vc;
   std::string caption;
