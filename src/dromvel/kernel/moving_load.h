@@ -15,10 +15,11 @@
 // vanish with u), so the results keep their relative accuracy down to
 // v/c = 1e-6, where they approach the elastostatic solution (the plane-strain
 // Flamant solution: w = [(1 - nu) ln(r1^2/r0^2) + z^2/r0^2 - z^2/r1^2]/(2 pi),
-// r0^2 = x^2 + z^2, r1^2 = (x + 1)^2 + z^2; Szz = -2 z^3/(pi r0^4)). They are finite
-// for 0 <= nu <= 0.499999, 1e-6 <= zeta, v/c <= 1e6, every finite x and every
-// z >= 1e-6. The displacement at the surface z = 0 is the limit z -> 0+ (finite
-// but at x = 0 and x = -1). About the Rayleigh velocity with little damping
+// r0^2 = x^2 + z^2, r1^2 = (x + 1)^2 + z^2; Szz = -2 z^3/(pi r0^4)). They are
+// finite for 0 <= nu <= 0.499999, 1e-6 <= zeta, v/c <= 1e6, every finite x and
+// every z >= 1e-6; points nearer the load than 2^-300 in both coordinates are
+// taken in coordinates scaled by a power of two. The displacement at the
+// surface z = 0 is the limit z -> 0+ (finite but at x = 0 and x = -1). About the Rayleigh velocity with little damping
 // the solution is sensitive to the last bits of v/c and zeta like 1/zeta.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <random>
 
 #include "colour_field.h"
@@ -157,7 +158,7 @@ TEST(StressSzz, ScalesInverselyWithLength) {
   };
   for (const Case c : {Case{0.0, 0.01, 2.0, 0.1, 0.001}, Case{0.25, 0.05, 0.5, -0.03, 0.02},
                        Case{0.4, 1e-6, 1e-6, 3.0, 1.0}, Case{0.3, 1e6, 1e6, -1.0, 2.0}})
-    for (double l : {1e-3, 0.5, 7.0, 1e5, 0x1p400}) {
+    for (double l : {1e-3, 0.5, 7.0, 1e5, 0x1p400, 0x1p-290, 0x1p-310, 1e-200, 0x1p-900}) {
       const double s = StressSzz(c.nu, c.zeta, c.vc, c.x, c.z);
       EXPECT_NEAR(StressSzz(c.nu, c.zeta, c.vc, l * c.x, l * c.z) * l, s, 1e-10 * std::fabs(s))
           << c.nu << " " << c.zeta << " " << c.vc << " l " << l;
@@ -294,6 +295,38 @@ TEST(DisplacementW, SurfaceIsTheLimitFromBelow) {
     const double surface = DisplacementW(0.0, 0.01, 2.0, x, 0.0);
     ASSERT_TRUE(std::isfinite(surface)) << x;
     EXPECT_NEAR(surface, DisplacementW(0.0, 0.01, 2.0, x, 1e-12), 1e-8 * (1 + std::fabs(surface))) << x;
+  }
+}
+
+// Next to the load the displacement grows like the logarithm of the distance:
+// by the Fourier-transform solution (fourier_solution.h) u_z(k) tends to
+// alpha/k, alpha = p (s^2 - 1)/(m F), so u_z(x) ~ -(Re alpha / pi) ln r and
+// halving every coordinate adds (Re alpha / pi) ln 2 to w, at any distance
+// from 2^-40 down to 2^-1000 (points nearer than 2^-300 are
+// taken in scaled coordinates, in rows too), at the surface and below it.
+TEST(DisplacementW, NextToTheLoadTheLogarithmOfTheFourierSolution) {
+  struct Case {
+    double nu, zeta, vc;
+  };
+  for (const Case c : {Case{0.25, 0.05, 0.5}, Case{0.0, 0.01, 2.0}, Case{0.499999, 1e-3, 0.9}, Case{0.4, 1.0, 1.5}}) {
+    const std::complex<double> m(1.0, -2.0 * c.zeta);
+    const double k2 = 2 * (1 - c.nu) / (1 - 2 * c.nu);
+    const std::complex<double> s = std::sqrt(1.0 - c.vc * c.vc / m), p = std::sqrt(1.0 - c.vc * c.vc / (k2 * m));
+    const std::complex<double> F = (1.0 + s * s) * (1.0 + s * s) - 4.0 * s * p;
+    const double step = (p * (s * s - 1.0) / (m * F)).real() / soil::kPi * std::log(2.0);
+    const MovingLoad load(c.nu, c.zeta, c.vc);
+    for (const auto& [x0, z0] : {std::pair{0.3, 0.7}, std::pair{-0.4, 0.0}, std::pair{0.9, 0.05}, std::pair{-0.2, 1.0}})
+      for (int k = 40; k <= 1000; k += 3) {
+        const double t = std::ldexp(1.0, -k);
+        const double x[2] = {x0 * t, 0.5 * x0 * t}, z[2] = {z0 * t, 0.5 * z0 * t};
+        double row[2];
+        load.W(x, z, 2, row);
+        const double w = load.W(x[0], z[0]), half = load.W(x[1], z[1]);
+        ASSERT_NEAR(half - w, step, 1e-9) << "nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " at " << x[0]
+                                           << ", " << z[0];
+        ASSERT_EQ(row[0], w);
+        ASSERT_EQ(row[1], half);
+      }
   }
 }
 
