@@ -447,6 +447,39 @@ TEST_F(DromvelFigure, BitmapFileHoldsTheImagesPixels) {
   }
 }
 
+// A bitmap saved from a screen figure drawn at the bitmap's own horizontal
+// scale (client width 900: cells of 20 pixels, 4000 pixels per unit of x/l,
+// the centre at 450, not 500) or at its own centre (width 1000) is the
+// bitmap saved from the smallest window's figure, pixel for pixel.
+TEST_F(DromvelFigure, ABitmapIsTheSameAfterAnyScreenFigure) {
+  const std::string dir = guitest::TempDir();
+  for (const int item : {1, 2}) {
+    QImage reference;
+    for (const int width : {640, 900, 1000}) {
+      // A figure of another scale first, then the one at this width.
+      w->SetClientSize(700, 800);
+      w->RadioGroupOptions->SetItemIndex(item);
+      w->RadioGroupOptions->SetItemIndex(0);
+      w->SetClientSize(width, 800);
+      w->RadioGroupOptions->SetItemIndex(item);
+      ASSERT_TRUE(w->ImageSD->Visible());
+      if (width == 900) {
+        EXPECT_EQ(w->ScreenGeometry().sx, dromvel::BitmapFigureGeometry().sx);
+        EXPECT_NE(w->ScreenGeometry().c, dromvel::BitmapFigureGeometry().c);
+      }
+      const std::string path = dir + "/f" + std::to_string(item) + "_" + std::to_string(width) + ".bmp";
+      guitest::Script().saveAnswers.push_back(path);
+      w->ButtonBMP->Click();
+      const QImage saved = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+      ASSERT_FALSE(saved.isNull()) << path;
+      if (reference.isNull())
+        reference = saved;
+      else
+        EXPECT_EQ(saved, reference) << "after the screen figure at " << width << ", item " << item;
+    }
+  }
+}
+
 TEST_F(DromvelFigure, AFileThatCannotBeWrittenGivesTheErrorBoxAndNoFile) {
   const std::string missing = guitest::TempDir() + "/no/such/folder";
   const struct {
