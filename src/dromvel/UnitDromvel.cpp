@@ -35,7 +35,8 @@ constexpr int kTitleHeight = 50, kInputHeight = 159;
 constexpr int kLargestPictureWidth = 2 * (kClientWidth - kClientWidth / 10);
 constexpr int kLargestPictureHeight = kClientHeight - (kTitleHeight + kInputHeight + 10) - 30;
 
-// A result field: disabled, aqua, its text black.
+// A result field: aqua, its text black, read-only (it can be selected and
+// copied, never typed over) and no stop of the Tab key.
 void ShowAsResult(TEdit* e) {
   QPalette pal = e->Widget()->palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -43,7 +44,8 @@ void ShowAsResult(TEdit* e) {
     pal.setColor(group, QPalette::Text, QColor(clr::Black));
   }
   e->Widget()->setPalette(pal);
-  e->SetEnabled(false);
+  e->SetReadOnly(true);
+  e->Widget()->setFocusPolicy(Qt::ClickFocus);
 }
 
 
@@ -82,7 +84,7 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   EditZ = std::make_unique<TEdit>(this, in, 56, 124, 81, 23);
   LabelCrCs = std::make_unique<TLabel>(this, in, 152, 10, "cr/c :", kInputFont);
   LabelW = std::make_unique<TLabel>(this, in, 152, 39, "w*mu/P :", kInputFont);
-  LabelS = std::make_unique<TLabel>(this, in, 152, 68, "Szz*z/P :", kInputFont);
+  LabelS = std::make_unique<TLabel>(this, in, 152, 68, "Szz*l/P :", kInputFont);
   LabelFactor = std::make_unique<TLabel>(this, in, 152, 97, "Factor :", kInputFont);
   EditCrCs = std::make_unique<TEdit>(this, in, 216, 8, 81, 23);
   EditW = std::make_unique<TEdit>(this, in, 216, 37, 81, 23);
@@ -132,10 +134,10 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   fieldFactor_->SetRing(fieldNu_.get(), fieldZ_.get());
   EditFactor->OnExit = [f = fieldFactor_.get()] { f->Commit(); };
   EditFactor->OnKeyDown = [f = fieldFactor_.get()](int k) { f->KeyDown(k); };
-  for (auto* f : {fieldNu_.get(), fieldZeta_.get(), fieldVC_.get(), fieldX_.get(), fieldZ_.get(), fieldFactor_.get()}) {
-    f->actOnEveryCommit = true;
+  // A commit acts when it changes the value: leaving a field as it was keeps
+  // a shown figure and its buttons, so a click on them from a field counts.
+  for (auto* f : {fieldNu_.get(), fieldZeta_.get(), fieldVC_.get(), fieldX_.get(), fieldZ_.get(), fieldFactor_.get()})
     f->enterMovesOn = true;
-  }
   fieldNu_->OnChange = [this] {
     Recompute();
     crc = soil::RayleighVelocityRatio(p.nu);
@@ -200,6 +202,7 @@ void TFormDromvel::FormCreate() {
   Recompute();
   EditCrCs->SetText(soil::CFormat("%15.6f", crc));
   FormActivate();
+  HideImages();
 }
 
 void TFormDromvel::Recompute() {
@@ -207,10 +210,16 @@ void TFormDromvel::Recompute() {
   EditS->SetText(soil::CFormat("%15.6f", dromvel::StressSzz(p.nu, p.zeta, p.vc, p.xl, p.zl)));
 }
 
+// An activation (the window shown, the focus back from a message box or
+// another window) changes nothing a figure or a colour field uses: what is
+// shown stays, and only the title and the help button are placed anew.
 void TFormDromvel::FormActivate() {
   LayOutPanels();
   SpeedButtonHelp->SetPos(ClientWidth() - 40, 12);
   Label6->SetPos((ClientWidth() - Label6->Width()) / 2, 10);
+}
+
+void TFormDromvel::HideImages() {
   for (TImage* i : {ImageSzz.get(), ImageSD.get(), ImageBMP.get(), ImageBar1.get(), ImageBar2.get()}) i->Hide();
 }
 
@@ -220,6 +229,7 @@ void TFormDromvel::FormResize() {
   if (w != ClientWidth() || h != ClientHeight()) SetClientSize(w, h);
   SpeedButtonHelp->SetPos(ClientWidth() - 40, 12);
   FormActivate();
+  HideImages();
   Repaint();
 }
 
@@ -228,6 +238,7 @@ void TFormDromvel::FormClose() { stopRequested = true; }
 void TFormDromvel::ResetStep() {
   RadioGroupOptions->SetItemIndex(0);
   FormActivate();
+  HideImages();
   Repaint();
 }
 
@@ -245,6 +256,7 @@ void TFormDromvel::RadioGroupOptionsClick() {
   if (RadioGroupOptions->ItemIndex() == 2) ButtonFigureSClick();
   if (RadioGroupOptions->ItemIndex() == 0) {
     FormActivate();
+    HideImages();
     Repaint();
   }
 }

@@ -46,7 +46,8 @@ class TFormDromvel : public classlib::TForm {
   void ButtonTeXClick();
   void PrintFigureW(int y);
   void PrintFigureS(int y);
-  // Option 0, the activation step and a repaint of the window.
+  // Option 0, the activation step, the images hidden and a repaint of the
+  // window.
   void ResetStep();
 
   static std::string HelpText();
@@ -104,6 +105,8 @@ class TFormDromvel : public classlib::TForm {
   void PrintFigure(dromvel::FieldKind kind, int y);
   void Recompute();
   void HideOutputButtons();
+  // The figure, the colour field's picture and its legends out of sight.
+  void HideImages();
   void LayOutPanels();
   std::unique_ptr<suite::ParamField> fieldNu_, fieldZeta_, fieldVC_, fieldX_, fieldZ_, fieldFactor_;
 };

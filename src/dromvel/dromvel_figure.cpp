@@ -85,7 +85,7 @@ void Arrow(TCanvas& cv, const ScaleArrow& a) {
   line(a.xR, a.y, a.xR - a.dx, a.y - a.dy);
 }
 
-// The label above the arrow: "w = K P/mu" or "sigma_zz = K/10 P/l", its
+// The label above the arrow: "w = K P/mu" or "sigma_zz = K P/l", its
 // parts in their fonts, started so that the number ends about the centre.
 void ArrowLabel(TCanvas& cv, const FigureSettings& s, FieldKind kind, const FigureGeometry& g, double factor,
                 const FigureFonts& fonts) {

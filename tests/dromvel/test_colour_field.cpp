@@ -132,7 +132,12 @@ TEST_F(DromvelField, EventsThatArriveDuringAField) {
   } cases[] = {
       {"commit of nu", 3, w->EditNu.get(), commit(w->EditNu.get(), "0.1"), K},
       {"commit of zeta", 4, w->EditZeta.get(), commit(w->EditZeta.get(), "0.02"), K},
-      {"commit of v/c", 3, w->EditVC.get(), commit(w->EditVC.get(), "2"), K},
+      {"commit of v/c", 3, w->EditVC.get(), commit(w->EditVC.get(), "2.5"), K},
+      // A commit that changes nothing and the activation by a closed message
+      // box let the field go on to its end.
+      {"commit of v/c unchanged", 4, w->EditVC.get(), commit(w->EditVC.get(), "2.50"), computed + frames},
+      {"commit of nu unchanged", 3, w->EditNu.get(), commit(w->EditNu.get(), "0.1"), computed + frames},
+      {"the help box", 4, nullptr, [this] { w->SpeedButtonHelp->Click(); }, computed + frames},
       {"commit of factor", 4, w->EditFactor.get(), commit(w->EditFactor.get(), "2"), K},
       {"commit of x", 3, w->EditX.get(), commit(w->EditX.get(), "-0.03"), computed + frames},
       {"commit of z", 4, w->EditZ.get(), commit(w->EditZ.get(), "0.02"), computed + frames},
@@ -147,6 +152,10 @@ TEST_F(DromvelField, EventsThatArriveDuringAField) {
     pumps.at = [&](int n) {
       if (n != K) return;
       c.act();
+      if (std::string(c.event) == "the help box") {
+        EXPECT_EQ(guitest::Script().messages.size(), 1u);
+        EXPECT_TRUE(w->ImageSzz->Visible()) << c.event;  // the picture grows on
+      }
       if (std::string(c.event).rfind("item", 0) == 0) {
         EXPECT_TRUE(w->ImageSD->Visible()) << c.event;  // the figure is drawn nested
         EXPECT_TRUE(w->ButtonTeX->Visible()) << c.event;
@@ -400,4 +409,20 @@ TEST_F(DromvelField, SnapshotsOfAFieldChosenAfterAFigure) {
     }
   };
   Click(3, pumps);
+}
+
+// The displacement field of a slow load in a solid of Poisson's ratio 0.4.
+TEST_F(DromvelField, SnapshotsOfASlowLoad) {
+  if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
+  Type(w->EditNu.get(), "0.4");
+  Type(w->EditVC.get(), "0.5");
+  const int r = w->ColourGeometry().r;
+  Pumps pumps;
+  pumps.at = [&](int n) {
+    if (n == 2 * r + r / 2) {
+      Snapshot("dromvel_w_nu04_vc05_moving");
+      w->RadioGroupOptions->SetItemIndex(0);
+    }
+  };
+  Run(3, pumps);
 }

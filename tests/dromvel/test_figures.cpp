@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
@@ -167,7 +168,7 @@ TEST_F(DromvelFigure, ScreenCurvesAreTheKernelsProfilesAndTheLabelCarriesK) {
     int item;
     const char* number;  // the number written in the arrow's label
   } cases[] = {
-      {"1", 1, "50"}, {"1", 2, " = 100"}, {"50", 1, "1"}, {"50", 2, " = 2"}, {"0.01", 1, "5001"}, {"3", 2, " = 33"},
+      {"1", 1, "50"}, {"1", 2, " = 1000"}, {"50", 1, "1"}, {"50", 2, " = 20"}, {"0.01", 1, "5001"}, {"3", 2, " = 333"},
   };
   for (const auto& c : cases) {
     Type(w->EditFactor.get(), c.factor);
@@ -184,6 +185,98 @@ TEST_F(DromvelFigure, ScreenCurvesAreTheKernelsProfilesAndTheLabelCarriesK) {
           << c.factor << " profile " << i;
     w->RadioGroupOptions->SetItemIndex(0);
   }
+}
+
+// The arrow measured against a curve of known value: for a slow load the
+// solution is Flamant's, Szz = -2/(pi z) and w = [ln((1 + z^2)/z^2) + 1/(1 + z^2)]
+// /(2 pi) (nu 0) under the load, x = 1e-6. The drawn deflection d of the
+// curve's point there from its grid line is that value at the figure's
+// scale; the arrow's length A in the same pixels stands for A |value| / |d|
+// units, which the label must give, on the screen, the bitmap and the page
+// and for several factors.
+namespace {
+double FlamantUnderTheLoad(FieldKind kind, double z) {
+  const double x = 1e-6, r0 = x * x + z * z, r1 = (x + 1) * (x + 1) + z * z;
+  if (kind == FieldKind::Stress) return -2 * z * z * z / (M_PI * r0 * r0);
+  return (std::log(r1 / r0) + z * z / r0 - z * z / r1) / (2 * M_PI);
+}
+
+struct Measured {
+  double implied;  // the units the arrow stands for
+  int label;       // the number its label gives
+  int deflection;  // of the curve used, in pixels
+};
+
+// From a figure's log: profiles first .. last of 2N + 1 segments each in the
+// curve pen, then the arrow in the same pen, then the label's texts.
+Measured MeasureArrow(const std::vector<std::string>& log, FieldKind kind, FigureCanvas canvas,
+                      const dromvel::FigureGeometry& g, int curveWidth) {
+  const auto ops = guitest::ParseLog(log);
+  std::vector<guitest::Op> curves;
+  for (size_t k = 0; k < log.size(); ++k)
+    if (ops[k].kind == "line" && log[k].find(" " + std::to_string(curveWidth) + " solid") != std::string::npos)
+      curves.push_back(ops[k]);
+  const dromvel::ProfileRange range = dromvel::Profiles(kind, canvas);
+  const int n = range.pointsPerHalf, profiles = range.last - range.first + 1;
+  EXPECT_EQ(curves.size(), size_t(profiles * (2 * n + 1) + 5));
+  if (curves.size() != size_t(profiles * (2 * n + 1) + 5)) return {0, 0, 0};
+  const guitest::Op& arrow = curves[profiles * (2 * n + 1)];
+  EXPECT_EQ(arrow.b, arrow.d);
+  const int A = arrow.c - arrow.a;
+  // The deepest-reaching curve that stays within half the figure's width.
+  Measured best{0, 0, 0};
+  for (int i = range.first; i <= range.last; ++i) {
+    const guitest::Op& at = curves[(i - range.first) * (2 * n + 1) + n];  // ends at x = 1e-6
+    EXPECT_EQ(at.c, g.c);
+    const double z = dromvel::ProfileDepth(kind, canvas, i, g.ch);
+    const int base = canvas == FigureCanvas::Printer ? int(g.top + g.sx * z) : g.top + i * g.ch;
+    const int d = at.d - base;
+    if (std::abs(d) > g.W / 2 || std::abs(d) <= std::abs(best.deflection)) continue;
+    best = {A * std::fabs(FlamantUnderTheLoad(kind, z)) / std::abs(d), 0, d};
+  }
+  // The label's number: the part after "w = ", or " = K" of the stress.
+  for (size_t k = 0; k + 1 < ops.size(); ++k) {
+    if (ops[k].kind != "text") continue;
+    if (kind == FieldKind::Displacement && ops[k].text == "w = ") best.label = std::stoi(ops[k + 1].text);
+    if (kind == FieldKind::Stress && ops[k].text.rfind(" = ", 0) == 0) best.label = std::stoi(ops[k].text.substr(3));
+  }
+  return best;
+}
+}  // namespace
+
+TEST_F(DromvelFigure, TheArrowSpansWhatItsLabelGives) {
+  Type(w->EditZeta.get(), "0");
+  Type(w->EditVC.get(), "0");
+  const std::string dir = guitest::TempDir();
+  for (const char* factor : {"1", "3", "7", "50"})
+    for (const int item : {1, 2}) {
+      const FieldKind kind = item == 1 ? FieldKind::Displacement : FieldKind::Stress;
+      Type(w->EditFactor.get(), factor);
+      auto check = [&](const char* canvas, const Measured& m) {
+        // Within the truncation of the deflection (a pixel) and of the arrow.
+        EXPECT_GE(std::abs(m.deflection), 25) << canvas << " factor " << factor << " item " << item;
+        EXPECT_NEAR(m.implied, m.label, m.label * (1.5 / std::max(std::abs(m.deflection), 1) + 0.01))
+            << canvas << " factor " << factor << " item " << item << ": deflection " << m.deflection;
+      };
+      check("screen", MeasureArrow(DrawLogged(item), kind, FigureCanvas::Screen, w->ScreenGeometry(), 1));
+      // The bitmap of the same figure.
+      std::vector<std::string> log;
+      w->ImageBMP->Canvas().SetLog(&log);
+      guitest::Script().saveAnswers.push_back(dir + "/arrow.bmp");
+      w->ButtonBMP->Click();
+      w->ImageBMP->Canvas().SetLog(nullptr);
+      check("bitmap", MeasureArrow(log, kind, FigureCanvas::Bitmap, dromvel::BitmapFigureGeometry(), 1));
+      // The printed page; its figure starts below the header's last line.
+      w->RadioGroupOptions->SetItemIndex(item);
+      const std::vector<std::string> page = Print(dir + "/arrow.pdf");
+      const auto ops = guitest::ParseLog(page);
+      const guitest::Op* vc = guitest::Text(ops, "v/c");
+      const guitest::Op* zeta = guitest::Text(ops, " = 0.000");
+      ASSERT_NE(vc, nullptr);
+      ASSERT_NE(zeta, nullptr);
+      const dromvel::FigureGeometry g = dromvel::PrintFigureGeometry(Printer().PageWidth(), 2 * vc->b - zeta->b);
+      check("page", MeasureArrow(page, kind, FigureCanvas::Printer, g, 2));
+    }
 }
 
 TEST_F(DromvelFigure, FiguresReadTheTypedParametersClampedWithoutWritingThemBack) {
@@ -354,6 +447,39 @@ TEST_F(DromvelFigure, BitmapFileHoldsTheImagesPixels) {
   }
 }
 
+// A bitmap saved from a screen figure drawn at the bitmap's own horizontal
+// scale (client width 900: cells of 20 pixels, 4000 pixels per unit of x/l,
+// the centre at 450, not 500) or at its own centre (width 1000) is the
+// bitmap saved from the smallest window's figure, pixel for pixel.
+TEST_F(DromvelFigure, ABitmapIsTheSameAfterAnyScreenFigure) {
+  const std::string dir = guitest::TempDir();
+  for (const int item : {1, 2}) {
+    QImage reference;
+    for (const int width : {640, 900, 1000}) {
+      // A figure of another scale first, then the one at this width.
+      w->SetClientSize(700, 800);
+      w->RadioGroupOptions->SetItemIndex(item);
+      w->RadioGroupOptions->SetItemIndex(0);
+      w->SetClientSize(width, 800);
+      w->RadioGroupOptions->SetItemIndex(item);
+      ASSERT_TRUE(w->ImageSD->Visible());
+      if (width == 900) {
+        EXPECT_EQ(w->ScreenGeometry().sx, dromvel::BitmapFigureGeometry().sx);
+        EXPECT_NE(w->ScreenGeometry().c, dromvel::BitmapFigureGeometry().c);
+      }
+      const std::string path = dir + "/f" + std::to_string(item) + "_" + std::to_string(width) + ".bmp";
+      guitest::Script().saveAnswers.push_back(path);
+      w->ButtonBMP->Click();
+      const QImage saved = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+      ASSERT_FALSE(saved.isNull()) << path;
+      if (reference.isNull())
+        reference = saved;
+      else
+        EXPECT_EQ(saved, reference) << "after the screen figure at " << width << ", item " << item;
+    }
+  }
+}
+
 TEST_F(DromvelFigure, AFileThatCannotBeWrittenGivesTheErrorBoxAndNoFile) {
   const std::string missing = guitest::TempDir() + "/no/such/folder";
   const struct {
@@ -387,7 +513,7 @@ TEST_F(DromvelFigure, PictexFileIsTheOutputsPicture) {
     size_t lines;
     const char* firstCurve;
   } cases[] = {
-      {1, "W.tex", 3466, "  \\plot  -400.0   -9.1 -399.0   -9.1 -398.0   -9.1 -397.0   -9.1 -396.0   -9.1"},
+      {1, "W.tex", 3466, "  \\plot  -400.0   -2.9 -399.0   -2.9 -398.0   -2.9 -397.0   -2.9 -396.0   -2.9"},
       {2, "S.tex", 8105, "  \\plot  -400.0  -20.0 -399.6  -20.0 -399.2  -20.0 -398.8  -20.0 -398.4  -20.0"},
   };
   for (const auto& c : cases) {
@@ -420,8 +546,8 @@ TEST_F(DromvelFigure, PictexFileIsTheOutputsPicture) {
   guitest::Script().saveAnswers.push_back(dir + "/f3.tex");
   w->ButtonTeX->Click();
   const std::string text = ReadFile(dir + "/f3.tex");
-  EXPECT_NE(text.find("   \\put {$\\sigma_{zz}=33~P/l$} [c] at    0.0 -430.0\n"), std::string::npos);
-  EXPECT_NE(text.find("$\\nu=0.1$"), std::string::npos);
+  EXPECT_NE(text.find("   \\put {$\\sigma_{zz}=333~P/l$} [c] at    0.0 -430.0\n"), std::string::npos);
+  EXPECT_NE(text.find("$\\nu=0.123457$"), std::string::npos);
   EXPECT_EQ(w->p.nu, 0.123457);
 }
 
@@ -433,6 +559,82 @@ TEST_F(DromvelFigure, AClickAfterTheCommitHidTheButtonIsDropped) {
   EXPECT_EQ(w->p.nu, 0.2);  // the edit's exit ran first and reset the window
   EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
   EXPECT_TRUE(guitest::Script().saveRequests.empty());
+}
+
+// Focus in a field left as it was: the click on the button from there
+// commits the field, which changes nothing, and reaches the button.
+TEST_F(DromvelFigure, AClickFromAFieldLeftAsItWasReachesTheButton) {
+  const std::string dir = guitest::TempDir();
+  const struct {
+    TEdit* field;
+    const char* typed;  // nullptr: the text as the field wrote it
+    TButton* button;
+    const char* file;
+  } cases[] = {
+      {w->EditNu.get(), nullptr, w->ButtonTeX.get(), "a.tex"},
+      {w->EditFactor.get(), nullptr, w->ButtonBMP.get(), "b.bmp"},
+      {w->EditZeta.get(), "0.0100", w->ButtonTeX.get(), "c.tex"},
+      {w->EditVC.get(), "2", w->ButtonBMP.get(), "d.bmp"},
+  };
+  for (const auto& c : cases) {
+    guitest::Script().Clear();
+    w->RadioGroupOptions->SetItemIndex(1);
+    c.field->SetFocus();
+    if (c.typed) c.field->SetText(c.typed);
+    guitest::Script().saveAnswers.push_back(dir + "/" + c.file);
+    QTest::mouseClick(c.button->Widget(), Qt::LeftButton);
+    EXPECT_EQ(guitest::Script().saveRequests.size(), 1u) << c.file;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/" + c.file)) << c.file;
+    EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0) << c.file;  // the button's own reset step
+  }
+}
+
+// An activation that changes nothing (the focus back from another window,
+// from the help box, from the error box of a failed save) keeps a finished
+// figure, pixel for pixel, and its buttons.
+TEST_F(DromvelFigure, ActivationsKeepAFinishedFigure) {
+  const std::string missing = guitest::TempDir() + "/no/such/folder/W.bmp";
+  const struct {
+    const char* how;
+    std::function<void()> activate;
+  } cases[] = {
+      {"another window and back",
+       [this] {
+         Application().SetActive(nullptr);
+         QEvent back(QEvent::WindowActivate);
+         QApplication::sendEvent(w, &back);
+       }},
+      {"the help box", [this] { w->SpeedButtonHelp->Click(); }},
+      {"a failed save",
+       [&] {
+         guitest::Script().saveAnswers.push_back(missing);
+         w->ButtonBMP->Click();
+         Application().SetActive(nullptr);
+         Application().SetActive(w);
+       }},
+  };
+  for (const int item : {1, 2})
+    for (const auto& c : cases) {
+      guitest::Script().Clear();
+      w->RadioGroupOptions->SetItemIndex(item);
+      const QImage shown = w->ImageSD->Bitmap().copy();
+      int activations = 0;
+      const std::function<void()> activate = w->OnActivate;
+      w->OnActivate = [&] {
+        ++activations;
+        activate();
+      };
+      c.activate();
+      w->OnActivate = activate;
+      EXPECT_GE(activations, 1) << c.how;
+      EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), item) << c.how;
+      EXPECT_TRUE(w->ImageSD->Visible()) << c.how;
+      EXPECT_EQ(w->ImageSD->Bitmap(), shown) << c.how;
+      for (TControl* b : std::initializer_list<TControl*>{w->SpeedButtonPrint.get(), w->ButtonTeX.get(),
+                                                          w->ButtonBMP.get()})
+        EXPECT_TRUE(b->Visible()) << c.how;
+      w->RadioGroupOptions->SetItemIndex(0);
+    }
 }
 
 TEST_F(DromvelFigure, Snapshots) {
@@ -449,4 +651,20 @@ TEST_F(DromvelFigure, Snapshots) {
   w->SetClientSize(1000, 800);
   w->RadioGroupOptions->SetItemIndex(1);
   Print(std::string(SnapshotDir()) + "/dromvel_print_w.pdf");
+}
+
+// A slow load in a solid of Poisson's ratio 0.25: both screen figures and
+// both bitmaps.
+TEST_F(DromvelFigure, SnapshotsOfASlowLoad) {
+  if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
+  Type(w->EditNu.get(), "0.25");
+  Type(w->EditVC.get(), "0.5");
+  for (const int item : {1, 2}) {
+    const std::string name = item == 1 ? "w" : "s";
+    w->RadioGroupOptions->SetItemIndex(item);
+    Snapshot("dromvel_fig_" + name + "_nu025_vc05");
+    guitest::Script().saveAnswers.push_back(std::string(SnapshotDir()) + "/dromvel_bmp_" + name + "_nu025_vc05.bmp");
+    w->ButtonBMP->Click();
+    w->ImageBMP->Bitmap().save(QString::fromStdString(std::string(SnapshotDir()) + "/dromvel_bmp_" + name + "_nu025_vc05.png"));
+  }
 }

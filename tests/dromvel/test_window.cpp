@@ -14,7 +14,8 @@ using namespace classlib;
 
 TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
   // Results at the defaults: cr/c of nu 0, and w, Szz at (0.1, 0.001) for
-  // zeta 0.01, v/c 2 as the closed form gives them.
+  // zeta 0.01, v/c 2 as the closed form gives them (w as the Fourier-transform
+  // solution of tests/dromvel/kernel/fourier_solution.h gives it, -0.00264869).
   const struct {
     TEdit* edit;
     const char* text;
@@ -22,11 +23,19 @@ TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
       {w->EditNu.get(), "       0.000000"},   {w->EditZeta.get(), "       0.010000"},
       {w->EditVC.get(), "       2.000000"},   {w->EditX.get(), "       0.100000"},
       {w->EditZ.get(), "       0.001000"},    {w->EditFactor.get(), "     1.00"},
-      {w->EditCrCs.get(), "       0.874032"}, {w->EditW.get(), "      -0.008321"},
+      {w->EditCrCs.get(), "       0.874032"}, {w->EditW.get(), "      -0.002649"},
       {w->EditS.get(), "      -0.000433"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.edit->Text(), c.text);
-  for (TEdit* e : {w->EditCrCs.get(), w->EditW.get(), w->EditS.get()}) EXPECT_FALSE(e->Enabled());
+  // The results are read-only: a key typed into one leaves its text.
+  for (TEdit* e : {w->EditCrCs.get(), w->EditW.get(), w->EditS.get()}) {
+    EXPECT_TRUE(e->ReadOnly());
+    const std::string shown = e->Text();
+    e->SetFocus();
+    QTest::keyClicks(e->Widget(), "7");
+    QTest::keyClick(e->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(e->Text(), shown);
+  }
   EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
   EXPECT_EQ(w->RadioGroupOptions->Count(), 5);
   EXPECT_EQ(w->RadioGroupOptions->ItemText(4), "Moving Stress Field");
@@ -38,6 +47,8 @@ TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
   EXPECT_EQ(w->GetBorderIcons(), BorderIcons(BorderIcon::SystemMenu));
   // "n :" and "z :" in the symbol font show nu and zeta.
   EXPECT_EQ(w->LabelNu->Caption(), "n :");
+  EXPECT_EQ(w->LabelW->Caption(), "w*mu/P :");
+  EXPECT_EQ(w->LabelS->Caption(), "Szz*l/P :");
   EXPECT_EQ(qobject_cast<QLabel*>(w->LabelNu->Widget())->text().toStdString(), "\u03bd :");
   EXPECT_EQ(qobject_cast<QLabel*>(w->LabelZeta->Widget())->text().toStdString(), "\u03b6 :");
   EXPECT_EQ(w->TimerSzz->Interval(), 100);
@@ -159,15 +170,19 @@ TEST_F(DromvelProgram, ResultsStayFiniteAtTheLargestValuesThatCanBeTyped) {
 }
 
 TEST_F(DromvelProgram, CommitsOfTheSolutionParametersAndTheFactorReset) {
-  // Every commit acts, the unchanged value included; x and z keep the figure.
+  // A commit that changes nu, zeta, v/c or the factor resets; one that
+  // changes nothing (the text as it stands, or another text of the same
+  // value) keeps the figure and its buttons; x and z never reset.
   const struct {
     TEdit* edit;
     const char* typed;
     bool resets;
   } cases[] = {
-      {w->EditNu.get(), "0", true},         {w->EditNu.get(), "0.1", true},   {w->EditZeta.get(), "0.01", true},
-      {w->EditVC.get(), "2", true},         {w->EditFactor.get(), "1", true}, {w->EditX.get(), "0.1", false},
-      {w->EditZ.get(), "0.5", false},       {w->EditX.get(), "-7", false},
+      {w->EditNu.get(), "0", false},        {w->EditNu.get(), "0.1", true},   {w->EditNu.get(), "0.1000", false},
+      {w->EditZeta.get(), "0.01", false},   {w->EditZeta.get(), "0.02", true}, {w->EditVC.get(), "2", false},
+      {w->EditVC.get(), "1.5", true},       {w->EditFactor.get(), "1", false}, {w->EditFactor.get(), "2", true},
+      {w->EditFactor.get(), "2.00", false}, {w->EditX.get(), "0.1", false},    {w->EditZ.get(), "0.5", false},
+      {w->EditX.get(), "-7", false},
   };
   for (const auto& c : cases) {
     c.edit->SetFocus();  // leaving the field before commits it
@@ -245,13 +260,21 @@ TEST_F(DromvelProgram, TheTabKeyReachesTheOptionsAtTheirCheckedItemBeforeTheFact
       {"item 1 by the mouse, then item 0 by a commit of nu",
        [&] {
          click(item[1]);
-         Type(w->EditNu.get(), "0");
+         Type(w->EditNu.get(), w->p.nu == 0 ? "0.1" : "0");
        },
        w->EditZ.get(), false, {item[0], factor}},
-      // Leaving the factor commits it and selects item 0, after Tab has
-      // chosen where the focus goes: it goes on to the item checked then.
+      // Leaving the factor with a new value commits it and selects item 0,
+      // after Tab has chosen where the focus goes: it goes on to the item
+      // checked then.
+      {"item 2 by the mouse, back from a changed factor",
+       [&] {
+         click(item[2]);
+         w->EditFactor->SetText(w->p.factor == 1 ? "2" : "1");
+       },
+       w->EditFactor.get(), true, {item[0], z}},
+      // Left as it was, the factor keeps item 2.
       {"item 2 by the mouse, back from the factor", [&] { click(item[2]); }, w->EditFactor.get(), true,
-       {item[0], z}},
+       {item[2], z}},
   };
   for (const auto& c : cases) {
     // From a field whose exit keeps the option, so that the choice stands.
@@ -301,7 +324,7 @@ TEST_F(DromvelProgram, ResizingHidesTheFigureAndKeepsTheButtons) {
   EXPECT_TRUE(w->ButtonBMP->Visible());
 }
 
-TEST_F(DromvelProgram, HelpShowsItsTextAndClosingItHidesAShownFigure) {
+TEST_F(DromvelProgram, HelpShowsItsTextAndClosingItKeepsAShownFigure) {
   w->RadioGroupOptions->SetItemIndex(1);
   ASSERT_TRUE(w->ImageSD->Visible());
   w->SpeedButtonHelp->Click();
@@ -313,7 +336,10 @@ TEST_F(DromvelProgram, HelpShowsItsTextAndClosingItHidesAShownFigure) {
   EXPECT_NE(t.find("   Factor ......: Scale factor in figures.\n\n"), std::string::npos);
   EXPECT_TRUE(std::string_view(t).ends_with(
       "For velocities close to the critical velocity stresses and displacements are very large.\n\n"));
-  EXPECT_FALSE(w->ImageSD->Visible());
+  // Closing the box activates the window again: nothing has changed, the
+  // figure and its buttons stay.
+  EXPECT_TRUE(w->ImageSD->Visible());
+  EXPECT_TRUE(w->ButtonTeX->Visible());
   EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 1);
 }
 

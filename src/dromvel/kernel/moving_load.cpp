@@ -19,6 +19,7 @@ double Re(Complex a) { return a.re; }
 // Beyond this size of |x| or z the solution is evaluated in coordinates
 // scaled by a power of two, so that no square or product overflows.
 using lanes::kLargeCoordinate;
+using lanes::kSmallCoordinate;
 
 struct Roots {
   Complex s, p;
@@ -83,6 +84,9 @@ Complex LogShift(double X, double X1, double Y) {
   return {L, -std::atan2(Y, X * X1 + Y * Y)};
 }
 
+// The principal logarithm of xi = X + iY, Y >= 0, not 0.
+Complex Log(Complex xi) { return {0.5 * std::log(xi.re * xi.re + xi.im * xi.im), std::atan2(xi.im, xi.re)}; }
+
 // Log(1 + w) for |w| < 1/2.
 Complex Log1p(Complex w) {
   return {0.5 * std::log1p(w.re * (2.0 + w.re) + w.im * w.im), std::atan2(w.im, 1.0 + w.re)};
@@ -106,12 +110,12 @@ MovingLoad::MovingLoad(double nu, double zeta, double vc) {
   // (c1, c2) = 2 conj(p)(1 + 2 i zeta) over (c3, c4) = -conj(F).
   const Complex c12 = 2.0 * (Conj(d.p) * Complex{1.0, 2.0 * zeta});
   const Complex c34 = {-d.F.re, d.F.im};
-  const double scale = 1.0 / ((1.0 + 4.0 * zeta * zeta) * (1.0 - nu));
+  const double scale = 1.0 / ((1.0 + 4.0 * zeta * zeta) * soil::kPi);
   k_.wFactor = scale * (c12 / c34);
   k_.sFactor = (1.0 / soil::kPi) * TimesI(Conj(RayleighRatio(d)));
 }
 
-// w (1 + 4 zeta^2)(1 - nu) = Re{ C [Log((xs + 1)/xs) - 0.5 conj(1 + s^2) Log((xp + 1)/xp)] }
+// w (1 + 4 zeta^2) pi = Re{ C [Log((xs + 1)/xs) - 0.5 conj(1 + s^2) Log((xp + 1)/xp)] }
 // with xs = x + sI z + i sR z, xp likewise, and 0.5 conj(1 + s^2) = 1 - 0.5 conj(u):
 // the bracket is (Ls - Lp) + 0.5 conj(u) Lp, and Ls - Lp = Log(1 + w),
 // w = (xp - xs)/(xs (xp + 1)), xp - xs = i z conj(p - s).
@@ -130,6 +134,21 @@ double MovingLoad::W(double x, double z) const {
     const Complex diff = TimesI(zs_ * Conj(k_.dps));
     const Complex bracket = (diff / xs) / xp + k_.halfConjU / xp;
     return std::ldexp(Re(k_.wFactor * bracket), -e);
+  }
+  if (big < kSmallCoordinate && big > 0.0) {
+    // Next to the load Log((xi + 1)/xi) = -Log(xi) to double precision; in
+    // coordinates scaled by 2^-e, xi = 2^e xi', Ls - Lp = Log(xp'/xs') =
+    // Log(1 + w), w = i z' conj(p - s)/xs', and Lp = -(Log(xp') + e ln 2).
+    int e = 0;
+    std::frexp(big, &e);
+    const double xs_ = std::ldexp(x, -e), zs_ = std::ldexp(z, -e);
+    const Complex xs = {xs_ + s.im * zs_, s.re * zs_};
+    const Complex xp = {xs_ + p.im * zs_, p.re * zs_};
+    const Complex w = TimesI(zs_ * Conj(k_.dps)) / xs;
+    const Complex logXp = Log(xp);
+    const Complex LsLp = Norm(w) < 0.25 ? Log1p(w) : logXp - Log(xs);
+    const Complex Lp = {-(logXp.re + e * std::log(2.0)), -logXp.im};
+    return Re(k_.wFactor * (LsLp + k_.halfConjU * Lp));
   }
   bool uncovered = false;
   const double w = lanes::WAt(k_, x, z, uncovered);
@@ -154,7 +173,7 @@ double MovingLoad::WByLibrary(double x, double z) const {
 //       + Re[ i z (p - s) / (pi (x - i s z)(x - i p z)) i conj(R) ].
 double MovingLoad::Szz(double x, double z) const {
   const double big = std::max(std::fabs(x), z);
-  if (big > kLargeCoordinate) {
+  if (big > kLargeCoordinate || (big < kSmallCoordinate && big > 0.0)) {
     // Szz(x, z) = Szz(x 2^-e, z 2^-e) 2^-e.
     int e = 0;
     std::frexp(big, &e);

@@ -13,10 +13,13 @@
 // For small u the Rayleigh function (1 + s^2)^2 - 4 s p, the differences of
 // the two roots and of the two logarithms are formed from u directly (they
 // vanish with u), so the results keep their relative accuracy down to
-// v/c = 1e-6, where they approach the elastostatic solution. They are finite
-// for 0 <= nu <= 0.499999, 1e-6 <= zeta, v/c <= 1e6, every finite x and every
-// z >= 1e-6. The displacement at the surface z = 0 is the limit z -> 0+ (finite
-// but at x = 0 and x = -1). About the Rayleigh velocity with little damping
+// v/c = 1e-6, where they approach the elastostatic solution (the plane-strain
+// Flamant solution: w = [(1 - nu) ln(r1^2/r0^2) + z^2/r0^2 - z^2/r1^2]/(2 pi),
+// r0^2 = x^2 + z^2, r1^2 = (x + 1)^2 + z^2; Szz = -2 z^3/(pi r0^4)). They are
+// finite for 0 <= nu <= 0.499999, 1e-6 <= zeta, v/c <= 1e6, every finite x and
+// every z >= 1e-6; points nearer the load than 2^-300 in both coordinates are
+// taken in coordinates scaled by a power of two. The displacement at the
+// surface z = 0 is the limit z -> 0+ (finite but at x = 0 and x = -1). About the Rayleigh velocity with little damping
 // the solution is sensitive to the last bits of v/c and zeta like 1/zeta.
 #pragma once
 
@@ -63,7 +66,7 @@ class MovingLoad {
     soil::Complex s, p;       // the roots
     soil::Complex dps;        // p - s, formed as (p - 1) - (s - 1) from u
     soil::Complex halfConjU;  // 0.5 conj(u)
-    soil::Complex wFactor;    // 2 conj(p)(1 + 2 i zeta) / (-conj(F)) / ((1 + 4 zeta^2)(1 - nu))
+    soil::Complex wFactor;    // 2 conj(p)(1 + 2 i zeta) / (-conj(F)) / ((1 + 4 zeta^2) pi)
     soil::Complex sFactor;    // i conj(R) / pi, R the Rayleigh ratio
   };
   const Coefficients& Factors() const { return k_; }

@@ -234,11 +234,13 @@ inline L Reciprocal(L d, F& flag) {
 // k holds s, p, dps = p - s, halfConjU = 0.5 conj(u), wFactor and sFactor
 // (MovingLoad::Coefficients).
 
-// Beyond this size of |x| or z the solution is evaluated in coordinates
-// scaled by a power of two (one point at a time).
+// Beyond this size of |x| or z, and where both are below the small size
+// (but not both zero), the solution is evaluated in coordinates scaled by a
+// power of two (one point at a time).
 inline constexpr double kLargeCoordinate = 0x1p300;
+inline constexpr double kSmallCoordinate = 0x1p-300;
 
-// w (1 + 4 zeta^2)(1 - nu) = Re{ C [(Ls - Lp) + 0.5 conj(u) Lp] }, Ls = Log((xs + 1)/xs),
+// w (1 + 4 zeta^2) pi = Re{ C [(Ls - Lp) + 0.5 conj(u) Lp] }, Ls = Log((xs + 1)/xs),
 // Lp = Log((xp + 1)/xp), xs = x + sI z + i sR z, xp likewise; Ls - Lp = Log(1 + w) with
 // w = i z conj(p - s) / (xs (xp + 1)), taken so where |w| < 1/2. Each Log((xi + 1)/xi),
 // xi = X + iY, is 0.5 log(1 + (2X + 1)/|xi|^2) (or 0.5 log(|xi + 1|^2/|xi|^2) where

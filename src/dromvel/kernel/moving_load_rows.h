@@ -1,7 +1,8 @@
 // Rows of points through the lane forms of moving_load_lanes.h: as many
 // points per instruction as the lane type holds; a group with a lane the
-// lane form does not cover (flagged, or a coordinate beyond
-// kLargeCoordinate) is evaluated one point at a time, with the same bits.
+// lane form does not cover (flagged, a coordinate beyond kLargeCoordinate
+// or both below kSmallCoordinate) is evaluated one point at a time, with the
+// same bits.
 #pragma once
 
 #include "moving_load.h"
@@ -46,7 +47,8 @@ inline void GroupOf(const MovingLoad& load, const double* x, const double* z, do
   constexpr int kLanes = sizeof(L) / sizeof(double);
   const MovingLoad::Coefficients& k = load.Factors();
   const L xv = LoadLanes<L>(x), zv = LoadLanes<L>(z);
-  Mask<L> flag = (Abs(xv) > kLargeCoordinate) | (zv > kLargeCoordinate);
+  Mask<L> flag = (Abs(xv) > kLargeCoordinate) | (zv > kLargeCoordinate) |
+                 ((Abs(xv) < kSmallCoordinate) & (zv < kSmallCoordinate));
   const L v = kW ? WAt(k, xv, zv, flag) : SzzAt(k, xv, zv, flag);
   if (Any(flag)) [[unlikely]] {
     for (int j = 0; j < kLanes; ++j) out[j] = kW ? load.W(x[j], z[j]) : load.Szz(x[j], z[j]);

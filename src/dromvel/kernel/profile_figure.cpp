@@ -54,10 +54,7 @@ int ScaleNumber(FieldKind kind, double factor) {
   return static_cast<int>(kind == FieldKind::Displacement ? 50.01 / factor : 1000.1 / factor);
 }
 
-int ScaleLabelNumber(FieldKind kind, double factor) {
-  const int k = ScaleNumber(kind, factor);
-  return kind == FieldKind::Displacement ? k : k / 10;
-}
+int ScaleLabelNumber(FieldKind kind, double factor) { return ScaleNumber(kind, factor); }
 
 double ValueScale(const FigureGeometry& g, FieldKind kind, double factor) {
   return g.W * 0.5 / ScaleNumber(kind, factor);

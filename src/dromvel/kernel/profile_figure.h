@@ -52,7 +52,7 @@ PrintLayout PrintPageLayout(int pageWidth);
 FigureGeometry PrintFigureGeometry(int pageWidth, int figureTop);
 
 // The scale number K: w trunc(50.01/factor), Szz trunc(1000.1/factor); the
-// label of the arrow shows K for w and K/10 for Szz.
+// arrow spans K units of the value and its label shows K.
 int ScaleNumber(FieldKind kind, double factor);
 int ScaleLabelNumber(FieldKind kind, double factor);
 // "= %d" measuring text etc. are the window's; the numbers are these.

@@ -5,6 +5,7 @@
 #include "c_format.h"
 #include "filenames.h"
 #include "moving_load.h"
+#include "numparse.h"
 #include "pictex_writer.h"
 
 namespace dromvel {
@@ -98,14 +99,22 @@ Parameters Clamped(Parameters p) {
 std::string PictureCaption(FieldKind kind, const Parameters& p) {
   std::string caption = kind == FieldKind::Displacement ? "Moving point load, $w$:  "
                                                         : "Moving point load, $\\sigma_{zz}$:  ";
-  caption += soil::CFormat("$\\nu=%3.1f$, ", p.nu);
+  caption += "$\\nu=" + ShortestDecimal(p.nu) + "$, ";
   caption += Narrowed("$\\zeta", p.zeta, "$, ");
   caption += Narrowed("$v/c_{s}", p.vc, "$.");
   return caption;
 }
 
 int PictureLabelNumber(FieldKind kind, double factor) {
-  return static_cast<int>(kind == FieldKind::Displacement ? 50 / factor : 100 / factor + 0.5);
+  return static_cast<int>(kind == FieldKind::Displacement ? 50 / factor : 1000 / factor + 0.5);
+}
+
+std::string ShortestDecimal(double v) {
+  for (int decimals = 1; decimals <= 17; ++decimals) {
+    std::string text = soil::CFormat("%.*f", decimals, v);
+    if (soil::ParseReal(text) == v) return text;
+  }
+  return soil::CFormat("%.17g", v);
 }
 
 std::string ProfilePicture(FieldKind kind, const Parameters& given, std::string_view fileName) {

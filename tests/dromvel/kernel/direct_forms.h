@@ -1,7 +1,7 @@
 // Test-only evaluations of the moving-load solution written literally from
 // the closed form: the roots from their modulus and argument, the Rayleigh
 // ratio and the displacement bracket as differences of the full terms. In
-// double they give the colour indices the moving fields have always shown;
+// double they give the same colour indices as the moving fields' own forms;
 // in __float128 (113-bit significand, about 34 digits) the differences keep
 // enough digits to serve as reference values: at v/c = 1e-6, zeta = 1e6 the
 // cancellation costs about 19 of them.
@@ -102,7 +102,7 @@ T DisplacementW(T nu, T zeta, T a, T x, T z) {
   T L1, T1, L2, T2;
   shift(x + s.im * z, s.re * z, L1, T1);
   shift(x + p.im * z, p.re * z, L2, T2);
-  return (A1 * L1 - B1 * T1 + A2 * L2 - B2 * T2) / ((1 + 4 * zeta * zeta) * (1 - nu));
+  return (A1 * L1 - B1 * T1 + A2 * L2 - B2 * T2) / ((1 + 4 * zeta * zeta) * Pi<T>());
 }
 
 template <class T>

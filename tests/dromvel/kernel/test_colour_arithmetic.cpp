@@ -128,8 +128,10 @@ TEST(PixelMapping, BothFields) {
 }
 
 TEST(Reference, DisplacementAndStress) {
-  EXPECT_NEAR(dromvel::FieldReference(FieldKind::Displacement, 900), 10.528915, 1e-6);
-  EXPECT_NEAR(dromvel::FieldReference(FieldKind::Displacement, 576), 10.528915, 1e-6);
+  // Five times w at (-0.1, 0.1) for a slow load, nu 0, zeta 0.001: the
+  // Fourier-transform solution (fourier_solution.h) gives 5 x 0.67029153.
+  EXPECT_NEAR(dromvel::FieldReference(FieldKind::Displacement, 900), 3.351458, 1e-6);
+  EXPECT_NEAR(dromvel::FieldReference(FieldKind::Displacement, 576), 3.351458, 1e-6);
   EXPECT_EQ(dromvel::FieldReference(FieldKind::Stress, 900), 1.0 / 18);
   EXPECT_EQ(dromvel::FieldReference(FieldKind::Stress, 576), 1.0 / 11);
 }

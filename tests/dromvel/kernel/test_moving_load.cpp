@@ -1,4 +1,5 @@
-// The moving-load solution against tabulated values, its static limit, its
+// The moving-load solution against an independent Fourier-transform
+// solution of the same problem, its static limit (Flamant's solution), its
 // scaling, a quad-precision evaluation of the closed form, and finiteness at
 // the limits of the parameters.
 #include <gtest/gtest.h>
@@ -6,10 +7,12 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <random>
 
 #include "colour_field.h"
 #include "direct_forms.h"
+#include "fourier_solution.h"
 #include "moving_load.h"
 #include "parameters.h"
 #include "pi.h"
@@ -28,8 +31,11 @@ struct PointCase {
 
 class TabulatedValues : public ::testing::TestWithParam<PointCase> {};
 
-// Values to six decimals of the closed form at points of ordinary size; the
-// quad evaluation of the same closed form must give them too.
+// Values at points of ordinary size; the quad evaluation of the closed form
+// must give them too. w is that of the Fourier-transform solution
+// (fourier_solution.h), which agrees with these to 1e-10; the slow load's
+// w (where that quadrature loses its digits) is its value at v/c = 1e-3,
+// 0.7629982, less the O((v/c)^2) part it shows between 1e-2 and 1e-4.
 TEST_P(TabulatedValues, DisplacementAndStress) {
   const PointCase& c = GetParam();
   EXPECT_NEAR(DisplacementW(c.nu, c.zeta, c.vc, c.x, c.z), c.w, 1e-6);
@@ -40,12 +46,11 @@ TEST_P(TabulatedValues, DisplacementAndStress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, TabulatedValues,
-    ::testing::Values(PointCase{0.0, 0.01, 2.0, 0.1, 0.001, -0.008321117, -0.000433037},
-                      PointCase{0.25, 0.05, 0.5, -0.03, 0.02, 4.820938, -2.129582},
-                      PointCase{0.4, 0.001, 0.9, 0.0, 0.05, 30.352052, -68.051636},
-                      PointCase{0.0, 0.001, 0.001, -0.1, 0.1, 2.105783, -1.591549},
-                      // A slow load: the 40-digit value of the closed form.
-                      PointCase{0.0, 0.01, 1e-6, 0.1, 0.001, 2.397027, -6.364925e-6}));
+    ::testing::Values(PointCase{0.0, 0.01, 2.0, 0.1, 0.001, -0.002648694, -0.000433037},
+                      PointCase{0.25, 0.05, 0.5, -0.03, 0.02, 1.150914, -2.129582},
+                      PointCase{0.4, 0.001, 0.9, 0.0, 0.05, 5.796815, -68.051636},
+                      PointCase{0.0, 0.001, 0.001, -0.1, 0.1, 0.670292, -1.591549},
+                      PointCase{0.0, 0.01, 1e-6, 0.1, 0.001, 0.762998, -6.364925e-6}));
 
 TEST(RayleighRatio, TabulatedParts) {
   EXPECT_NEAR(dromvel::RayleighRatioRe(0.25, 0.5, 0.05), -12.545277, 1e-6);
@@ -78,11 +83,19 @@ TEST(Roots, SquareRootsWithNonNegativeParts) {
   }
 }
 
-// At zeta 1e-6 and v/c 1e-6 the solution is the elastostatic one:
-// Szz = -(2/pi) z^3 / r1^4 and
-// w = [z^2/r1^2 - z^2/r2^2 + (1 - nu) ln(r2^2/r1^2)] / (2 (1 - nu)),
-// r1^2 = x^2 + z^2, r2^2 = (x + 1)^2 + z^2 (the difference to the point at
-// distance 1 to the right).
+// At zeta 1e-6 and v/c 1e-6 the solution is the elastostatic one, Flamant's
+// solution for a line load on a half plane in plane strain:
+// Szz = -(2/pi) z^3 / r0^4 and the difference of the vertical displacement
+// to the point at distance 1 to the right
+// w = [(1 - nu) ln(r1^2/r0^2) + z^2/r0^2 - z^2/r1^2] / (2 pi),
+// r0^2 = x^2 + z^2, r1^2 = (x + 1)^2 + z^2. The hysteretic damping of 1e-6
+// itself moves w by up to about 7e-6 of its value (a term of order zeta
+// times the angles of the two points).
+double FlamantW(double nu, double x, double z) {
+  const double r0 = x * x + z * z, r1 = (x + 1) * (x + 1) + z * z;
+  return ((1 - nu) * std::log(r1 / r0) + z * z / r0 - z * z / r1) / (2 * soil::kPi);
+}
+
 struct StaticCase {
   double nu, x, z;
 };
@@ -91,11 +104,11 @@ class StaticLimit : public ::testing::TestWithParam<StaticCase> {};
 
 TEST_P(StaticLimit, SlowLoadGivesTheElastostaticSolution) {
   const StaticCase& c = GetParam();
-  const double r1 = c.x * c.x + c.z * c.z, r2 = (c.x + 1) * (c.x + 1) + c.z * c.z;
-  const double szz = -(2 / soil::kPi) * c.z * c.z * c.z / (r1 * r1);
-  const double w = (c.z * c.z / r1 - c.z * c.z / r2 + (1 - c.nu) * std::log(r2 / r1)) / (2 * (1 - c.nu));
+  const double r0 = c.x * c.x + c.z * c.z;
+  const double szz = -(2 / soil::kPi) * c.z * c.z * c.z / (r0 * r0);
+  const double w = FlamantW(c.nu, c.x, c.z);
   EXPECT_NEAR(StressSzz(c.nu, 1e-6, 1e-6, c.x, c.z), szz, 1e-6 * std::fabs(szz));
-  EXPECT_NEAR(DisplacementW(c.nu, 1e-6, 1e-6, c.x, c.z), w, 1e-5 * std::max(1.0, std::fabs(w)));
+  EXPECT_NEAR(DisplacementW(c.nu, 1e-6, 1e-6, c.x, c.z), w, 1e-5 * std::fabs(w));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, StaticLimit,
@@ -104,6 +117,40 @@ INSTANTIATE_TEST_SUITE_P(Points, StaticLimit,
                                            StaticCase{0.4, -1.0, 1e-3}, StaticCase{0.499999, 1e-6, 1e-6},
                                            StaticCase{0.499999, -50.0, 20.0}, StaticCase{0.1, 1e3, 1e3}));
 
+// The displacement over a table of Poisson's ratios, distances and depths:
+// behind, between and beyond the two points of the difference.
+TEST(StaticLimit, DisplacementIsFlamantsOverATable) {
+  for (double nu : {0.0, 0.25, 0.4, 0.499999})
+    for (double x : {-1.5, -1.02, -0.8, -0.3, -0.05, 1e-6, 0.1, 0.5, 2.0})
+      for (double z : {1e-3, 0.02, 0.2, 0.5}) {
+        const double w = FlamantW(nu, x, z);
+        EXPECT_NEAR(DisplacementW(nu, 1e-6, 1e-6, x, z), w, 1e-5 * std::fabs(w))
+            << "nu " << nu << " x " << x << " z " << z;
+      }
+}
+
+// Moving loads: the closed form against the Fourier-transform solution
+// (fourier_solution.h) below the Rayleigh velocity, next to it, between the
+// shear and the compression wave velocity and above both.
+TEST(MovingLoadFourier, SubsonicAndSupersonic) {
+  struct Case {
+    double nu, zeta, vc, x, z;
+  };
+  const Case cases[] = {
+      {0.0, 0.01, 0.3, 0.05, 0.05},    {0.25, 0.05, 0.5, -0.03, 0.02},  {0.4, 0.02, 0.7, -1.1, 0.1},
+      {0.25, 0.01, 0.9, 0.02, 0.03},   {0.499999, 0.03, 0.9, -0.5, 0.2}, {0.25, 0.05, 1.2, -0.05, 0.04},
+      {0.4, 0.02, 1.5, 0.01, 0.05},    {0.0, 0.05, 2.0, -0.05, 0.05},   {0.0, 0.02, 2.0, 0.1, 0.01},
+      {0.25, 0.1, 2.5, 0.03, 0.02},    {0.499999, 0.05, 3.0, -0.2, 0.1},
+  };
+  for (const Case& c : cases) {
+    const fourier::Field f = fourier::SteadyState(c.nu, c.zeta, c.vc, c.x, c.z);
+    EXPECT_NEAR(DisplacementW(c.nu, c.zeta, c.vc, c.x, c.z), f.w, 1e-8 * std::fabs(f.w) + 1e-12)
+        << "nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " x " << c.x << " z " << c.z;
+    EXPECT_NEAR(StressSzz(c.nu, c.zeta, c.vc, c.x, c.z), f.szz, 1e-8 * std::fabs(f.szz) + 1e-12)
+        << "nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " x " << c.x << " z " << c.z;
+  }
+}
+
 // Szz has the dimension 1/length: Szz(lx, lz) l = Szz(x, z) for every l.
 TEST(StressSzz, ScalesInverselyWithLength) {
   struct Case {
@@ -111,7 +158,7 @@ TEST(StressSzz, ScalesInverselyWithLength) {
   };
   for (const Case c : {Case{0.0, 0.01, 2.0, 0.1, 0.001}, Case{0.25, 0.05, 0.5, -0.03, 0.02},
                        Case{0.4, 1e-6, 1e-6, 3.0, 1.0}, Case{0.3, 1e6, 1e6, -1.0, 2.0}})
-    for (double l : {1e-3, 0.5, 7.0, 1e5, 0x1p400}) {
+    for (double l : {1e-3, 0.5, 7.0, 1e5, 0x1p400, 0x1p-290, 0x1p-310, 1e-200, 0x1p-900}) {
       const double s = StressSzz(c.nu, c.zeta, c.vc, c.x, c.z);
       EXPECT_NEAR(StressSzz(c.nu, c.zeta, c.vc, l * c.x, l * c.z) * l, s, 1e-10 * std::fabs(s))
           << c.nu << " " << c.zeta << " " << c.vc << " l " << l;
@@ -248,6 +295,38 @@ TEST(DisplacementW, SurfaceIsTheLimitFromBelow) {
     const double surface = DisplacementW(0.0, 0.01, 2.0, x, 0.0);
     ASSERT_TRUE(std::isfinite(surface)) << x;
     EXPECT_NEAR(surface, DisplacementW(0.0, 0.01, 2.0, x, 1e-12), 1e-8 * (1 + std::fabs(surface))) << x;
+  }
+}
+
+// Next to the load the displacement grows like the logarithm of the distance:
+// by the Fourier-transform solution (fourier_solution.h) u_z(k) tends to
+// alpha/k, alpha = p (s^2 - 1)/(m F), so u_z(x) ~ -(Re alpha / pi) ln r and
+// halving every coordinate adds (Re alpha / pi) ln 2 to w, at any distance
+// from 2^-40 down to 2^-1000 (points nearer than 2^-300 are
+// taken in scaled coordinates, in rows too), at the surface and below it.
+TEST(DisplacementW, NextToTheLoadTheLogarithmOfTheFourierSolution) {
+  struct Case {
+    double nu, zeta, vc;
+  };
+  for (const Case c : {Case{0.25, 0.05, 0.5}, Case{0.0, 0.01, 2.0}, Case{0.499999, 1e-3, 0.9}, Case{0.4, 1.0, 1.5}}) {
+    const std::complex<double> m(1.0, -2.0 * c.zeta);
+    const double k2 = 2 * (1 - c.nu) / (1 - 2 * c.nu);
+    const std::complex<double> s = std::sqrt(1.0 - c.vc * c.vc / m), p = std::sqrt(1.0 - c.vc * c.vc / (k2 * m));
+    const std::complex<double> F = (1.0 + s * s) * (1.0 + s * s) - 4.0 * s * p;
+    const double step = (p * (s * s - 1.0) / (m * F)).real() / soil::kPi * std::log(2.0);
+    const MovingLoad load(c.nu, c.zeta, c.vc);
+    for (const auto& [x0, z0] : {std::pair{0.3, 0.7}, std::pair{-0.4, 0.0}, std::pair{0.9, 0.05}, std::pair{-0.2, 1.0}})
+      for (int k = 40; k <= 1000; k += 3) {
+        const double t = std::ldexp(1.0, -k);
+        const double x[2] = {x0 * t, 0.5 * x0 * t}, z[2] = {z0 * t, 0.5 * z0 * t};
+        double row[2];
+        load.W(x, z, 2, row);
+        const double w = load.W(x[0], z[0]), half = load.W(x[1], z[1]);
+        ASSERT_NEAR(half - w, step, 1e-9) << "nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " at " << x[0]
+                                           << ", " << z[0];
+        ASSERT_EQ(row[0], w);
+        ASSERT_EQ(row[1], half);
+      }
   }
 }
 

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <limits>
 #include <vector>
 
 #include "colour_field.h"
+#include "direct_forms.h"
 #include "moving_load.h"
+#include "moving_load_lanes.h"
 #include "parameters.h"
 #include "profile_figure.h"
 
@@ -112,6 +115,88 @@ TEST(Rows, AgreeWithTheLibraryForm) {
             }
       }
   EXPECT_LE(worst, 0.5);
+}
+
+// The lanes' arc tangent on both branches (|y| > |x| reduced through
+// pi/2 - atan(|x|/|y|)), in all four quadrants and about the diagonal: within
+// one unit in the last place of the C library's atan2, and a vector of two
+// lanes gives the bits of one.
+TEST(Lanes, ArcTangentOnBothBranches) {
+  namespace ln = dromvel::lanes;
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0), decade(-40.0, 40.0);
+  int steep = 0;
+  for (int n = 0; n < 200000; ++n) {
+    double x = unit(random) * std::pow(2.0, decade(random)), y = unit(random) * std::pow(2.0, decade(random));
+    if (n % 4 == 0) y = x * (1 + 1e-9 * unit(random));   // next to the diagonal
+    if (n % 4 == 1) y = unit(random), x = 0.01 * unit(random);  // steep, next to +-pi/2
+    steep += std::fabs(y) > std::fabs(x);
+    const double mine = ln::Atan2Core<double>(y, x), lib = std::atan2(y, x);
+    const double ulp = std::nextafter(std::fabs(lib), INFINITY) - std::fabs(lib);
+    ASSERT_LE(std::fabs(mine - lib), ulp) << "atan2(" << y << ", " << x << ") = " << mine << ", not " << lib;
+    const ln::V2 v = ln::Atan2Core(ln::V2{y, -y}, ln::V2{x, x});
+    ASSERT_TRUE(SameBits(v[0], mine)) << y << " " << x;
+    ASSERT_TRUE(SameBits(v[1], ln::Atan2Core<double>(-y, x))) << y << " " << x;
+  }
+  EXPECT_GT(steep, 80000);
+}
+
+// Points nearer the load than 2^-300 (whose squares the lanes cannot hold)
+// and depths beyond 2^300 go to the one-point form, also where they stand
+// among points of ordinary size in a group of lanes: each value is the one
+// point's, finite, and at large coordinates that of the quad evaluation of
+// the closed form and half the value at twice the distance. (Next to the
+// load the quad form's angles lose their digits; there
+// DisplacementW.NextToTheLoadTheLogarithmOfTheFourierSolution and
+// StressSzz.ScalesInverselyWithLength hold the values.)
+TEST(Rows, TinyAndHugeCoordinatesTakeTheOnePointForm) {
+  struct Point {
+    double x, z;
+    bool huge;
+  };
+  const Point far[] = {{1e-160, 1e-160, false}, {-3e-170, 1e-165, false}, {2e-200, 1e-300, false},
+                       {-1e-250, 4e-155, false}, {1e-160, 0.0, false},    {-0x1p-301, 0x1p-302, false},
+                       {0.3, 0x1p301, true},     {-2.0, 1e305, true},     {1e200, 0x1p302, true},
+                       {-1e301, 1e300, true},    {5e299, 3e299, true}};
+  for (const Load& c : kLoads) {
+    const MovingLoad load(c.nu, c.zeta, c.vc);
+    for (const Point& pt : far)
+      for (int lane = 0; lane < 8; ++lane) {
+        // The far point in one lane of a row of eight ordinary ones.
+        double x[8], z[8], w[8], s[8];
+        for (int k = 0; k < 8; ++k) {
+          x[k] = k == lane ? pt.x : 0.01 * (k + 1);
+          z[k] = k == lane ? pt.z : 0.02;
+        }
+        load.W(x, z, 8, w);
+        load.Szz(x, z, 8, s);
+        const double w1 = load.W(pt.x, pt.z), s1 = load.Szz(pt.x, pt.z);
+        ASSERT_TRUE(std::isfinite(w1)) << pt.x << " " << pt.z;
+        ASSERT_TRUE(SameBits(w[lane], w1)) << pt.x << " " << pt.z;
+        if (pt.z > 0) {
+          ASSERT_TRUE(std::isfinite(s1)) << pt.x << " " << pt.z;
+          ASSERT_TRUE(SameBits(s[lane], s1)) << pt.x << " " << pt.z;
+        }
+        for (int k = 0; k < 8; ++k) {
+          if (k != lane) {
+            ASSERT_TRUE(SameBits(w[k], load.W(x[k], z[k])));
+          }
+        }
+        if (!pt.huge) continue;
+        // Far from the load both fall off like 1/distance.
+        ASSERT_NEAR(2 * load.W(2 * pt.x, 2 * pt.z), w1, 1e-12 * std::fabs(w1) + 1e-300) << pt.x << " " << pt.z;
+        ASSERT_NEAR(2 * load.Szz(2 * pt.x, 2 * pt.z), s1, 1e-12 * std::fabs(s1) + 1e-300) << pt.x << " " << pt.z;
+        // The quad form's terms cancel to more than its digits for the
+        // fastest load.
+        if (c.vc > 1e3) continue;
+        const double rw = direct::QuadW(c.nu, c.zeta, c.vc, pt.x, pt.z);
+        const double rs = direct::QuadSzz(c.nu, c.zeta, c.vc, pt.x, pt.z);
+        ASSERT_NEAR(w1, rw, 5e-8 * std::fabs(rw) + 1e-300)
+            << "w, nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " at " << pt.x << ", " << pt.z;
+        ASSERT_NEAR(s1, rs, 5e-8 * std::fabs(rs) + 1e-300)
+            << "Szz, nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " at " << pt.x << ", " << pt.z;
+      }
+  }
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ TEST_P(ScaleNumber, ArrowSpansKUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaleNumber,
-                         ::testing::Values(ScaleCase{1, 50, 1000, 100}, ScaleCase{50, 1, 20, 2},
-                                           ScaleCase{0.01, 5001, 100010, 10001}, ScaleCase{3, 16, 333, 33}));
+                         ::testing::Values(ScaleCase{1, 50, 1000, 1000}, ScaleCase{50, 1, 20, 20},
+                                           ScaleCase{0.01, 5001, 100010, 100010}, ScaleCase{3, 16, 333, 333}));
 
 TEST(Profiles, RangesAndPoints) {
   EXPECT_EQ(dromvel::Profiles(FieldKind::Displacement, FigureCanvas::Screen).first, 0);
@@ -127,6 +127,91 @@ TEST(ProfileCurve, PointsOfTheScreenFigure) {
     EXPECT_EQ(pts[1].y, int(base + 0.25 + sign * sw * value(-0.1)));
     EXPECT_EQ(pts[n + 1], (dromvel::PixelPoint{int(g.c + g.sx * 1e-6), int(base + 0.25 + sign * sw * value(1e-6))}));
     EXPECT_EQ(pts.back().x, g.right);
+  }
+}
+
+// A profile as drawn, point by point from the figure's own rules: the start
+// (left, trunc(base +- sw v(-0.1))) without the quarter pixel, then
+// (trunc(c + sx x_j), trunc(base + d +- sw v(x_j))), x_j = j 0.1/N (1e-6 for
+// j = 0), d = 0.25 on screen and bitmap; base = top + i ch, on paper
+// top + sx z; sw = W/2 / K.
+std::vector<dromvel::PixelPoint> Drawn(const dromvel::MovingLoad& load, FieldKind kind, FigureCanvas canvas,
+                                       const dromvel::FigureGeometry& g, double factor, int i) {
+  const bool w = kind == FieldKind::Displacement;
+  const bool paper = canvas == FigureCanvas::Printer;
+  const int n = (w ? 250 : 500) * (paper ? 2 : 1);
+  const double z = i * 0.1 / 20;
+  const double base = paper ? g.top + g.sx * z : g.top + i * g.ch;
+  const double sw = g.W * 0.5 / int(w ? 50.01 / factor : 1000.1 / factor);
+  const double sign = w ? 1 : -1, d = paper ? 0 : 0.25;
+  auto value = [&](double x) { return w ? load.W(x, z) : load.Szz(x, z); };
+  std::vector<dromvel::PixelPoint> pts = {{g.left, int(base + sign * sw * value(-0.1))}};
+  for (int j = -n; j <= n; ++j) {
+    const double x = j == 0 ? 1e-6 : j * 0.1 / n;
+    pts.push_back({int(g.c + g.sx * x), int(base + d + sign * sw * value(x))});
+  }
+  return pts;
+}
+
+// The first point of a profile and the one after it, on each canvas, for
+// both quantities and profiles at the surface, inside and at the bottom.
+TEST(ProfileCurve, FirstPointsOnEachCanvas) {
+  const dromvel::MovingLoad load(0.25, 0.05, 0.5);
+  const struct {
+    FigureCanvas canvas;
+    dromvel::FigureGeometry g;
+  } canvases[] = {{FigureCanvas::Screen, dromvel::ScreenFigureGeometry(1000, 800, 50, 50, 159)},
+                  {FigureCanvas::Screen, dromvel::ScreenFigureGeometry(640, 520, 50, 50, 159)},
+                  {FigureCanvas::Bitmap, dromvel::BitmapFigureGeometry()},
+                  {FigureCanvas::Printer, dromvel::PrintFigureGeometry(4961, 1000)}};
+  for (const auto& c : canvases)
+    for (FieldKind kind : {FieldKind::Displacement, FieldKind::Stress})
+      for (double factor : {1.0, 3.0})
+        for (int i : {0, 1, 7, 20}) {
+          if (kind == FieldKind::Stress && i == 0) continue;
+          const auto pts = dromvel::ProfileCurve(load, kind, c.canvas, c.g, factor, i);
+          const auto want = Drawn(load, kind, c.canvas, c.g, factor, i);
+          ASSERT_EQ(pts.size(), want.size());
+          EXPECT_EQ(pts[0], want[0]) << int(c.canvas) << " profile " << i << " factor " << factor;
+          EXPECT_EQ(pts[1], want[1]) << int(c.canvas) << " profile " << i << " factor " << factor;
+          EXPECT_EQ(pts[0].x, c.g.left);
+        }
+}
+
+// The abscissae of a profile are formed once per figure and kept; a figure
+// drawn after another (the bitmap after a screen figure of its own x scale
+// but another centre, of its own centre but another scale, after the other
+// quantity, after the printer's of as many points) has its own.
+TEST(ProfileCurve, EachFigureHasItsOwnAbscissae) {
+  const dromvel::MovingLoad load(0.0, 0.01, 2.0);
+  const dromvel::FigureGeometry bitmap = dromvel::BitmapFigureGeometry();
+  const dromvel::FigureGeometry sameScale = dromvel::ScreenFigureGeometry(900, 800, 50, 50, 159);
+  const dromvel::FigureGeometry sameCentre = dromvel::ScreenFigureGeometry(1000, 800, 50, 50, 159);
+  ASSERT_EQ(sameScale.sx, bitmap.sx);
+  ASSERT_NE(sameScale.c, bitmap.c);
+  ASSERT_EQ(sameCentre.c, bitmap.c);
+  ASSERT_NE(sameCentre.sx, bitmap.sx);
+  const dromvel::FigureGeometry paper = dromvel::PrintFigureGeometry(4961, 1000);
+  const struct {
+    FieldKind before;
+    FigureCanvas beforeCanvas;
+    dromvel::FigureGeometry g;
+    FieldKind kind;
+  } cases[] = {
+      {FieldKind::Displacement, FigureCanvas::Screen, sameScale, FieldKind::Displacement},
+      {FieldKind::Stress, FigureCanvas::Screen, sameScale, FieldKind::Stress},
+      {FieldKind::Displacement, FigureCanvas::Screen, sameCentre, FieldKind::Displacement},
+      {FieldKind::Stress, FigureCanvas::Screen, sameCentre, FieldKind::Stress},
+      {FieldKind::Stress, FigureCanvas::Bitmap, bitmap, FieldKind::Displacement},
+      {FieldKind::Displacement, FigureCanvas::Printer, paper, FieldKind::Stress},
+  };
+  for (const auto& c : cases) {
+    dromvel::ProfileCurve(load, c.before, c.beforeCanvas, c.g, 1.0, 5);
+    for (int i : {5, 12}) {
+      EXPECT_EQ(dromvel::ProfileCurve(load, c.kind, FigureCanvas::Bitmap, bitmap, 1.0, i),
+                Drawn(load, c.kind, FigureCanvas::Bitmap, bitmap, 1.0, i))
+          << "after canvas " << int(c.beforeCanvas) << " c " << c.g.c << " sx " << c.g.sx << ", profile " << i;
+    }
   }
 }
 
