@@ -579,20 +579,37 @@ TEST(StressRunObject, WindowsRunningAtOnceDoNotDisturbEachOther) {
 }
 
 TEST(StressRunObject, FinalApproximationIsWrittenByTheLastStep) {
-  // tmax = 1, dtau = 0.1: 11 steps, the last from 1.0 to 1.1.
+  // tmax = 1, dtau = 0.1: ten steps, the last from 0.9 to tmax itself.
   const Params p = Make(0.25, 1, 5, 1.0);
-  Driver d(Component::Szz, p, 10, 0.1);
-  int steps = 0;
-  while (d.tau < p.tmax + d.dtau / 2) {
-    d.Steps(1);
-    ++steps;
-    if (steps < 11) {
-      for (double v : d.run.finalApprox()) EXPECT_EQ(v, 0.0);
-    }
+  StressRun run(Component::Szz, 10);
+  run.Reset(p);
+  double tau = 0.0;
+  for (int step = 1; step < 10; ++step) {
+    run.StepTo(tau, tau + 0.1);
+    tau += 0.1;
+    for (double v : run.finalApprox()) EXPECT_EQ(v, 0.0);
   }
-  EXPECT_EQ(steps, 11);
-  EXPECT_EQ(d.run.finalApprox(), d.run.approxValues());
-  EXPECT_EQ(d.run.approxValues()[3], SzzApproximation(1.5, 1, d.tau, {0.25, p.cRcs, p.poleFactor}));
+  run.StepTo(tau, p.tmax);
+  EXPECT_EQ(run.finalApprox(), run.approxValues());
+  EXPECT_EQ(run.approxValues()[3], SzzApproximation(1.5, 1, 1.0, {0.25, p.cRcs, p.poleFactor}));
+}
+
+// Step(tau, dtau) is the step from tau to tau + dtau, to the last bit.
+TEST(StressRunObject, StepIsTheStepToItsEnd) {
+  const Params p = Make(0.25, 0.3, 5, 2.0);
+  for (Component c : kAll) {
+    StressRun a(c, 20), b(c, 20);
+    a.Reset(p);
+    b.Reset(p);
+    double tau = 0.0;
+    for (int k = 0; k < 25; ++k) {
+      a.Step(tau, 0.07);
+      b.StepTo(tau, tau + 0.07);
+      tau += 0.07;
+    }
+    EXPECT_EQ(a.exactValues(), b.exactValues()) << static_cast<int>(c);
+    EXPECT_EQ(a.approxValues(), b.approxValues()) << static_cast<int>(c);
+  }
 }
 
 TEST(StressRunObject, StepDoesNotAllocate) {
