@@ -180,6 +180,34 @@ TEST(StressRunS, NearTheSurfaceAsAccurateAsAtDepthOne) {
   }
 }
 
+TEST(StressRunS, ShallowLinesFollowTheQuadratureClosely) {
+  // z/a from 0.001 to 0.05 with the window's step 0.01, from ten to a fifth
+  // of the depth: the steps take the panels that follow the P front, the S
+  // branch point and the Rayleigh pole of each edge. A slip in one of those
+  // instants leaves an error in the time integral that stays for the rest
+  // of the run: a branch point 5 % late gives 3e-6 to 4e-6 at z/a 0.001 and
+  // 0.002, a front 1 % early 2e-5, a pole 0.5 % late 1e-4 and more. The run
+  // agrees with the quadrature to the tolerances below (some twice its
+  // error) at t = 1 and 2 over 0 <= x/a <= 3; on the edge x/a = 1 itself the
+  // quadrature takes the mean of the two sides, the run one side: left out.
+  const struct {
+    double za, tol;
+  } depths[] = {{0.001, 2e-6}, {0.002, 2e-6}, {0.005, 2e-6}, {0.01, 4e-6}, {0.02, 1e-5}, {0.05, 6e-5}};
+  for (double nu : {0.0, 0.25, 0.45})
+    for (const auto& k : depths) {
+      Driver d(Component::S, Make(nu, k.za, 3), 30, 0.01);  // x/a = 0, 0.1, .., 3
+      for (int steps : {100, 100}) {
+        d.Steps(steps);
+        for (int i = 0; i <= 30; ++i) {
+          if (i == 10) continue;
+          const double x = d.run.xValues()[i];
+          EXPECT_NEAR(d.at(i), Quadrature(Component::S, x, k.za, d.tau, nu), k.tol)
+              << "nu " << nu << " za " << k.za << " t " << d.tau << " x " << x;
+        }
+      }
+    }
+}
+
 TEST(StressRunS, StepsShortAgainstTheDepthKeepOnePanel) {
   // Where the step is at most a tenth of the depth, the step is the one
   // Simpson panel over it: the kernel's value is that panel, bit for bit.
