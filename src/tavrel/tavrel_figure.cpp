@@ -35,8 +35,7 @@ void Require(const StripOutputData& d, bool xValues) {
 
 }  // namespace
 
-std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutputData& d, double time,
-                                       double dtau) {
+std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutputData& d, double time) {
   Require(d, false);
   const tavrel::WindowTraits& t = tavrel::TraitsOf(d.component);
   const suite::PlotArea area(W, H, 500, 400);
@@ -96,7 +95,7 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutp
   c.Pen.Color = clr::Black;
   c.Brush.Color = clr::White;
 
-  if (!(d.showApprox && time > d.tmax - dtau / 2)) return std::nullopt;
+  if (!(d.showApprox && time >= d.tmax)) return std::nullopt;
   double e = 0;
   for (int i = 0; i <= N; ++i) e = std::max(e, std::fabs(d.exactValues[i] - d.approxValues[i]));
   return e;

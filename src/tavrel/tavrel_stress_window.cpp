@@ -173,8 +173,7 @@ tavrel::StripOutputData TFormTavrelStress::OutputData() const {
 }
 
 std::optional<double> TFormTavrelStress::DrawFigure() {
-  return tavrel_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), OutputData(), curveTime_,
-                                      dtau);
+  return tavrel_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), OutputData(), curveTime_);
 }
 
 // The outputs write what the window shows; none of them computes.

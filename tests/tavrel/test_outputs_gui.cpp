@@ -289,7 +289,7 @@ TEST_F(Outputs, ScreenTickLabels) {
   TCanvas c(&img);
   std::vector<std::string> log;
   c.SetLog(&log);
-  EXPECT_FALSE(tavrel_gui::DrawScreenFigure(c, 737, 368, d, 0.0, 0.01).has_value());
+  EXPECT_FALSE(tavrel_gui::DrawScreenFigure(c, 737, 368, d, 0.0).has_value());
   const auto ops = guitest::ParseLog(log);
   for (const char* t : {"1.0", "0", "-1.0", "-7", "7", "x/a", "s", "xx", "/q"})
     EXPECT_NE(guitest::Text(ops, t), nullptr) << t;

@@ -255,10 +255,14 @@ TEST_P(RunLengths, StepsThenTheButtons) {
   auto* w = FormTavrelSxx;
   Type(w, w->EditTMAX, k.tmax);
   Type(w, w->EditDTAU, k.dtau);
+  w->CheckBoxApprox->SetChecked(true);
+  w->CheckBoxApproxClick();
   for (size_t step = 0; step < k.shown.size(); ++step) {
     w->Timer->Tick();
     EXPECT_EQ(w->EditTAU->Text(), k.shown[step]) << step;
     EXPECT_FALSE(w->SpeedButtonSave->Visible()) << step;
+    // The maximum error belongs to the last curve, the one at tmax.
+    EXPECT_EQ(w->EditError->Visible(), step + 1 == k.shown.size()) << step;
   }
   EXPECT_EQ(w->CurveTime(), w->RunParams().tmax);
   EXPECT_EQ(w->tau, w->RunParams().tmax);
