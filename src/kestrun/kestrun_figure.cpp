@@ -123,7 +123,8 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int w, int h, const LineOutpu
     const double e = std::fabs(d.exactValues[j] - d.approxValues[j]);
     if (e > m) m = e;
   }
-  return m;
+  // In the unit of the figure and the table.
+  return kestrun::TraitsOf(d.component).tableFactor * m;
 }
 
 void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
@@ -181,7 +182,7 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const LineOutputData& d) {
   auto piece = [&](const TFont& f, const std::string& t, double dy, double advance) {
     page.TitlePiece(f, t, dy, advance);
   };
-  const double shownTime = s.titleAtTmax ? d.tmax : d.tau - d.dtau;
+  const double shownTime = d.tau - d.dtau;  // the frame's time
   const std::string words = kestrun::TraitsOf(d.component).stressWords;
   piece(base, "Line Load on Elastic Half Plane - " + words + " Stress, ", 0, 1.0);
   piece(greek, " n ", 0, 1.0);

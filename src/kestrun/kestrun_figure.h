@@ -15,7 +15,8 @@ namespace kestrun_gui {
 // The screen figure on a canvas of w x h pixels: box of 500 x 250 units,
 // dotted grid, title, ticks, the two halves of the curve and, with the
 // approximation, the legend. Values are held within -1.25 .. 1.25. Returns
-// the largest difference between exact and approximate values when the
+// the largest difference between exact and approximate values, in the unit
+// of the figure and the table (tau pi z/F in the deviatoric window), when the
 // approximation is shown and the frame lies within dtau/2 of tmax or later.
 // Both figures throw std::invalid_argument when an array they read holds
 // fewer than npoints + 1 values.

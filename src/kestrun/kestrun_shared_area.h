@@ -3,6 +3,7 @@
 // takes a copy of the parameters when it starts and keeps it to its end.
 #pragma once
 
+#include "approx_choice.h"
 #include "frame_run.h"
 
 namespace kestrun {
@@ -12,6 +13,7 @@ struct SharedArea {
   Params params;
   bool colorTeX = false;
   bool showApprox = false;
+  stress_windows::ApproxChoice approxChoice;
 };
 
 SharedArea& Shared();

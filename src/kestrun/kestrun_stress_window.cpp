@@ -89,6 +89,8 @@ bool TFormKestrunStress::SharedShowApprox() const { return kestrun::Shared().sho
 
 void TFormKestrunStress::SetShowApprox(bool on) { kestrun::Shared().showApprox = on; }
 
+stress_windows::ApproxChoice& TFormKestrunStress::SharedApproxChoice() { return kestrun::Shared().approxChoice; }
+
 kestrun::Params TFormKestrunStress::SharedParams() {
   RefreshSharedRayleigh();
   return kestrun::Shared().params;
@@ -118,7 +120,7 @@ void TFormKestrunStress::AfterClose() {
 // The frame shown is computed again (the same frame, not the one the timer
 // will show next) or just drawn again with or without the approximation.
 void TFormKestrunStress::CheckBoxApproxClick() {
-  kestrun::Shared().showApprox = CheckBoxApprox->Checked();
+  ChooseApprox();
   if (traits_->recomputeOnApprox) ComputeFrame(hasFrame_ ? frameTau_ : tau);
   SpeedButtonDrawClick();
 }
@@ -130,7 +132,7 @@ kestrun::LineOutputData TFormKestrunStress::FrameData() const {
   d.xmax = RunParams().xmax;
   d.tmax = RunParams().tmax;
   d.colorTeX = kestrun::Shared().colorTeX;
-  d.showApprox = kestrun::Shared().showApprox;
+  d.showApprox = CheckBoxApprox->Checked();
   d.npoints = run.npoints();
   d.tau = tau;
   d.dtau = dtau;

@@ -33,6 +33,7 @@ class TFormKestrunStress : public stress_windows::TStressWindow<kestrun::Params>
   std::string HelpText() const override;
   bool SharedShowApprox() const override;
   void SetShowApprox(bool on) override;
+  stress_windows::ApproxChoice& SharedApproxChoice() override;
   void ButtonCalcClick() override;
   std::optional<double> DrawFigure() override;
   void CheckBoxApproxClick() override;

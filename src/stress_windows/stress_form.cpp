@@ -51,11 +51,13 @@ void TStressForm::BuildCommon(const std::string& tauLabel, int tauLabelLeft, int
   LabelTAU = std::make_unique<TLabel>(this, this, tauLabelLeft, 35, tauLabel, kFormFont);
   EditTAU = std::make_unique<TEdit>(this, this, 248, 32);
   EditTAU->SetEnabled(false);
+  EditTAU->SetReadOnly(true);
   CheckBoxApprox = std::make_unique<TCheckBox>(this, this, approxLeft, approxTop, 150, 17,
                                                "Show Approximate Solution", kFormFont);
   LabelError = std::make_unique<TLabel>(this, this, 166, 87, "Maximum error =", kFormFont);
   EditError = std::make_unique<TEdit>(this, this, 248, 84);
   EditError->SetEnabled(false);
+  EditError->SetReadOnly(true);
   LabelError->Hide();
   EditError->Hide();
   Image = std::make_unique<TImage>(this, this);
@@ -90,15 +92,42 @@ void TStressForm::ShowFields() {
   EditTAU->SetText(soil::CFormat("%12.3f", tau));
 }
 
-void TStressForm::ShowSharedApprox() {
-  if (CheckBoxApprox->Checked() != SharedShowApprox()) CheckBoxApprox->SetChecked(SharedShowApprox());
+bool TStressForm::FollowApproxChoice() {
+  const ApproxChoice& choice = SharedApproxChoice();
+  if (choice.serial == seenApproxChoice_) return false;
+  seenApproxChoice_ = choice.serial;
+  if (CheckBoxApprox->Checked() == choice.on) return false;
+  CheckBoxApprox->SetChecked(choice.on);
+  return true;
+}
+
+void TStressForm::ChooseApprox() {
+  SetShowApprox(CheckBoxApprox->Checked());
+  ApproxChoice& choice = SharedApproxChoice();
+  ++choice.serial;
+  choice.on = CheckBoxApprox->Checked();
+  seenApproxChoice_ = choice.serial;
 }
 
 void TStressForm::FormActivate() {
+  bool boxChanged = false;
+  if (open_) {
+    boxChanged = FollowApproxChoice();
+  } else {
+    open_ = true;
+    seenApproxChoice_ = SharedApproxChoice().serial;
+    if (CheckBoxApprox->Checked() != SharedShowApprox()) CheckBoxApprox->SetChecked(SharedShowApprox());
+  }
+  SetShowApprox(CheckBoxApprox->Checked());
+  if (RunIsCurrent()) {
+    // Nothing the run uses has changed: it goes on, or its figure stays.
+    Timer->SetEnabled(true);
+    fields->ShowAll();
+    if (boxChanged && Image->Visible()) SpeedButtonDrawClick();
+    return;
+  }
   tau = 0.0;
   Timer->SetEnabled(true);
-  ShowSharedApprox();
-  SetShowApprox(CheckBoxApprox->Checked());
   ResetRun();
   ShowFields();
   SpeedButtonSave->Hide();
@@ -109,11 +138,16 @@ void TStressForm::FormActivate() {
   LabelError->Hide();
 }
 
+bool TStressForm::StepPending() const { return tau < TMax() + dtau / 2; }
+double TStressForm::NextCurveTime() const { return tau; }
+double TStressForm::TimeAfterStep() const { return tau + dtau; }
+
 void TStressForm::TimerTick() {
-  if (tau < TMax() + dtau / 2) {
-    EditTAU->SetText(soil::CFormat("%12.3f", tau));
+  if (StepPending()) {
+    EditTAU->SetText(soil::CFormat("%12.3f", NextCurveTime()));
+    const double next = TimeAfterStep();
     ButtonCalcClick();
-    tau = tau + dtau;
+    tau = next;
   } else {
     SpeedButtonSave->Show();
     SpeedButtonTeX->Show();
@@ -123,7 +157,7 @@ void TStressForm::TimerTick() {
 }
 
 void TStressForm::SpeedButtonDrawClick() {
-  ShowSharedApprox();
+  FollowApproxChoice();
   EditError->Hide();
   LabelError->Hide();
   if (const auto error = DrawFigure()) {
@@ -138,6 +172,8 @@ void TStressForm::SpeedButtonDrawClick() {
 void TStressForm::FormClose() {
   Timer->SetEnabled(false);
   hide();
+  open_ = false;
+  ForgetRun();
   AfterClose();
 }
 

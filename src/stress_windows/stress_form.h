@@ -1,11 +1,14 @@
 // The pattern of the stress windows of the strip-load and line-load
 // programs: a lime bar with its speed buttons, the parameter fields, the
 // time, the approximation check box, the maximum error and the figure,
-// animated on a 10 ms timer. A window restarts its run at time zero on every
-// activation; each tick computes and draws one step or frame until the time
-// passes the maximum time, then the output buttons appear. A program's
-// windows derive from this class and supply their fields, their calculation,
-// their figure and their outputs.
+// animated on a 10 ms timer. A window starts its run at time zero when it is
+// opened, and again on an activation that finds a value of the run changed
+// (a field of its own, a shared parameter changed in another window or by
+// closing one); any other activation leaves the run going on, or the
+// finished figure and its buttons as they are. Each tick computes and draws
+// one step or frame until the run has reached its maximum time, then the
+// output buttons appear. A program's windows derive from this class and
+// supply their fields, their calculation, their figure and their outputs.
 #pragma once
 
 #include <memory>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "approx_choice.h"
 #include "forms.h"
 #include "param_field.h"
 
@@ -36,9 +40,30 @@ class TStressForm : public classlib::TForm {
   virtual double TMax() const = 0;
   // Activation: the run starts afresh (TStressWindow).
   virtual void ResetRun() = 0;
-  // The approximation flag that all windows of a program share.
+  // Whether the run was started since the window was opened, with the values
+  // it would start from now (TStressWindow).
+  virtual bool RunIsCurrent() = 0;
+  // Closing: the next opening starts a new run.
+  virtual void ForgetRun() = 0;
+  // The timer: whether a step or frame is still to come, the time of the
+  // curve it computes (shown in EditTAU as it is computed), and tau after it.
+  // By default a frame at each tau = 0, dtau, 2 dtau, ... up to within
+  // dtau/2 of the maximum time.
+  virtual bool StepPending() const;
+  virtual double NextCurveTime() const;
+  virtual double TimeAfterStep() const;
+  // The approximation flag that all windows of a program share, and the
+  // latest choice a user made with the check box of any of its windows. A
+  // window being opened shows the shared flag; an open window's box follows
+  // the choices made in the other windows (at its next redraw or
+  // activation), and a reset of the shared flag that nobody chose (closing
+  // a line-load window) leaves it as it is. An activation takes the flag
+  // from the window's own box.
   virtual bool SharedShowApprox() const = 0;
   virtual void SetShowApprox(bool on) = 0;
+  virtual ApproxChoice& SharedApproxChoice() = 0;
+  // A click of the window's own box: the flag and the latest choice.
+  void ChooseApprox();
   // One step or frame at the current tau, then the figure.
   virtual void ButtonCalcClick() = 0;
   // The figure on the window's image, with the maximum error when the
@@ -89,17 +114,23 @@ class TStressForm : public classlib::TForm {
   // Sets the starting folder and default name of the three save dialogs.
   void SetupDialogs(const std::string& defaultName);
   void ShowFields();
-  // The check box shows the shared approximation flag (another window may
-  // have changed it); called on activation and by every redraw.
-  void ShowSharedApprox();
+  // The check box takes the latest choice made in another window, when
+  // there is one it has not seen; called on activation and by every redraw.
+  // Returns whether the box changed.
+  bool FollowApproxChoice();
+
+ private:
+  int seenApproxChoice_ = 0;
+  bool open_ = false;  // activated since it was last closed
 };
 
-// A stress window whose run keeps the parameters it was started with. On
-// every activation the run starts from a copy of the program's shared
-// parameters, with the Rayleigh constants of its nu; the maximum time, the
-// figure and the outputs read that copy until the next activation, whatever
-// another window commits to the shared parameters meanwhile. Params holds at
-// least tmax.
+// A stress window whose run keeps the parameters it was started with. A run
+// starts from a copy of the program's shared parameters, with the Rayleigh
+// constants of its nu, and the window's time step; the maximum time, the
+// figure and the outputs read that copy until the next start, whatever
+// another window commits to the shared parameters meanwhile. An activation
+// starts a new run when the shared parameters or the time step differ from
+// the run's copy. Params holds at least tmax and compares with ==.
 template <class Params>
 class TStressWindow : public TStressForm {
  public:
@@ -110,8 +141,12 @@ class TStressWindow : public TStressForm {
   double TMax() const final { return runParams_.tmax; }
   void ResetRun() final {
     runParams_ = SharedParams();
+    runDtau_ = dtau;
+    started_ = true;
     StartRun(runParams_);
   }
+  bool RunIsCurrent() final { return started_ && dtau == runDtau_ && SharedParams() == runParams_; }
+  void ForgetRun() final { started_ = false; }
 
  protected:
   // The shared parameters as a run starts from them (the Rayleigh constants
@@ -122,6 +157,8 @@ class TStressWindow : public TStressForm {
 
  private:
   Params runParams_;
+  double runDtau_ = 0.0;
+  bool started_ = false;
 };
 
 }  // namespace stress_windows

@@ -35,8 +35,7 @@ void Require(const StripOutputData& d, bool xValues) {
 
 }  // namespace
 
-std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutputData& d, double tau,
-                                       double dtau) {
+std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutputData& d, double time) {
   Require(d, false);
   const tavrel::WindowTraits& t = tavrel::TraitsOf(d.component);
   const suite::PlotArea area(W, H, 500, 400);
@@ -96,7 +95,7 @@ std::optional<double> DrawScreenFigure(TCanvas& c, int W, int H, const StripOutp
   c.Pen.Color = clr::Black;
   c.Brush.Color = clr::White;
 
-  if (!(d.showApprox && tau > d.tmax - dtau / 2)) return std::nullopt;
+  if (!(d.showApprox && time >= d.tmax)) return std::nullopt;
   double e = 0;
   for (int i = 0; i <= N; ++i) e = std::max(e, std::fabs(d.exactValues[i] - d.approxValues[i]));
   return e;
@@ -158,7 +157,7 @@ void DrawPrintedFigure(TCanvas& c, int pageWidth, const StripOutputData& d) {
   page.TitlePiece(italic, " c", -0.125 * ch, 1.1);
   page.TitlePiece(sub, "s", 0.125 * ch, 1.1);
   page.TitlePiece(italic, "t/a ", -0.125 * ch);
-  page.TitlePiece(base, soil::CFormat("= %g.", d.tmax), 0);
+  page.TitlePiece(base, soil::CFormat("= %g.", d.time), 0);
   c.Font = base;
 }
 

@@ -3,6 +3,8 @@
 // takes a copy of the parameters when it starts and keeps it to its end.
 #pragma once
 
+#include "approx_choice.h"
+
 namespace tavrel {
 
 struct SharedArea {
@@ -12,6 +14,7 @@ struct SharedArea {
   double tmax = 40.0;  // last time cs*t/a of a run
   bool colorTeX = false;
   bool showApprox = false;
+  stress_windows::ApproxChoice approxChoice;
 };
 
 SharedArea& Shared();

@@ -78,6 +78,25 @@ bool TFormTavrelStress::SharedShowApprox() const { return tavrel::Shared().showA
 
 void TFormTavrelStress::SetShowApprox(bool on) { tavrel::Shared().showApprox = on; }
 
+stress_windows::ApproxChoice& TFormTavrelStress::SharedApproxChoice() { return tavrel::Shared().approxChoice; }
+
+namespace {
+// A rest of the run shorter than this part of a step is taken into the step
+// before it (the rounding of tau by repeated addition).
+constexpr double kLastStepSlack = 1e-6;
+}  // namespace
+
+double TFormTavrelStress::StepEnd() const {
+  const double tmax = TMax(), c = tau + dtau;
+  return c >= tmax - kLastStepSlack * dtau ? tmax : c;
+}
+
+bool TFormTavrelStress::StepPending() const { return tau < TMax() - kLastStepSlack * dtau; }
+
+double TFormTavrelStress::NextCurveTime() const { return StepEnd(); }
+
+double TFormTavrelStress::TimeAfterStep() const { return StepEnd(); }
+
 tavrel::Params TFormTavrelStress::SharedParams() {
   const auto& s = tavrel::Shared();
   tavrel::Params p;
@@ -89,10 +108,15 @@ tavrel::Params TFormTavrelStress::SharedParams() {
   return p;
 }
 
-void TFormTavrelStress::StartRun(const tavrel::Params& p) { run.Reset(p); }
+void TFormTavrelStress::StartRun(const tavrel::Params& p) {
+  run.Reset(p);
+  curveTime_ = 0.0;
+}
 
 void TFormTavrelStress::ButtonCalcClick() {
-  run.Step(tau, dtau);
+  const double end = StepEnd();
+  run.StepTo(tau, end);
+  curveTime_ = end;
   SpeedButtonDrawClick();
 }
 
@@ -102,7 +126,7 @@ void TFormTavrelStress::AfterClose() {
 }
 
 void TFormTavrelStress::CheckBoxApproxClick() {
-  tavrel::Shared().showApprox = CheckBoxApprox->Checked();
+  ChooseApprox();
   SpeedButtonDrawClick();
 }
 
@@ -137,8 +161,9 @@ tavrel::StripOutputData TFormTavrelStress::OutputData() const {
   d.za = RunParams().za;
   d.xmax = RunParams().xmax;
   d.tmax = RunParams().tmax;
+  d.time = curveTime_;
   d.colorTeX = s.colorTeX;
-  d.showApprox = s.showApprox;
+  d.showApprox = CheckBoxApprox->Checked();
   d.npoints = run.npoints();
   d.xValues = run.xValues();
   d.exactValues = run.exactValues();
@@ -148,7 +173,7 @@ tavrel::StripOutputData TFormTavrelStress::OutputData() const {
 }
 
 std::optional<double> TFormTavrelStress::DrawFigure() {
-  return tavrel_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), OutputData(), tau, dtau);
+  return tavrel_gui::DrawScreenFigure(Image->Canvas(), Image->Width(), Image->Height(), OutputData(), curveTime_);
 }
 
 // The outputs write what the window shows; none of them computes.

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -78,6 +80,57 @@ TEST_F(Outputs, PictureAndTableThroughTheDialogs) {
   EXPECT_EQ(t.find('\r'), std::string::npos);
   EXPECT_EQ(guitest::Script().saveRequests.back().filter, "Text file (*.txt)|*.txt");
   EXPECT_TRUE(guitest::Script().errors.empty());
+}
+
+// Every output of every window names the time of the frame it shows: with
+// tmax 40 and dtau 0.3 the last frame is at 39.9 (133 steps; 40.2 would lie
+// beyond tmax + dtau/2).
+TEST_F(Outputs, EveryOutputNamesTheTimeOfItsFrame) {
+  for (int option = 0; option < 5; ++option) {
+    auto* w = Open(option);
+    Type(w, w->EditDTAU, "0.3");
+    RunToEnd(w);
+    EXPECT_DOUBLE_EQ(w->FrameTau(), 133 * 0.3) << option;
+    EXPECT_EQ(w->EditTAU->Text(), "      39.900") << option;
+    guitest::Script().saveAnswers.push_back(dir + "/f.tex");
+    guitest::Script().saveAnswers.push_back(dir + "/f.txt");
+    w->SpeedButtonTeX->Click();
+    w->SpeedButtonTable->Click();
+    EXPECT_NE(ReadFile(dir + "/f.tex").find(",~c_{s}t/z=39.9$.}\n"), std::string::npos) << option;
+    EXPECT_NE(ReadFile(dir + "/f.txt").find("time        : cs*t/z =       39.900\n\n"), std::string::npos) << option;
+    const auto log = PrintLog(w, dir + "/f.pdf");
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("|= 39.9.|"), std::string::npos) << option << " " << log.back();
+    w->Close();
+  }
+}
+
+// The maximum error is given in the unit of the figure and the table: in the
+// deviatoric window (stored as tau pi z/(2F), shown and tabulated as
+// tau pi z/F) it is the largest difference of the table's two columns.
+TEST_F(Outputs, MaximumErrorInTheUnitOfTheTable) {
+  for (int option : {4, 0}) {
+    auto* w = Finished(option, true);
+    ASSERT_TRUE(w->EditError->Visible());
+    guitest::Script().saveAnswers.push_back(dir + "/e.txt");
+    w->SpeedButtonTable->Click();
+    std::istringstream rows(ReadFile(dir + "/e.txt"));
+    std::string line;
+    for (int i = 0; i < 7; ++i) std::getline(rows, line);
+    double largest = 0;
+    int n = 0;
+    while (std::getline(rows, line)) {
+      double x = 0, e = 0, a = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%lf %lf %lf", &x, &e, &a), 3) << line;
+      largest = std::max(largest, std::fabs(e - a));
+      ++n;
+    }
+    ASSERT_EQ(n, 1001);
+    EXPECT_GT(largest, 0.01) << option;
+    // The table rounds each column to 1e-6.
+    EXPECT_NEAR(std::atof(w->EditError->Text().c_str()), largest, 2e-6) << option;
+    w->Close();
+  }
 }
 
 // The printed page's frame, grid and curves are those of the stress-window
@@ -187,7 +240,8 @@ TEST_F(Outputs, PageTicksAndTitleTimes) {
   Type(s, s->EditTMAX, "0.5");
   Type(s, s->EditDTAU, "0.3");
   RunToEnd(s);
-  EXPECT_NE(PrintLog(s, dir + "/s.pdf").back().find("|= 0.5.|"), std::string::npos);  // tmax
+  // The isotropic page too names its last frame (0.6), not tmax.
+  EXPECT_NE(PrintLog(s, dir + "/s.pdf").back().find("|= 0.6.|"), std::string::npos);
 }
 
 // Every window rendered as the user sees it (into SOIL_SNAPSHOT_DIR when it

@@ -355,6 +355,42 @@ TEST_F(StressWindows, ApproximationBoxRedrawsOrRecomputesTheFrameShown) {
   }
 }
 
+// Closing a window resets the shared flag, but the other open windows keep
+// their own boxes: each takes the flag from its own box at its next
+// activation, and a running one goes on drawing the approximation.
+TEST_F(StressWindows, ClosingOneWindowLeavesTheOthersApproximationBoxes) {
+  auto* finished = Finished(0, true);
+  auto* running = Open(1);
+  ASSERT_TRUE(running->CheckBoxApprox->Checked());  // opened with the flag set
+  Type(running, running->EditTMAX, "40");          // the default, as closing sets it
+  for (int i = 0; i < 3; ++i) running->Timer->Tick();
+  auto* closing = Open(3);
+  ASSERT_TRUE(closing->CheckBoxApprox->Checked());
+  closing->Close();
+  EXPECT_FALSE(kestrun::Shared().showApprox);  // the reset of closing a window
+  running->Timer->Tick();
+  EXPECT_TRUE(running->CheckBoxApprox->Checked());
+  EXPECT_EQ(Lines(Redraw(running), kGreen).size(), 1000u);
+  for (auto* w : {finished, running}) {
+    w->Show();
+    EXPECT_TRUE(w->CheckBoxApprox->Checked()) << w->Name();
+    EXPECT_TRUE(kestrun::Shared().showApprox) << w->Name();
+  }
+  // Closing reset the shared tmax from the finished run's 1 to 40: that run
+  // started afresh, the running one (with the defaults) went on.
+  EXPECT_EQ(finished->tau, 0.0);
+  EXPECT_EQ(finished->TMax(), 40.0);
+  EXPECT_GT(running->tau, 0.3);
+  // A choice made in one window is followed by the others.
+  QTest::mouseClick(running->CheckBoxApprox->Widget(), Qt::LeftButton, {},
+                    QPoint(running->CheckBoxApprox->Width() - 6, 8));
+  ASSERT_FALSE(running->CheckBoxApprox->Checked());
+  finished->Show();
+  EXPECT_FALSE(finished->CheckBoxApprox->Checked());
+  EXPECT_FALSE(kestrun::Shared().showApprox);
+  EXPECT_TRUE(Lines(Redraw(finished), kGreen).empty());
+}
+
 TEST_F(StressWindows, FigureFrameGridTextsAndLegendPositions) {
   auto* w = Finished(0, true);
   const auto ops = Redraw(w);

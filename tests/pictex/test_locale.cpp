@@ -29,6 +29,7 @@ Outputs WriteAll() {
   s.nu = 0.25;
   s.za = 1.5;
   s.tmax = 40.5;
+  s.time = 40.5;
   s.showApprox = true;
   s.xValues = x;
   s.exactValues = v;

@@ -121,10 +121,14 @@ TEST_P(StressPattern, ChoosingTheItemOfAMinimisedWindowBringsItBack) {
 
 TEST_P(StressPattern, CancelledDialogs) {
   auto* w = Finished(3);
+  const double finished = w->tau;
   w->SpeedButtonTable->Click();
   ASSERT_EQ(guitest::Script().messages.size(), 1u);
   EXPECT_EQ(guitest::Script().messages[0], "Datafile not saved");
-  EXPECT_EQ(w->tau, 0.0);  // closing the notice returns to the window: a restart
+  // Closing the notice returns to the window; nothing changed, so the
+  // finished run and its buttons stay.
+  EXPECT_EQ(w->tau, finished);
+  EXPECT_TRUE(w->SpeedButtonTable->Visible());
   auto* v = Finished(1);
   const double tau = v->tau;
   v->SpeedButtonTeX->Click();
@@ -202,20 +206,104 @@ TEST_P(StressPattern, PrintedPageGeometryAndOrder) {
   }
 }
 
-TEST_P(StressPattern, HelpBoxRestartsTheRunButFileDialogsDoNot) {
+// The time and the maximum error are results: they cannot be typed over,
+// and they take no Tab stop.
+TEST_P(StressPattern, ResultFieldsAreReadOnly) {
+  auto* w = Finished(3, true);
+  for (TEdit* e : {w->EditTAU.get(), w->EditError.get()}) {
+    ASSERT_TRUE(e->Visible());
+    EXPECT_TRUE(e->ReadOnly());
+    const std::string before = e->Text();
+    e->Widget()->setFocus();
+    QTest::keyClicks(e->Widget(), "7");
+    QTest::keyClick(e->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(e->Text(), before);
+    EXPECT_FALSE(e->Widget()->focusPolicy() & Qt::TabFocus && e->Widget()->isEnabled());
+  }
+}
+
+// An activation that finds nothing of the run changed leaves it alone: the
+// help box, the notice of a cancelled table, the main window and back, during
+// a run (it goes on) and after it (the figure, its maximum error and the
+// buttons stay); file dialogs do not activate at all.
+TEST_P(StressPattern, ActivationsThatChangeNothingKeepTheRun) {
   auto* w = Open(P().fiveTicksOption);
   for (int i = 0; i < 5; ++i) w->Timer->Tick();
   EXPECT_GT(w->tau, P().fiveTicksMinTau);
+  const double tau = w->tau;
   QTest::mouseClick(w->SpeedButtonHelp->Widget(), Qt::LeftButton);
   ASSERT_EQ(guitest::Script().messages.size(), 1u);
   EXPECT_EQ(guitest::Script().messages[0], w->HelpText());
-  EXPECT_EQ(w->tau, 0.0);
-  for (int i = 0; i < 3; ++i) w->Timer->Tick();
-  const double tau = w->tau;
+  EXPECT_EQ(w->tau, tau);
+  Main()->Show();
+  w->Show();
+  EXPECT_EQ(Application().ActiveForm(), w);
+  EXPECT_EQ(w->tau, tau);
+  w->Timer->Tick();
+  EXPECT_GT(w->tau, tau);  // the run goes on
+  const double later = w->tau;
   guitest::Script().saveAnswers.push_back(dir + "/a.bmp");
   w->SpeedButtonSaveClick();  // a file name chosen
   w->SpeedButtonSaveClick();  // cancelled
-  EXPECT_EQ(w->tau, tau);
+  EXPECT_EQ(w->tau, later);
+
+  auto* f = Finished(3, true);
+  ASSERT_TRUE(f->EditError->Visible());
+  const double end = f->tau;
+  const std::string error = f->EditError->Text(), shown = f->EditTAU->Text();
+  const auto curve = P().exactValues(f);
+  auto kept = [&](const char* what) {
+    EXPECT_EQ(f->tau, end) << what;
+    EXPECT_EQ(f->EditTAU->Text(), shown) << what;
+    EXPECT_TRUE(f->SpeedButtonSave->Visible()) << what;
+    EXPECT_TRUE(f->SpeedButtonTable->Visible()) << what;
+    EXPECT_TRUE(f->EditError->Visible()) << what;
+    EXPECT_EQ(f->EditError->Text(), error) << what;
+    EXPECT_EQ(P().exactValues(f), curve) << what;
+  };
+  f->SpeedButtonHelp->Click();
+  kept("help box");
+  f->SpeedButtonTable->Click();  // cancelled: "Datafile not saved"
+  kept("notice");
+  guitest::Script().saveAnswers.push_back(dir + "/missing/t.txt");
+  f->SpeedButtonTable->Click();  // a failed save
+  kept("failed save");
+  Main()->Show();
+  f->Show();
+  kept("main window and back");
+  f->FormActivate();
+  f->Timer->Tick();
+  kept("activation and a tick");
+}
+
+// An activation starts the run afresh when a value the run uses differs
+// from the run's copy: a field of the window, a shared parameter changed in
+// another window, the window being opened again after closing.
+TEST_P(StressPattern, ActivationsAfterAChangeRestart) {
+  auto* w = Finished(1);
+  auto* other = Open(3);
+  // Another window's time step is its own: no restart of the first.
+  guitest::Type(other, P().editDTAU(other), "0.05");
+  w->Show();
+  EXPECT_TRUE(w->SpeedButtonSave->Visible());
+  // A shared parameter committed in the other window: a restart.
+  Main()->Show();
+  other->Show();
+  guitest::Type(other, P().editTMAX(other), "2");
+  w->Show();
+  EXPECT_EQ(w->tau, 0.0);
+  EXPECT_FALSE(w->SpeedButtonSave->Visible());
+  EXPECT_EQ(w->TMax(), 2.0);
+  // Its own time step: a restart.
+  guitest::RunToEnd(w);
+  guitest::Type(w, P().editDTAU(w), "0.05");
+  EXPECT_EQ(w->tau, 0.0);
+  guitest::RunToEnd(w);
+  // Closed and opened again: a new run.
+  w->Close();
+  Open(1);
+  EXPECT_EQ(w->tau, 0.0);
+  EXPECT_FALSE(w->SpeedButtonSave->Visible());
 }
 
 // The bitmap file of the shear window, at the end of a short run and while

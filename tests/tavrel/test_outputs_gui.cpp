@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <fstream>
 #include <regex>
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "c_format.h"
+#include "kernel/impulse_quadrature.h"
 #include "print_page.h"
 #include "printer.h"
 #include "tavrel_figure.h"
@@ -74,6 +77,63 @@ TEST_F(Outputs, PictureAndTableWriteTheFinishedRunAsItStands) {
   EXPECT_EQ(CountLines(t), 1009);
   EXPECT_EQ(t.rfind("Strip Load on Elastic Half Plane, Vertical Normal Stress\n\n", 0), 0u);
   EXPECT_EQ(t.find('\r'), std::string::npos);
+}
+
+// The curve a finished run shows, writes and prints is the one at the time
+// it is labelled with: the table's rows hold the stress at the time of its
+// time line, against the quadrature of the impulse solutions (independent of
+// the time stepping). With dtau 0.1 the stress at x/a = 0 changes by about
+// 0.03 a step at t = 1, so a curve one step off fails by a hundred times the
+// tolerance. The window and its table are kept in SOIL_SNAPSHOT_DIR when it
+// is set.
+TEST_F(Outputs, TheLastCurveIsAtTheTimeItIsLabelledWith) {
+  const char* where = std::getenv("SOIL_SNAPSHOT_DIR");
+  const std::string d = where ? where : dir;
+  const struct {
+    const char* tmax;
+    double t;  // the time of the last curve
+    const char* shown;
+  } cases[] = {{"1", 1.0, "       1.000"}, {"1.05", 1.05, "       1.050"}};
+  for (const auto& k : cases) {
+    FormTavrel->Options->SetItemIndex(3);
+    auto* w = FormTavrelS;
+    Type(w, w->EditTMAX, k.tmax);
+    Type(w, w->EditDTAU, "0.1");
+    Type(w, w->EditXMAX, "5");
+    w->CheckBoxApprox->SetChecked(true);
+    w->CheckBoxApproxClick();
+    RunToEnd(w);
+    EXPECT_EQ(w->EditTAU->Text(), k.shown) << k.tmax;
+    const std::string name = std::string("TavrelS_dtau0.1_tmax") + k.tmax;
+    guitest::Snapshot(w, d, name, {});
+    guitest::Script().saveAnswers.push_back(d + "/" + name + ".txt");
+    guitest::Script().saveAnswers.push_back(d + "/" + name + ".tex");
+    w->SpeedButtonTable->Click();
+    w->SpeedButtonTeX->Click();
+    const std::string table = ReadFile(d + "/" + name + ".txt"), tex = ReadFile(d + "/" + name + ".tex");
+    const std::string label = soil::CFormat("%g", k.t);
+    EXPECT_NE(table.find("time        : cs*t/a = " + label + "\n\n"), std::string::npos) << k.tmax;
+    EXPECT_NE(tex.find("c_{s}t/a=" + label + "$.}"), std::string::npos) << k.tmax;
+    const auto log = PrintLog(w, dir + "/" + name + ".pdf");
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("|= " + label + ".|"), std::string::npos) << log.back();
+    // Rows of x/a = 0, 0.5, 1.5 and 2.5 (x/a = i xmax/1000, xmax 5).
+    std::istringstream rows(table);
+    std::string line;
+    for (int i = 0; i < 8; ++i) std::getline(rows, line);
+    std::vector<std::array<double, 3>> r;
+    while (std::getline(rows, line)) {
+      std::array<double, 3> v{};
+      std::istringstream(line) >> v[0] >> v[1] >> v[2];
+      r.push_back(v);
+    }
+    ASSERT_EQ(r.size(), 1001u);
+    for (int i : {0, 100, 300, 500}) {
+      const double q = tavrel_test::QuadratureStress(tavrel_test::Stress::Iso, r[i][0], 1.0, k.t, 0.0);
+      EXPECT_NEAR(r[i][1], q, 3e-4) << k.tmax << " x/a " << r[i][0];
+    }
+    w->Close();
+  }
 }
 
 // The printed grid keeps its size on paper like the curves: at 600 dots per
@@ -229,7 +289,7 @@ TEST_F(Outputs, ScreenTickLabels) {
   TCanvas c(&img);
   std::vector<std::string> log;
   c.SetLog(&log);
-  EXPECT_FALSE(tavrel_gui::DrawScreenFigure(c, 737, 368, d, 0.0, 0.01).has_value());
+  EXPECT_FALSE(tavrel_gui::DrawScreenFigure(c, 737, 368, d, 0.0).has_value());
   const auto ops = guitest::ParseLog(log);
   for (const char* t : {"1.0", "0", "-1.0", "-7", "7", "x/a", "s", "xx", "/q"})
     EXPECT_NE(guitest::Text(ops, t), nullptr) << t;

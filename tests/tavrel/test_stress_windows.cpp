@@ -239,32 +239,58 @@ TEST_F(StressWindows, SharedParametersAndOwnTimeSteps) {
   EXPECT_EQ(tavrel::Shared().tmax, 1.0);
 }
 
-TEST_F(StressWindows, RunLengthAndButtons) {
-  FormTavrel->Options->SetItemIndex(3);
-  auto* w = FormTavrelS;
-  Type(w, w->EditTMAX, "1", 13);
-  Type(w, w->EditDTAU, "0.1", 13);
-  std::vector<std::string> shown;
-  for (int tick = 1; tick <= 11; ++tick) {
+// Each step shows the time of the curve it computes, the end of the step;
+// the last step ends at tmax, shortened when dtau does not divide it.
+struct RunCase {
+  const char* tmax;
+  const char* dtau;
+  std::vector<const char*> shown;  // EditTAU after each step
+};
+
+class RunLengths : public StressWindows, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunLengths, StepsThenTheButtons) {
+  const RunCase& k = GetParam();
+  FormTavrel->Options->SetItemIndex(1);
+  auto* w = FormTavrelSxx;
+  Type(w, w->EditTMAX, k.tmax);
+  Type(w, w->EditDTAU, k.dtau);
+  w->CheckBoxApprox->SetChecked(true);
+  w->CheckBoxApproxClick();
+  for (size_t step = 0; step < k.shown.size(); ++step) {
     w->Timer->Tick();
-    shown.push_back(w->EditTAU->Text());
-    EXPECT_FALSE(w->SpeedButtonSave->Visible());
+    EXPECT_EQ(w->EditTAU->Text(), k.shown[step]) << step;
+    EXPECT_FALSE(w->SpeedButtonSave->Visible()) << step;
+    // The maximum error belongs to the last curve, the one at tmax.
+    EXPECT_EQ(w->EditError->Visible(), step + 1 == k.shown.size()) << step;
   }
-  EXPECT_EQ(shown.front(), "       0.000");
-  EXPECT_EQ(shown[5], "       0.500");
-  EXPECT_EQ(shown.back(), "       1.000");
-  w->Timer->Tick();  // the 12th tick shows the output buttons
+  EXPECT_EQ(w->CurveTime(), w->RunParams().tmax);
+  EXPECT_EQ(w->tau, w->RunParams().tmax);
+  w->Timer->Tick();  // the tick after the last step shows the output buttons
   for (auto* b : {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(),
                   w->SpeedButtonPrint.get()})
     EXPECT_TRUE(b->Visible());
   EXPECT_TRUE(w->Timer->Enabled());
   EXPECT_TRUE(w->Image->Visible());
+  w->Timer->Tick();
+  EXPECT_EQ(w->EditTAU->Text(), k.shown.back());
 }
 
-TEST_F(StressWindows, DefaultRunMakes4001Steps) {
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunLengths,
+    ::testing::Values(RunCase{"1", "0.1",
+                              {"       0.100", "       0.200", "       0.300", "       0.400", "       0.500",
+                               "       0.600", "       0.700", "       0.800", "       0.900", "       1.000"}},
+                      RunCase{"0.1", "0.1", {"       0.100"}},
+                      RunCase{"0.25", "0.1", {"       0.100", "       0.200", "       0.250"}},
+                      RunCase{"0.3", "0.07", {"       0.070", "       0.140", "       0.210", "       0.280",
+                                              "       0.300"}}));
+
+TEST_F(StressWindows, DefaultRunMakes4000Steps) {
   FormTavrel->Options->SetItemIndex(3);
-  EXPECT_EQ(RunToEnd(FormTavrelS), 4002);  // 4001 steps and the tick that shows the buttons
+  EXPECT_EQ(RunToEnd(FormTavrelS), 4001);  // 4000 steps and the tick that shows the buttons
   EXPECT_EQ(FormTavrelS->EditTAU->Text(), "      40.000");
+  EXPECT_EQ(FormTavrelS->CurveTime(), 40.0);
 }
 
 TEST_F(StressWindows, TwoWindowsRunningAtOnceDoNotDisturbEachOther) {
@@ -403,7 +429,7 @@ TEST_F(StressWindows, FigureGeometryLegendAndMaximumError) {
 TEST_F(StressWindows, MaximumErrorOnlyAtTheEndOfARunWithTheApproximationTicked) {
   // Every window, the approximation ticked before the run: the error stays
   // hidden while the run goes on and shows, with the largest difference of
-  // the last step, when it ends (tmax 1, dtau 0.1: the 11th step).
+  // the last step, when it ends (tmax 1, dtau 0.1: the 10th step).
   const struct {
     int option;
     TFormTavrelStress** window;
@@ -417,12 +443,12 @@ TEST_F(StressWindows, MaximumErrorOnlyAtTheEndOfARunWithTheApproximationTicked) 
     w->CheckBoxApproxClick();
     ASSERT_TRUE(tavrel::Shared().showApprox);
     ASSERT_EQ(w->tau, 0.0) << k.option;
-    for (int step = 1; step <= 10; ++step) {
+    for (int step = 1; step <= 9; ++step) {
       w->Timer->Tick();
       EXPECT_FALSE(w->EditError->Visible()) << k.option << " step " << step;
       EXPECT_FALSE(w->LabelError->Visible()) << k.option << " step " << step;
     }
-    w->Timer->Tick();  // from 1.0 to 1.1, the last step
+    w->Timer->Tick();  // from 0.9 to 1.0, the last step
     ASSERT_TRUE(w->EditError->Visible()) << k.option;
     EXPECT_TRUE(w->LabelError->Visible()) << k.option;
     double e = 0;

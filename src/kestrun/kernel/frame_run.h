@@ -23,6 +23,7 @@ struct Params {
   double tmax = 40.0;  // last dimensionless time of a run
   // Rayleigh constants for nu, read by the approximations; see RefreshRayleigh.
   double cRcs = 0.0, poleFactor = 0.0;
+  bool operator==(const Params&) const = default;
 };
 
 // Sets cRcs and poleFactor from nu (on activation and whenever nu changes).

@@ -24,7 +24,7 @@ struct LineOutputData {
   bool showApprox = false;  // right half of the picture shows the approximation
   int npoints = 1000;       // N: the arrays hold at least N + 1 values
   double tau = 0.0;         // the window's time of the next frame
-  double dtau = 0.1;        // the window's time step; tau - dtau is the last frame
+  double dtau = 0.1;        // the window's time step; tau - dtau is the frame's time
   std::span<const double> xValues;       // x_i/z = i*xmax/N (table)
   std::span<const double> exactValues;   // stresses of the frame, stored scales
   std::span<const double> approxValues;  // large-time approximation of the frame

@@ -43,7 +43,6 @@ struct FigureLayout {
   const char* subscript;           // sigma with a subscript, or
   const char* greekPair;           // a pair of Greek letters before "z/F"
   double cAdvance;                 // advance after " c" in the title line
-  bool titleAtTmax;                // the page title names tmax instead of the last frame
   int printSubscriptHeight;        // the subscripts of the axis title and the title line
 };
 
@@ -65,8 +64,9 @@ struct WindowTraits {
   FigureLayout figure;
   // The PiCTeX picture and the text table.
   soil::StressPictureLayout picture;
-  bool captionAtTmax;  // caption time tmax instead of the last frame
-  double tableFactor;  // stored value times this is the tabulated one
+  // Stored value times this is the value in the unit of the figure and the
+  // table (the maximum error included).
+  double tableFactor;
   const char* tableHeader;
 };
 

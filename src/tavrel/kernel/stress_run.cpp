@@ -574,15 +574,14 @@ void StressRun::WriteResults(double c) {
     }
     exact_[i] = exact;
     approx_[i] = approx;
-    if (c > params_.tmax) final_[i] = approx_[i];
+    if (c >= params_.tmax) final_[i] = approx_[i];
   }
 }
 
-void StressRun::Step(double tau, double dtau) {
+void StressRun::StepTo(double tau, double c) {
   State& st = *state_;
   st.Allocate(x_.size());
   const double z = params_.za;
-  const double c = tau + dtau;  // end of the step
   const StepPanels panels = PanelsOf(component_, tau, c, z);
   st.BodyWaves(component_, z, panels);
   if (st.needs.h) st.HeadWaves(z, tau, c, panels.headH, panels.headN, st.needs.h);

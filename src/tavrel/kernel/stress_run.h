@@ -16,6 +16,7 @@ namespace tavrel {
 struct Params {
   double nu = 0.0, za = 1.0, xmax = 50.0, tmax = 40.0;
   double cRcs = 0, poleFactor = 0;
+  bool operator==(const Params&) const = default;
 };
 
 // Computes p.cRcs and p.poleFactor from p.nu.
@@ -37,11 +38,12 @@ class StressRun {
   void Reset(const Params& p);
 
   // One time step with the parameters of the latest Reset: integrates
-  // [tau, tau + dtau] at every abscissa and writes exactValues and
-  // approxValues at the end time tau + dtau, and finalApprox when
-  // tau + dtau > tmax.  Does not allocate (the work arrays are made at the
-  // first Reset).
-  void Step(double tau, double dtau);
+  // [t0, t1] at every abscissa and writes exactValues and approxValues at
+  // the end time t1, and finalApprox when t1 >= tmax (the last step of a
+  // run).  Does not allocate (the work arrays are made at the first Reset).
+  void StepTo(double t0, double t1);
+  // The step [tau, tau + dtau].
+  void Step(double tau, double dtau) { StepTo(tau, tau + dtau); }
 
   // The parameters the run started with.
   const Params& params() const { return params_; }

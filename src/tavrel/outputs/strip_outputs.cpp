@@ -33,7 +33,7 @@ std::string StripPictex(const StripOutputData& d, std::string_view chosenPath) {
   const WindowTraits& t = TraitsOf(d.component);
   const std::string left = Truncated(-d.xmax), right = Truncated(d.xmax);
   const std::string caption = soil::CFormat("Strip Load - %s Stress, $\\nu=%g,~z/a=%g,~c_{s}t/a=%g$.",
-                                            t.stressWords, d.nu, d.za, d.tmax);
+                                            t.stressWords, d.nu, d.za, d.time);
   soil::StressPictureData p;
   p.color = d.colorTeX;
   p.showApprox = d.showApprox;
@@ -58,7 +58,7 @@ std::string StripTable(const StripOutputData& d, bool approxColumn) {
   std::string out = soil::CFormat("Strip Load on Elastic Half Plane, %s Stress\n\n", t.stressWords);
   out += soil::CFormat("Poisson's ratio : nu = %g\n", d.nu);
   out += soil::CFormat("z-coordinate   : z/a = %g\n", d.za);
-  out += soil::CFormat("time        : cs*t/a = %g\n\n", d.tmax);
+  out += soil::CFormat("time        : cs*t/a = %g\n\n", d.time);
   out += approxColumn ? t.tableHeaderApprox : t.tableHeader;
   out += "\n\n";
   for (int i = 0; i <= n; ++i) {

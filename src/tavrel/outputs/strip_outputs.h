@@ -21,7 +21,8 @@ struct StripOutputData {
   double nu = 0.0;    // Poisson's ratio
   double za = 1.0;    // depth z/a
   double xmax = 50.0; // half width of the x/a range
-  double tmax = 40.0; // last time cs*t/a of the run (captions and tables)
+  double tmax = 40.0; // last time cs*t/a of the run
+  double time = 40.0; // time cs*t/a of the curve (captions, tables, page titles)
   bool colorTeX = false;   // colour commands in the picture
   bool showApprox = false; // right half of the picture shows the approximation
   int npoints = 1000;      // N: the arrays hold N + 1 values, index 0 .. N

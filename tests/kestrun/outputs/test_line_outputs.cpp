@@ -194,16 +194,18 @@ TEST(LinePicture, TicksWithGeneralFormat) {
   }
 }
 
-// The caption's time is the last frame, tau - dtau; the isotropic window
-// writes tmax.
+// The caption's time is the time of the frame it shows, tau - dtau after a
+// run, in every window: with tmax 40 and dtau 0.3 the last frame is at 39.9.
 TEST(LinePicture, CaptionTime) {
   const RunArrays run;
   LineOutputData d = Data(run, Component::Szz, false, false);
   d.dtau = 0.3;
   d.tau = TauAfterRun(40.0, 0.3);
-  EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=39.9$.}\n"), 1u);
-  d.component = Component::S;
-  EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=40$.}\n"), 1u);
+  for (Component c : {Component::Szz, Component::Sxx, Component::Sxz, Component::S, Component::T}) {
+    d.component = c;
+    EXPECT_EQ(Count(LinePictex(d, "a.tex"), "$\\nu=0,~c_{s}t/z=39.9$.}\n"), 1u) << static_cast<int>(c);
+    EXPECT_EQ(Count(LineTable(d), "time        : cs*t/z =       39.900\n\n"), 1u) << static_cast<int>(c);
+  }
 }
 
 TEST(LineOutputs, RefusesArraysShorterThanTheCurve) {

@@ -180,6 +180,34 @@ TEST(StressRunS, NearTheSurfaceAsAccurateAsAtDepthOne) {
   }
 }
 
+TEST(StressRunS, ShallowLinesFollowTheQuadratureClosely) {
+  // z/a from 0.001 to 0.05 with the window's step 0.01, from ten to a fifth
+  // of the depth: the steps take the panels that follow the P front, the S
+  // branch point and the Rayleigh pole of each edge. A slip in one of those
+  // instants leaves an error in the time integral that stays for the rest
+  // of the run: a branch point 5 % late gives 3e-6 to 4e-6 at z/a 0.001 and
+  // 0.002, a front 1 % early 2e-5, a pole 0.5 % late 1e-4 and more. The run
+  // agrees with the quadrature to the tolerances below (some twice its
+  // error) at t = 1 and 2 over 0 <= x/a <= 3; on the edge x/a = 1 itself the
+  // quadrature takes the mean of the two sides, the run one side: left out.
+  const struct {
+    double za, tol;
+  } depths[] = {{0.001, 2e-6}, {0.002, 2e-6}, {0.005, 2e-6}, {0.01, 4e-6}, {0.02, 1e-5}, {0.05, 6e-5}};
+  for (double nu : {0.0, 0.25, 0.45})
+    for (const auto& k : depths) {
+      Driver d(Component::S, Make(nu, k.za, 3), 30, 0.01);  // x/a = 0, 0.1, .., 3
+      for (int steps : {100, 100}) {
+        d.Steps(steps);
+        for (int i = 0; i <= 30; ++i) {
+          if (i == 10) continue;
+          const double x = d.run.xValues()[i];
+          EXPECT_NEAR(d.at(i), Quadrature(Component::S, x, k.za, d.tau, nu), k.tol)
+              << "nu " << nu << " za " << k.za << " t " << d.tau << " x " << x;
+        }
+      }
+    }
+}
+
 TEST(StressRunS, StepsShortAgainstTheDepthKeepOnePanel) {
   // Where the step is at most a tenth of the depth, the step is the one
   // Simpson panel over it: the kernel's value is that panel, bit for bit.
@@ -579,20 +607,37 @@ TEST(StressRunObject, WindowsRunningAtOnceDoNotDisturbEachOther) {
 }
 
 TEST(StressRunObject, FinalApproximationIsWrittenByTheLastStep) {
-  // tmax = 1, dtau = 0.1: 11 steps, the last from 1.0 to 1.1.
+  // tmax = 1, dtau = 0.1: ten steps, the last from 0.9 to tmax itself.
   const Params p = Make(0.25, 1, 5, 1.0);
-  Driver d(Component::Szz, p, 10, 0.1);
-  int steps = 0;
-  while (d.tau < p.tmax + d.dtau / 2) {
-    d.Steps(1);
-    ++steps;
-    if (steps < 11) {
-      for (double v : d.run.finalApprox()) EXPECT_EQ(v, 0.0);
-    }
+  StressRun run(Component::Szz, 10);
+  run.Reset(p);
+  double tau = 0.0;
+  for (int step = 1; step < 10; ++step) {
+    run.StepTo(tau, tau + 0.1);
+    tau += 0.1;
+    for (double v : run.finalApprox()) EXPECT_EQ(v, 0.0);
   }
-  EXPECT_EQ(steps, 11);
-  EXPECT_EQ(d.run.finalApprox(), d.run.approxValues());
-  EXPECT_EQ(d.run.approxValues()[3], SzzApproximation(1.5, 1, d.tau, {0.25, p.cRcs, p.poleFactor}));
+  run.StepTo(tau, p.tmax);
+  EXPECT_EQ(run.finalApprox(), run.approxValues());
+  EXPECT_EQ(run.approxValues()[3], SzzApproximation(1.5, 1, 1.0, {0.25, p.cRcs, p.poleFactor}));
+}
+
+// Step(tau, dtau) is the step from tau to tau + dtau, to the last bit.
+TEST(StressRunObject, StepIsTheStepToItsEnd) {
+  const Params p = Make(0.25, 0.3, 5, 2.0);
+  for (Component c : kAll) {
+    StressRun a(c, 20), b(c, 20);
+    a.Reset(p);
+    b.Reset(p);
+    double tau = 0.0;
+    for (int k = 0; k < 25; ++k) {
+      a.Step(tau, 0.07);
+      b.StepTo(tau, tau + 0.07);
+      tau += 0.07;
+    }
+    EXPECT_EQ(a.exactValues(), b.exactValues()) << static_cast<int>(c);
+    EXPECT_EQ(a.approxValues(), b.approxValues()) << static_cast<int>(c);
+  }
 }
 
 TEST(StressRunObject, StepDoesNotAllocate) {

@@ -235,16 +235,22 @@ INSTANTIATE_TEST_SUITE_P(Ranges, StripTicks,
                                            TickCase{1, "-1", "1"}, TickCase{1000, "-1000", "1000"},
                                            TickCase{0.5, "0", "0"}));
 
+// The caption names the time of the curve, in the general format.
 TEST(StripPicture, CaptionUsesGeneralFormat) {
   const RunArrays run;
   StripOutputData d = Data(run, Component::Sxx, false, false);
   d.nu = 0.4999;
   d.za = 0.001;
   d.tmax = 0.1;
+  d.time = 0.1;
   const std::string text = StripPictex(d, "a.tex");
   EXPECT_EQ(Count(text, " \\caption{Strip Load - Horizontal Normal Stress, "
                         "$\\nu=0.4999,~z/a=0.001,~c_{s}t/a=0.1$.}\n"),
             1u);
+  d.time = 1.05;
+  d.tmax = 1.1;
+  EXPECT_EQ(Count(StripPictex(d, "a.tex"), "~c_{s}t/a=1.05$.}\n"), 1u);
+  EXPECT_EQ(Count(StripTable(d, false), "time        : cs*t/a = 1.05\n\n"), 1u);
 }
 
 TEST(StripOutputs, RefusesArraysShorterThanTheCurve) {
