@@ -613,6 +613,15 @@ TEST_P(PoroWindow, SnapshotsWithTheFirstFigure) {
 
 namespace {
 
+// The strokes of one paint of the window's figure.
+std::vector<std::string> DrawnStrokes(TFormVendrisk* w) {
+  std::vector<std::string> log;
+  w->Image->Canvas().SetLog(&log);
+  w->FormPaint();
+  w->Image->Canvas().SetLog(nullptr);
+  return log;
+}
+
 // The sensor at 0.6 m puts the switch-off of the previous block inside the
 // time range: the screen figure, the bitmap and the picture carry one line
 // naming the least block length, over the figure where nothing else is
@@ -622,13 +631,7 @@ TEST(VendriskRows, ShortBlockNoticeOnEveryFigure) {
   coltest::Create(FormVendrisk);
   TFormVendrisk* w = FormVendrisk;
   w->DataGrid->SetFocus();
-  auto drawn = [w] {
-    std::vector<std::string> log;
-    w->Image->Canvas().SetLog(&log);
-    w->FormPaint();
-    w->Image->Canvas().SetLog(nullptr);
-    return log;
-  };
+  auto drawn = [w] { return DrawnStrokes(w); };
   const std::vector<std::string> fresh = drawn();
   const std::string notice = "Block length below 0.00108 s spoils the curve";
   const std::string dir = guitest::TempDir();
@@ -692,13 +695,7 @@ TEST(VendriskRows, HugeSkeletonCompressibilityGivesTheCurveOf1e150) {
   coltest::Create(FormVendrisk);
   TFormVendrisk* w = FormVendrisk;
   w->DataGrid->SetFocus();
-  auto drawn = [w] {
-    std::vector<std::string> log;
-    w->Image->Canvas().SetLog(&log);
-    w->FormPaint();
-    w->Image->Canvas().SetLog(nullptr);
-    return log;
-  };
+  auto drawn = [w] { return DrawnStrokes(w); };
   Enter(w, 7, "1e150");
   ASSERT_EQ(w->params.mvPrime, 1e150);
   const std::vector<double> limit = w->pressureCurve;

@@ -144,14 +144,8 @@ class ConvergedQuadrature {
   ConvergedQuadrature(double nu, double zeta, double kappa, bool stiff)
       : kappa_(kappa), stiff_(stiff) {
     using C = std::complex<double>;
-    static const double gx[10] = {-0.9739065285171717, -0.8650633666889845, -0.6794095682990244,
-                                  -0.4333953941292472, -0.1488743389816312, 0.1488743389816312,
-                                  0.4333953941292472,  0.6794095682990244,  0.8650633666889845,
-                                  0.9739065285171717};
-    static const double gw[10] = {0.0666713443086881, 0.1494513491505806, 0.2190863625159820,
-                                  0.2692667193099963, 0.2955242247147529, 0.2955242247147529,
-                                  0.2692667193099963, 0.2190863625159820, 0.1494513491505806,
-                                  0.0666713443086881};
+    const auto& gx = fennic_test::kGaussX;
+    const auto& gw = fennic_test::kGaussW;
     const C shear = 1.0 / C(1.0, 2.0 * zeta);
     const double eta2 = (1.0 - 2.0 * nu) / (2.0 * (1.0 - nu));
     const C c = C(1.0, 2.0 * zeta) * (1.0 - nu);
