@@ -34,8 +34,8 @@ void BM_FieldColumn(benchmark::State& state, FieldKind kind) {
 BENCHMARK_CAPTURE(BM_FieldColumn, W, FieldKind::Displacement)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FieldColumn, Szz, FieldKind::Stress)->Unit(benchmark::kMillisecond);
 
-// The column the numpy peer times (c = 1337 of 1800: x = 0.0971 for w, 437
-// for Szz), values only.
+// The column the numpy peer times (peer_dromvel.py in ../shared/peers beside
+// this tree; c = 1337 of 1800: x = 0.0971 for w, 437 for Szz), values only.
 void BM_PeerColumn(benchmark::State& state, FieldKind kind) {
   const dromvel::Parameters p;
   const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);

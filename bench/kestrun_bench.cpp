@@ -4,8 +4,9 @@
 // BM_Frame: each window alone at the defaults (nu = 0), mid-run and at the end
 // of a run. BM_ThreeFrames: the vertical, horizontal and shear windows one
 // after the other at nu = 0.25, the setting of the numpy script
-// lineload_numpy.py TAU, which evaluates the same three exact stresses (and no
-// approximation); BM_ThreeExactRows is the exact part alone.
+// lineload_numpy.py TAU (in ../shared/peers beside this tree), which evaluates
+// the same three exact stresses (and no approximation); BM_ThreeExactRows is
+// the exact part alone.
 #include <benchmark/benchmark.h>
 
 #include <vector>

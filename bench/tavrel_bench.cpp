@@ -4,7 +4,8 @@
 // to spare (at most 3 ms at za = 0.01, 1 ms at za = 1).  At za = 0.001 the
 // isotropic step is taken again on panels that follow the arrivals of the
 // edges whose waves change within it.  The isotropic step
-// at nu = 0.25 is the one to set beside the numpy script of the same step.
+// at nu = 0.25 is the one to set beside the numpy script of the same step
+// (strip_iso_numpy.py in ../shared/peers beside this tree).
 #include <benchmark/benchmark.h>
 
 #include <array>

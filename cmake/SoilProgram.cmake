@@ -19,7 +19,8 @@ endfunction()
 # folder; <folder> is <area> unless FOLDER names another (a program's kernel
 # tests, for instance, are in <program>/kernel). A WINDOWS test starts on the
 # offscreen platform through the shared window-test entry; any other test is a
-# plain GoogleTest program.
+# plain GoogleTest program. A parameterised case is named by its test's name
+# generator, not by a print of its parameter.
 function(soil_test area)
   cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOWS" "FOLDER" "SOURCES;LINKS")
   if(NOT arg_FOLDER)
@@ -38,11 +39,11 @@ function(soil_test area)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
   if(arg_WINDOWS)
     target_link_libraries(${target} PRIVATE ${arg_LINKS} gui_test_support)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${out}
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${out}
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
-    target_link_libraries(${target} PRIVATE ${arg_LINKS} GTest::gtest_main)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${out})
+    target_link_libraries(${target} PRIVATE ${arg_LINKS} text_test_support GTest::gtest_main)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${out})
   endif()
 endfunction()
 

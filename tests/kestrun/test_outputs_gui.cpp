@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "c_format.h"
+#include "case_names.h"
 #include "kestrun_figure.h"
 #include "kestrun_fixture.h"
 #include "print_page.h"
@@ -223,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{kestrun::Component::Sxz, 2.0, 0.0, 0.5 + 0.5 * 1.01, 0.5},
                       PageCase{kestrun::Component::S, 2.0, 1e6, 0.5 + 0.5 * 1.25, 0.5 + 0.5 * 100},
                       PageCase{kestrun::Component::T, 0.5, kInf, 0.0, 0.5 - 100},
-                      PageCase{kestrun::Component::T, 3.0, 0.25, 0.5 - 1.25, 0.25}));
+                      PageCase{kestrun::Component::T, 3.0, 0.25, 0.5 - 1.25, 0.25}),
+                         ([](const auto& info) { static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"}; return case_names::Name(kNames[static_cast<int>(info.param.window)], "stored", info.param.stored); }));
 
 TEST_F(Outputs, PageTicksAndTitleTimes) {
   auto* w = Open(4);

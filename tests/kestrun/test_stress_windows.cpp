@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "c_format.h"
+#include "case_names.h"
 #include "kestrun_figure.h"
 #include "kestrun_fixture.h"
 #include "rayleigh.h"
@@ -177,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{2, "0", 0.001, "       0.001"}, FieldCase{2, "5000", 1000.0, "    1000.000"},
                       FieldCase{2, "abc", 0.001, "       0.001"}, FieldCase{3, "0.5", 1.0, "       1.000"},
                       FieldCase{3, "2500", 1000.0, "    1000.000"}, FieldCase{3, "12.5", 12.5, "      12.500"},
-                      FieldCase{3, "1e999", 1000.0, "    1000.000"}));
+                      FieldCase{3, "1e999", 1000.0, "    1000.000"}),
+                         ([](const auto& info) { static const char* const kFields[] = {"nu", "dtau", "tmax", "xmax"}; return case_names::Name(kFields[info.param.field], info.param.text); }));
 
 // A value with more decimals than a field shows is committed once: leaving
 // the field or Enter again, its text untouched, keeps it and restarts nothing.
@@ -274,7 +276,8 @@ TEST_P(RunLengths, FramesThenTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RunLengths,
                          ::testing::Values(RunCase{"1", "0.1", 11}, RunCase{"0.001", "0.1", 1},
-                                           RunCase{"2", "0.3", 8}, RunCase{"40", "0.1", 401}));
+                                           RunCase{"2", "0.3", 8}, RunCase{"40", "0.1", 401}),
+                         [](const auto& info) { return case_names::Name("tmax", info.param.tmax, "dtau", info.param.dtau); });
 
 TEST_F(StressWindows, TheSingleFrameAtTimeZeroIsZero) {
   auto* w = Open(0);
@@ -529,7 +532,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, Clipping,
                          ::testing::Values(ClipCase{kestrun::Component::Szz, 1.0, -125.0},
                                            ClipCase{kestrun::Component::Sxz, -1.0, -125.0},
                                            ClipCase{kestrun::Component::S, 1.0, -125.0},
-                                           ClipCase{kestrun::Component::T, 1.0, 250.0}));
+                                           ClipCase{kestrun::Component::T, 1.0, 250.0}),
+                         ([](const auto& info) { static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"}; return std::string(kNames[static_cast<int>(info.param.window)]); }));
 
 TEST_F(StressWindows, MaximumErrorOnlyAtTheEndAndWithTheApproximation) {
   auto* w = Open(3);

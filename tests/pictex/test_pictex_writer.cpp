@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "c_format.h"
-#include "pictex_writer.h"
+#include "case_names.h"
 #include "output_support.h"
+#include "pictex_writer.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, CurveLayout,
     ::testing::Values(CurveCase{0, 1, "  \\plot /"}, CurveCase{1, 1, "  \\plot    0.0    0.5 /"},
                       CurveCase{5, 2, "  /"}, CurveCase{6, 2, "     5.0    0.5 /"},
-                      CurveCase{1001, 201, "  1000.0    0.5 /"}));
+                      CurveCase{1001, 201, "  1000.0    0.5 /"}),
+                         [](const auto& info) { return case_names::Name(info.param.items, "items"); });
 
 TEST(PictexWriter, CountRestartsForEveryCurve) {
   PictexWriter w(false);
@@ -233,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"/tmp/%#~{}^_&.tex", " \\label{Fig:xxxxx^_&}"},
                       LabelCase{"/x/abcdefghijklmnopqrstuvw%yz.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
                       LabelCase{"/tmp/mix$@!-+=,;|'.tex", " \\label{Fig:mix$@!-+=,;|'}"},
-                      LabelCase{"TVS", " \\label{Fig:TVS}"}));
+                      LabelCase{"TVS", " \\label{Fig:TVS}"}),
+                         [](const auto& info) { return case_names::Name(info.param.path); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "angle.h"
+#include "case_names.h"
 #include "pi.h"
 
 namespace {
@@ -26,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AngleCase{-1, -2, 0.463648}, AngleCase{0, -1, 0.0}, AngleCase{0, 1, 0.0},
                       AngleCase{1, 0, soil::kPi / 2}, AngleCase{-1, 0, soil::kPi / 2},
                       AngleCase{1, 1e-9, soil::kPi / 2 - 1e-9}, AngleCase{1, -1e-9, soil::kPi / 2 + 1e-9},
-                      AngleCase{-1, 1e-9, soil::kPi / 2 + 1e-9}));
+                      AngleCase{-1, 1e-9, soil::kPi / 2 + 1e-9}),
+                         [](const auto& info) { return case_names::Name("y", info.param.y, "x", info.param.x); });
 
 // Near the imaginary axis the first-order form pi/2 - x/y replaces atan(y/x),
 // and both sides of the switch agree to far better than the test's 1e-6.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "case_names.h"
 #include "filenames.h"
 
 namespace {
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Separators, FileNameWithoutPathTest,
                                            PathCase{"/fig1.tex", "fig1.tex", 1},
                                            PathCase{"a\\b/c.tex", "c.tex", 4},
                                            PathCase{"a/b\\c.tex", "c.tex", 4},
-                                           PathCase{"", "", 0}));
+                                           PathCase{"", "", 0}),
+                         [](const auto& info) { return case_names::Name(info.param.source); });
 
 TEST(FileNameWithoutPath, NeverOverrunsItsDestination) {
   char dest[8];
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A full stop right at the limit, and bytes that are no UTF-8: the cut stays at 24.
                       StemCase{"abcdefghijklmnopqrstuvwx.tex", "abcdefghijklmnopqrstuvwx"},
                       StemCase{"abcdefghijklmnopqrst" + std::string(10, '\x80'),
-                               "abcdefghijklmnopqrst" + std::string(4, '\x80')}));
+                               "abcdefghijklmnopqrst" + std::string(4, '\x80')}),
+                         [](const auto& info) { return case_names::Name(info.param.source); });
 
 TEST(FileBaseLabel, FolderWithFullStopDoesNotMatter) {
   EXPECT_EQ(soil::FileBaseLabel("D:\\my.dir\\TVSzz.tex"), "TVSzz");
@@ -150,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, FileBaseNameTest,
                                            BaseNameCase{"", ""},
                                            BaseNameCase{"/x/fig\xc3\xa4.tex", "fig\xc3\xa4"},
                                            BaseNameCase{"/x/a-rather-long-name-of-more-than-forty-characters.tex",
-                                                        "a-rather-long-name-of-more-than-forty-characters"}));
+                                                        "a-rather-long-name-of-more-than-forty-characters"}),
+                         [](const auto& info) { return case_names::Name(info.param.path); });
 
 }  // namespace

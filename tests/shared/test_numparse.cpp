@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_names.h"
 #include "numparse.h"
 
 namespace {
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"2.5e-x", 2.5}, RealCase{"3abc", 3.0}, RealCase{"0,5", 0.0},
                       RealCase{"0x10", 0.0}, RealCase{"1.5.3", 1.5}, RealCase{"1e2e3", 100.0},
                       RealCase{"\t 7", 7.0}, RealCase{"0.2346", 0.2346}, RealCase{"250", 250.0},
-                      RealCase{"0.0005", 0.0005}, RealCase{"-0", -0.0}, RealCase{"-0.0e5", -0.0}));
+                      RealCase{"0.0005", 0.0005}, RealCase{"-0", -0.0}, RealCase{"-0.0e5", -0.0}),
+                         [](const auto& info) { return case_names::Name("text", info.param.text); });
 
 INSTANTIATE_TEST_SUITE_P(NoNumber, ParseRealTest,
                          ::testing::Values(RealCase{"abc", 0.0}, RealCase{"", 0.0}, RealCase{" ", 0.0},
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(NoNumber, ParseRealTest,
                                            RealCase{"--5", 0.0}, RealCase{"+-5", 0.0}, RealCase{"inf", 0.0},
                                            RealCase{"-inf", 0.0}, RealCase{"nan", 0.0},
                                            RealCase{"infinity", 0.0}, RealCase{"0x1p3", 0.0},
-                                           RealCase{",5", 0.0}));
+                                           RealCase{",5", 0.0}),
+                         [](const auto& info) { return case_names::Name("text", info.param.text); });
 
 std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
 
@@ -82,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"0." + Zeros(399) + "1e+00000", 0.0},
                       RealCase{"1.7976931348623157e308", DBL_MAX}, RealCase{"1.7976931348623159e308", DBL_MAX},
                       RealCase{"4.9e-324", 4.9e-324}, RealCase{"2.5e-324", 4.9e-324},
-                      RealCase{"2e-324", 0.0}, RealCase{"2.2250738585072014e-308", DBL_MIN}));
+                      RealCase{"2e-324", 0.0}, RealCase{"2.2250738585072014e-308", DBL_MIN}),
+                         [](const auto& info) { return case_names::Name("text", info.param.text); });
 
 TEST(ParseReal, ResultIsFiniteForLongRunsOfDigits) {
   // Digit strings of every length up to well past the range of doubles, with
@@ -133,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseWholeTest,
                                            WholeCase{"2147483647", INT_MAX}, WholeCase{"2147483648", INT_MAX},
                                            WholeCase{"-2147483648", INT_MIN}, WholeCase{"-2147483649", INT_MIN},
                                            WholeCase{"99999999999999999999", INT_MAX},
-                                           WholeCase{"-99999999999999999999", INT_MIN}));
+                                           WholeCase{"-99999999999999999999", INT_MIN}),
+                         [](const auto& info) { return case_names::Name("text", info.param.text); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "case_names.h"
 #include "rayleigh.h"
 
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RayleighTest,
                                            RayleighCase{0.1, 0.8931060050250063, 1.664978740811149, 10},
                                            RayleighCase{0.25, 0.9194016867621088, 2.309401076758644, 49},
                                            RayleighCase{0.4999, 0.9553001989322941, 4.589739605715963, 19},
-                                           RayleighCase{0.5, 0.9553125010258254, 4.591195485045794, 19}));
+                                           RayleighCase{0.5, 0.9553125010258254, 4.591195485045794, 19}),
+                         [](const auto& info) { return case_names::Name("nu", info.param.nu); });
 
 TEST(Rayleigh, ClosedFormsAtQuarterPoisson) {
   EXPECT_NEAR(soil::RayleighVelocityRatio(0.25), std::sqrt(2.0 - 2.0 / std::sqrt(3.0)), 1e-12);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "case_names.h"
 #include "forms.h"
 #include "gui_support.h"
 #include "param_field.h"
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeepCase{"%15.6f", suite::Parse::Real, {std::numeric_limits<double>::lowest(), {}}, "-3e-7",
                                -3e-7, "      -0.000000"},
                       KeepCase{"%12.3f", suite::Parse::Whole, {1.0, 1000.0}, "2.9", 2.0, "       2.000"},
-                      KeepCase{"%6d", suite::Parse::Whole, {2.0, 1000.0}, "17", 17.0, "    17"}));
+                      KeepCase{"%6d", suite::Parse::Whole, {2.0, 1000.0}, "17", 17.0, "    17"}),
+                         [](const auto& info) { return case_names::Name(info.param.format, "typed", info.param.typed); });
 
 // Text the user changed is read, even when it is the number the field shows.
 TEST_F(Fields, TypedTextIsRead) {

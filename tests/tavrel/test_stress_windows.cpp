@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "c_format.h"
+#include "case_names.h"
 #include "tavrel_fixture.h"
 
 using namespace classlib;
@@ -177,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{3, 3, "0.5", 0.1, "       0.100"}, FieldCase{4, 3, "0.5", 1.0, "       1.000"},
                       FieldCase{4, 4, "0.5", 1.0, "       1.000"}, FieldCase{4, 1, "0.5", 0.5, "       0.500"},
                       FieldCase{4, 2, "0.05", 0.1, "       0.100"}, FieldCase{4, 0, "250", 100.0, "     100.000"},
-                      FieldCase{4, 3, "1e999", 100.0, "     100.000"}));
+                      FieldCase{4, 3, "1e999", 100.0, "     100.000"}),
+                         ([](const auto& info) { static const char* const kFields[] = {"nu", "z", "xmax", "dtau", "tmax"}; static const char* const kWindows[] = {"Szz", "Sxx", "Sxz", "S", "T"}; const auto& c = info.param; return case_names::Name(kFields[c.field], c.text, "in", kWindows[c.window]); }));
 
 // A value with more decimals than a field shows is committed once: leaving
 // the field or Enter again, its text untouched, keeps it and restarts nothing.
@@ -284,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"0.1", "0.1", {"       0.100"}},
                       RunCase{"0.25", "0.1", {"       0.100", "       0.200", "       0.250"}},
                       RunCase{"0.3", "0.07", {"       0.070", "       0.140", "       0.210", "       0.280",
-                                              "       0.300"}}));
+                                              "       0.300"}}),
+                         [](const auto& info) { return case_names::Name("tmax", info.param.tmax, "dtau", info.param.dtau); });
 
 TEST_F(StressWindows, DefaultRunMakes4000Steps) {
   FormTavrel->Options->SetItemIndex(3);

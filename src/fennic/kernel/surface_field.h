@@ -7,6 +7,8 @@
 // alpha = sqrt(x^2 - eta2/(1 + 2i zeta)) (compression), the Rayleigh function
 // Rf = (x^2 + beta^2)^2 - 4 x^2 alpha beta and the load transform
 // Lf(t) = J1(t) for the flexible plate, sin(t)/2 for the stiff plate.
+//
+// Accuracy. Tested: within 1e-5 of values agreed by three independent integration routes.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,8 @@
 // written with Hankel functions of the second kind H = J - iY:
 //   term_k(t) = (2/(k pi)) Im[ H1(xR) e^{ixt} / (H1(x) - m x H0(x)) ],
 // x = 2 pi k/T, m = (1 - nu)/(1 - 2 nu); the mean 1/2 gives 1/(2R).
+//
+// Accuracy. Tested: within 3e-5 of the step response by numerical Laplace inversion (N = 1000, cT/a = 500).
 #pragma once
 
 #include <vector>

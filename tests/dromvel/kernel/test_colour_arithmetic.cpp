@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "case_names.h"
 #include "colour_field.h"
 #include "moving_load.h"
 
@@ -35,7 +36,8 @@ TEST_P(FieldGeometryTest, AtTheWindowLimits) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FieldGeometryTest,
                          ::testing::Values(GeometryCase{1000, 800, {50, 219, 900, 551, 770}},
-                                           GeometryCase{640, 520, {32, 219, 576, 271, 490}}));
+                                           GeometryCase{640, 520, {32, 219, 576, 271, 490}}),
+                         [](const auto& info) { return case_names::Name(info.param.width, "by", info.param.height); });
 
 struct ColourCase {
   double q;  // 50 value / ref
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{-50.99, Rgb{0, 0, 250}}, ColourCase{51.0, Rgb{255, 0, 0}},
                       ColourCase{-51.0, Rgb{0, 0, 255}}, ColourCase{1e300, Rgb{255, 0, 0}},
                       ColourCase{-1e300, Rgb{0, 0, 255}}, ColourCase{kNaN, std::nullopt},
-                      ColourCase{kInf, std::nullopt}, ColourCase{-kInf, std::nullopt}));
+                      ColourCase{kInf, std::nullopt}, ColourCase{-kInf, std::nullopt}),
+                         [](const auto& info) { return case_names::Name("q", info.param.q); });
 
 TEST(ColourMap, PlusRefIsTheLastTableColourNotTheSaturation) {
   const double ref = dromvel::FieldReference(FieldKind::Displacement, 900);
@@ -111,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Velocities, AnimationInterval,
                          ::testing::Values(IntervalCase{2, 5}, IntervalCase{0.5, 20}, IntervalCase{0.005, 1000},
                                            IntervalCase{10, 1}, IntervalCase{10.5, 1}, IntervalCase{1e6, 1},
                                            IntervalCase{1e-6, 1000}, IntervalCase{3, 3}, IntervalCase{1e-310, 1000},
-                                           IntervalCase{1e300, 1}, IntervalCase{kNaN, 1000}));
+                                           IntervalCase{1e300, 1}, IntervalCase{kNaN, 1000}),
+                         [](const auto& info) { return case_names::Name("vc", info.param.vc); });
 
 // w: the picture spans x/l from -0.2 to 0.2 at the same scale in depth;
 // Szz: one unit per pixel. Real divisions.

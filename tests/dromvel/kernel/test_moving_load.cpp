@@ -10,6 +10,7 @@
 #include <complex>
 #include <random>
 
+#include "case_names.h"
 #include "colour_field.h"
 #include "direct_forms.h"
 #include "fourier_solution.h"
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{0.25, 0.05, 0.5, -0.03, 0.02, 1.150914, -2.129582},
                       PointCase{0.4, 0.001, 0.9, 0.0, 0.05, 5.796815, -68.051636},
                       PointCase{0.0, 0.001, 0.001, -0.1, 0.1, 0.670292, -1.591549},
-                      PointCase{0.0, 0.01, 1e-6, 0.1, 0.001, 0.762998, -6.364925e-6}));
+                      PointCase{0.0, 0.01, 1e-6, 0.1, 0.001, 0.762998, -6.364925e-6}),
+                         [](const auto& info) { const auto& c = info.param; return case_names::Name("nu", c.nu, "zeta", c.zeta, "vc", c.vc, "x", c.x, "z", c.z); });
 
 TEST(RayleighRatio, TabulatedParts) {
   EXPECT_NEAR(dromvel::RayleighRatioRe(0.25, 0.5, 0.05), -12.545277, 1e-6);
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Points, StaticLimit,
                          ::testing::Values(StaticCase{0.0, 0.1, 0.001}, StaticCase{0.0, 0.0, 1.0},
                                            StaticCase{0.25, -0.3, 0.05}, StaticCase{0.25, 2.0, 0.5},
                                            StaticCase{0.4, -1.0, 1e-3}, StaticCase{0.499999, 1e-6, 1e-6},
-                                           StaticCase{0.499999, -50.0, 20.0}, StaticCase{0.1, 1e3, 1e3}));
+                                           StaticCase{0.499999, -50.0, 20.0}, StaticCase{0.1, 1e3, 1e3}),
+                         [](const auto& info) { return case_names::Name("nu", info.param.nu, "x", info.param.x, "z", info.param.z); });
 
 // The displacement over a table of Poisson's ratios, distances and depths:
 // behind, between and beyond the two points of the difference.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "case_names.h"
 #include "moving_load.h"
 #include "parameters.h"
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{Field::Zl, "-3", 1e-6}, TextCase{Field::Zl, "1e400", DBL_MAX}, TextCase{Field::Zl, "inf", 1e-6},
         TextCase{Field::Factor, "100", 50.0}, TextCase{Field::Factor, "0", 0.01},
         TextCase{Field::Factor, "1e400", 50.0}, TextCase{Field::Factor, "nan", 0.01},
-        TextCase{Field::Factor, "3", 3.0}));
+        TextCase{Field::Factor, "3", 3.0}),
+                         ([](const auto& info) { static const char* const kFields[] = {"nu", "zeta", "vc", "xl", "zl", "factor"}; return case_names::Name(kFields[static_cast<int>(info.param.field)], info.param.text); }));
 
 TEST(FieldRule, WrittenBackWithTheFieldsFormat) {
   EXPECT_EQ(dromvel::FieldText(Field::Nu, 0.0), "       0.000000");
@@ -87,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, FigureReRead,
                          ::testing::Values(ReReadCase{"0", "0.01", "0", 0.0, 0.01, 1e-6},
                                            ReReadCase{"1", "0.01", "2", 0.499999, 0.01, 2.0},
                                            ReReadCase{"0", "0", "2", 0.0, 1e-6, 2.0},
-                                           ReReadCase{"x", "1e400", "1e400", 0.0, 1e6, 1e6}));
+                                           ReReadCase{"x", "1e400", "1e400", 0.0, 1e6, 1e6}),
+                         [](const auto& info) { return case_names::Name("nu", info.param.nu, "zeta", info.param.zeta, "vc", info.param.vc); });
 
 // zeta "0" read as 1e-6, not as 0: the point ahead of the supersonic load
 // stays at rest.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "case_names.h"
 #include "moving_load.h"
 #include "profile_figure.h"
 
@@ -39,7 +40,8 @@ TEST_P(ScreenGeometry, FromTheClientArea) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenGeometry,
                          ::testing::Values(ScreenCase{1000, 800, 22, 880, 60, 940, 500, 23, 460, 277, 737, 783},
                                            // The arrow lies below the client area here.
-                                           ScreenCase{640, 520, 14, 560, 40, 600, 320, 12, 240, 265, 505, 529}));
+                                           ScreenCase{640, 520, 14, 560, 40, 600, 320, 12, 240, 265, 505, 529}),
+                         [](const auto& info) { return case_names::Name(info.param.width, "by", info.param.height); });
 
 TEST(BitmapGeometry, FixedCells) {
   const dromvel::FigureGeometry g = dromvel::BitmapFigureGeometry();
@@ -88,7 +90,8 @@ TEST_P(ScaleNumber, ArrowSpansKUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaleNumber,
                          ::testing::Values(ScaleCase{1, 50, 1000, 1000}, ScaleCase{50, 1, 20, 20},
-                                           ScaleCase{0.01, 5001, 100010, 100010}, ScaleCase{3, 16, 333, 333}));
+                                           ScaleCase{0.01, 5001, 100010, 100010}, ScaleCase{3, 16, 333, 333}),
+                         [](const auto& info) { return case_names::Name("factor", info.param.factor, "kw", info.param.kw); });
 
 TEST(Profiles, RangesAndPoints) {
   EXPECT_EQ(dromvel::Profiles(FieldKind::Displacement, FigureCanvas::Screen).first, 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "c_format.h"
+#include "case_names.h"
 #include "dromvel_picture.h"
 #include "numparse.h"
 #include "text_files.h"
@@ -113,7 +114,8 @@ TEST_P(PictureLabel, ArrowLabelOfTheFactor) {
 
 INSTANTIATE_TEST_SUITE_P(Factors, PictureLabel,
                          ::testing::Values(LabelCase{1, 50, 1000}, LabelCase{3, 16, 333}, LabelCase{50, 1, 20},
-                                           LabelCase{7, 7, 143}, LabelCase{0.01, 5000, 100000}));
+                                           LabelCase{7, 7, 143}, LabelCase{0.01, 5000, 100000}),
+                         [](const auto& info) { return case_names::Name("factor", info.param.factor, "w", info.param.w); });
 
 // The arrow measured against a curve of known value: for a slow load the
 // solution is Flamant's, under the load (x = 0 for Szz, 1e-6 for w, nu 0)
@@ -202,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{0.499999, 1e-6, 1e-6, "$\\nu=0.499999$, $\\zeta=0.0000$, $v/c_{s}=0.0000$."},
                       CaptionCase{0.0, 0.1, 0.001, "$\\nu=0.0$, $\\zeta=0.1$, $v/c_{s}=0.001$."},
                       CaptionCase{0.0, 1e6, 1e6, "$\\nu=0.0$, $\\zeta=1000000.0$, $v/c_{s}=1000000.0$."},
-                      CaptionCase{0.0, 123456.789, 0.0099, "$\\nu=0.0$, $\\zeta=123456.8$, $v/c_{s}=0.010$."}));
+                      CaptionCase{0.0, 123456.789, 0.0099, "$\\nu=0.0$, $\\zeta=123456.8$, $v/c_{s}=0.010$."}),
+                         [](const auto& info) { return case_names::Name("nu", info.param.nu, "zeta", info.param.zeta, "vc", info.param.vc); });
 
 // Every nu a field can show: the caption carries the field's text less its
 // blanks and its trailing zeros (one decimal kept), which reads back as the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "case_names.h"
 #include "frame_run.h"
 #include "line_load.h"
 #include "rayleigh.h"
@@ -85,7 +86,8 @@ TEST(KestrunDeviatoricWindow, StaticFarFromThePulse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, KestrunFrameOfEachWindow, ::testing::ValuesIn(kAll));
+INSTANTIATE_TEST_SUITE_P(Windows, KestrunFrameOfEachWindow, ::testing::ValuesIn(kAll),
+                         ([](const auto& info) { static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"}; return std::string(kNames[static_cast<int>(info.param)]); }));
 
 TEST(KestrunFrameRun, AbscissaeAndActivation) {
   Params p = Refreshed(0.0, 12.5);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "line_load.h"
 #ifdef KESTRUN_HAVE_QUADMATH
 #include "line_load_reference.h"
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"head wave nu 0.25, xi 3", 0.25, 3.0, 2.9, 0.095866, -0.013655, 0.206271, 1e-5},
         ExactCase{"head wave nu 0.4, xi 2", 0.4, 2.0, 1.9, 0.347790, -0.410190, 0.016276, 1e-5},
         ExactCase{"head wave nu 0.25, xi 2", 0.25, 2.0, 2.037415, 0.304510, -0.316347, 0.165182, 1e-5},
-        ExactCase{"head wave nu 0.4, xi 3", 0.4, 3.0, 2.393781, 0.155421, -0.169481, 0.011605, 1e-5}));
+        ExactCase{"head wave nu 0.4, xi 3", 0.4, 3.0, 2.393781, 0.155421, -0.169481, 0.011605, 1e-5}),
+                         [](const auto& info) { return case_names::Words(info.param.what); });
 
 TEST(KestrunIsoExact, ReferenceValues) {
   EXPECT_NEAR(IsoExact(1.0, 1.5, 0.25), -0.3602, 5e-5);

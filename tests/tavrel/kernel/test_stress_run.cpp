@@ -8,10 +8,11 @@
 #include <new>
 #include <vector>
 
+#include "case_names.h"
+#include "impulse_quadrature.h"
 #include "rayleigh.h"
 #include "stress_run.h"
 #include "strip_approx.h"
-#include "impulse_quadrature.h"
 #include "strip_kernels.h"
 
 // Counts the allocations of the whole test program, to show that a step
@@ -552,7 +553,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, StressRunSameBits,
                              // Sub-steps that do not divide the step.
                              SameBitsCase{0.25, 0.3, 5.0, 0.1, 10, 30},
                              // A shallow line: isotropic steps on panels that follow the arrivals.
-                             SameBitsCase{0.0, 0.01, 3.0, 0.01, 30, 120}));
+                             SameBitsCase{0.0, 0.01, 3.0, 0.01, 30, 120}),
+                         [](const auto& info) { const auto& c = info.param; return case_names::Name("nu", c.nu, "za", c.za, "xmax", c.xmax, "dtau", c.dtau); });
 
 // ---- the run object ----
 

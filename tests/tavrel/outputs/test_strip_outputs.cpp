@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "strip_outputs.h"
+#include "case_names.h"
 #include "output_support.h"
+#include "strip_outputs.h"
 
 namespace {
 
@@ -233,7 +234,8 @@ TEST_P(StripTicks, TruncatedWholeNumbers) {
 INSTANTIATE_TEST_SUITE_P(Ranges, StripTicks,
                          ::testing::Values(TickCase{50, "-50", "50"}, TickCase{2.5, "-2", "2"},
                                            TickCase{1, "-1", "1"}, TickCase{1000, "-1000", "1000"},
-                                           TickCase{0.5, "0", "0"}));
+                                           TickCase{0.5, "0", "0"}),
+                         [](const auto& info) { return case_names::Name("xmax", info.param.xmax); });
 
 // The caption names the time of the curve, in the general format.
 TEST(StripPicture, CaptionUsesGeneralFormat) {
