@@ -67,13 +67,11 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   PanelInput = std::make_unique<TPanel>(this, this, "", clr::Red, kInputFont);
   QWidget* in = PanelInput->Client();
   using dromvel::Field;
-  using suite::Parse;
   // A parameter row: read as a real, in its field's format.
   auto param = [](const char* caption, suite::FieldPlace place, double* v, suite::FieldRange r, Field f, int ring,
                   const TFont* font = nullptr) {
-    return suite::FieldRow{caption, place, "", v, Parse::Real, r, dromvel::FieldFormat(f), ring, font};
+    return suite::FieldRow{caption, place, "", v, suite::Parse::Real, r, dromvel::FieldFormat(f), ring, font};
   };
-  const double lowest = std::numeric_limits<double>::lowest();
   fields_ = std::make_unique<suite::FieldTable>(
       this, in,
       std::vector<suite::FieldRow>{
@@ -82,7 +80,8 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
           param("z :", {8, 39, 56, 37}, &p.zeta, {dromvel::kZetaMin, dromvel::kZetaMax}, Field::Zeta, 1,
                 &kInputSymbolFont),
           param("v/c :", {8, 68, 56, 66}, &p.vc, {dromvel::kVcMin, dromvel::kVcMax}, Field::Vc, 2),
-          param("(x-vt)/l :", {8, 97, 56, 95}, &p.xl, {lowest, std::nullopt}, Field::Xl, 3),
+          param("(x-vt)/l :", {8, 97, 56, 95}, &p.xl, {std::numeric_limits<double>::lowest(), std::nullopt},
+                Field::Xl, 3),
           param("z/l :", {8, 126, 56, 124}, &p.zl, {dromvel::kZlMin, std::nullopt}, Field::Zl, 4),
           suite::ResultRow("cr/c :", {152, 10, 216, 8}),
           suite::ResultRow("w*mu/P :", {152, 39, 216, 37}),
@@ -94,33 +93,29 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   fields_->Name({&LabelNu, &LabelZeta, &LabelVC, &LabelX, &LabelZ, &LabelCrCs, &LabelW, &LabelS, &LabelFactor},
                 {&EditNu, &EditZeta, &EditVC, &EditX, &EditZ, &EditCrCs, &EditW, &EditS, &EditFactor});
   for (TEdit* e : {EditCrCs, EditW, EditS}) ShowAsResult(e);
-  fieldNu_ = fields_->Field(0);
-  fieldZeta_ = fields_->Field(1);
-  fieldVC_ = fields_->Field(2);
-  fieldX_ = fields_->Field(3);
-  fieldZ_ = fields_->Field(4);
-  fieldFactor_ = fields_->Field(8);
+  suite::ParamField *nu = fields_->Field(0), *zeta = fields_->Field(1), *vc = fields_->Field(2),
+                    *x = fields_->Field(3), *z = fields_->Field(4), *factor = fields_->Field(8);
   // The factor field leaves by the keys into the ring but is never reached by them.
-  fieldFactor_->SetRing(fieldNu_, fieldZ_);
-  EditFactor->OnExit = [f = fieldFactor_] { f->Commit(); };
-  EditFactor->OnKeyDown = [f = fieldFactor_](int k) { f->KeyDown(k); };
+  factor->SetRing(nu, z);
+  EditFactor->OnExit = [factor] { factor->Commit(); };
+  EditFactor->OnKeyDown = [factor](int k) { factor->KeyDown(k); };
   // A commit acts when it changes the value: leaving a field as it was keeps
   // a shown figure and its buttons, so a click on them from a field counts.
-  for (auto* f : {fieldNu_, fieldZeta_, fieldVC_, fieldX_, fieldZ_, fieldFactor_}) f->enterMovesOn = true;
-  fieldNu_->OnChange = [this] {
+  for (auto* f : {nu, zeta, vc, x, z, factor}) f->enterMovesOn = true;
+  nu->OnChange = [this] {
     Recompute();
     crc = soil::RayleighVelocityRatio(p.nu);
     EditCrCs->SetText(soil::CFormat("%15.6f", crc));
     ResetStep();
   };
-  fieldZeta_->OnChange = [this] {
+  zeta->OnChange = [this] {
     Recompute();
     ResetStep();
   };
-  fieldVC_->OnChange = fieldZeta_->OnChange;
-  fieldX_->OnChange = [this] { Recompute(); };
-  fieldZ_->OnChange = [this] { Recompute(); };
-  fieldFactor_->OnChange = [this] { ResetStep(); };
+  vc->OnChange = zeta->OnChange;
+  x->OnChange = [this] { Recompute(); };
+  z->OnChange = [this] { Recompute(); };
+  factor->OnChange = [this] { ResetStep(); };
 
   RadioGroupOptions = std::make_unique<TRadioGroup>(
       this, in, 328, 8, 185, 137, "Options",
@@ -191,7 +186,7 @@ void TFormDromvel::FormCreate() {
   timerTick = false;
   p = dromvel::Parameters{};
   crc = soil::RayleighVelocityRatio(p.nu);
-  for (auto* f : {fieldNu_, fieldVC_, fieldZeta_, fieldX_, fieldZ_, fieldFactor_}) f->Show();
+  fields_->ShowAll();
   Recompute();
   EditCrCs->SetText(soil::CFormat("%15.6f", crc));
   FormActivate();

@@ -112,8 +112,6 @@ class TFormDromvel : public classlib::TForm {
   void HideImages();
   void LayOutPanels();
   std::unique_ptr<suite::FieldTable> fields_;
-  suite::ParamField *fieldNu_ = nullptr, *fieldZeta_ = nullptr, *fieldVC_ = nullptr, *fieldX_ = nullptr,
-                    *fieldZ_ = nullptr, *fieldFactor_ = nullptr;
 };
 
 extern TFormDromvel* FormDromvel;
