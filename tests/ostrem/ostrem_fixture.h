@@ -18,6 +18,6 @@ class OstremProgram : public ::testing::Test {
   }
   void TearDown() override { classlib::Application().DestroyForms(); }
   // Types text into the field and commits it by Enter (13), Down (40) or Up (38).
-  void Type(const std::string& text, int key = 13) { guitest::Type(w->EditNU.get(), text, key); }
+  void Type(const std::string& text, int key = 13) { guitest::Type(w->EditNU, text, key); }
   TFormOstrem* w = nullptr;
 };

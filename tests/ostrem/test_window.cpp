@@ -120,7 +120,7 @@ TEST_F(OstremProgram, HelpText) {
 // is left or committed again with its text untouched.
 TEST_F(OstremProgram, FieldsKeepTheDecimalsTheyDoNotShow) {
   const guitest::KeptDecimals cases[] = {
-      {{"nu", w->EditNU.get(), "0.2346", [&] { return w->nu; }}, 0.2346, "       0.235"}};
+      {{"nu", w->EditNU, "0.2346", [&] { return w->nu; }}, 0.2346, "       0.235"}};
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 
@@ -173,7 +173,7 @@ TEST_F(OstremProgram, ResultFieldsKeepTheirTextAgainstTyping) {
   QApplication::setActiveWindow(w);
   Type("0.3");
   const std::string shown[] = {w->EditVR->Text(), w->EditWS->Text(), w->EditWT->Text()};
-  TEdit* results[] = {w->EditVR.get(), w->EditWS.get(), w->EditWT.get()};
+  TEdit* results[] = {w->EditVR, w->EditWS, w->EditWT};
   w->EditNU->SetFocus();
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
