@@ -32,8 +32,7 @@ TFormOmbrasel::TFormOmbrasel() : TForm("FormOmbrasel") {
           {"ctmax/a =", {412, 5, 462, 2}, "", &tmax_, Parse::Whole, {10, {}}, "%6d", 2},
           {"nu =", {716, 5, 742, 2}, "", &nu_, Parse::Real, {0.0, 0.49}, "%12.3f", 4},
           // The r/a field stands on the window itself, over the tool strip.
-          {"r/a =", {575, 5, 602, 2}, "", &ra_, Parse::Real, {1.0, ombrasel::kMaxRadius}, "%12.3f", 3, nullptr,
-           this},
+          {"r/a =", {575, 5, 602, 2}, "", &ra_, Parse::Real, {1.0, ombrasel::kMaxRadius}, "%12.3f", 3, nullptr, this},
       },
       kFormFont);
   fields_->Name({&LabelN, &LabelT, &Labeltmax, &LabelNU, &LabelR}, {&EditN, &EditT, &Edittmax, &EditNU, &EditR});

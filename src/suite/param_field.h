@@ -108,8 +108,8 @@ struct EditSize {
 class FieldTable {
  public:
   FieldTable(classlib::TForm* form, const std::vector<FieldRow>& rows, const classlib::TFont& font);
-  FieldTable(classlib::TForm* form, QWidget* parent, const std::vector<FieldRow>& rows,
-             const classlib::TFont& font, EditSize size = {});
+  FieldTable(classlib::TForm* form, QWidget* parent, const std::vector<FieldRow>& rows, const classlib::TFont& font,
+             EditSize size = {});
 
   int size() const { return int(fields_.size()); }
   classlib::TLabel* Label(int i) const { return fields_[i].label.get(); }

@@ -120,7 +120,7 @@ TEST_F(DromvelField, EventsThatArriveDuringAField) {
   auto commit = [](TEdit* e, const char* text) {
     return [e, text] {
       e->SetText(text);
-      e->KeyDown(13);
+      e->KeyDown(keys::Enter);
     };
   };
   const struct {

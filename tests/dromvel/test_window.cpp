@@ -106,28 +106,28 @@ struct FieldCase {
 
 TEST_F(DromvelProgram, FieldsClampAndWriteBack) {
   const FieldCase cases[] = {
-      {"nu", "0.5", 13, 0.499999, "       0.499999"},
-      {"nu", "-0.2", 40, 0.0, "       0.000000"},
-      {"nu", "0.25", 38, 0.25, "       0.250000"},
-      {"nu", "1e400", 13, 0.499999, "       0.499999"},
-      {"nu", "nan", 13, 0.0, "       0.000000"},
-      {"zeta", "abc", 13, 1e-6, "       0.000001"},
-      {"zeta", "1e400", 13, 1e6, " 1000000.000000"},
-      {"zeta", "inf", 13, 1e-6, "       0.000001"},
-      {"zeta", "0.05", 40, 0.05, "       0.050000"},
-      {"vc", "0", 13, 1e-6, "       0.000001"},
-      {"vc", "1e400", 13, 1e6, " 1000000.000000"},
-      {"vc", "nan", 13, 1e-6, "       0.000001"},
-      {"x", "-0.03", 13, -0.03, "      -0.030000"},
-      {"x", "abc", 13, 0.0, "       0.000000"},
-      {"z", "0", 13, 1e-6, "       0.000001"},
-      {"z", "-1", 13, 1e-6, "       0.000001"},
-      {"z", "0.02", 13, 0.02, "       0.020000"},
-      {"factor", "100", 13, 50.0, "    50.00"},
-      {"factor", "0", 13, 0.01, "     0.01"},
-      {"factor", "1e400", 13, 50.0, "    50.00"},
-      {"factor", "inf", 13, 0.01, "     0.01"},
-      {"factor", "3", 13, 3.0, "     3.00"},
+      {"nu", "0.5", keys::Enter, 0.499999, "       0.499999"},
+      {"nu", "-0.2", keys::Down, 0.0, "       0.000000"},
+      {"nu", "0.25", keys::Up, 0.25, "       0.250000"},
+      {"nu", "1e400", keys::Enter, 0.499999, "       0.499999"},
+      {"nu", "nan", keys::Enter, 0.0, "       0.000000"},
+      {"zeta", "abc", keys::Enter, 1e-6, "       0.000001"},
+      {"zeta", "1e400", keys::Enter, 1e6, " 1000000.000000"},
+      {"zeta", "inf", keys::Enter, 1e-6, "       0.000001"},
+      {"zeta", "0.05", keys::Down, 0.05, "       0.050000"},
+      {"vc", "0", keys::Enter, 1e-6, "       0.000001"},
+      {"vc", "1e400", keys::Enter, 1e6, " 1000000.000000"},
+      {"vc", "nan", keys::Enter, 1e-6, "       0.000001"},
+      {"x", "-0.03", keys::Enter, -0.03, "      -0.030000"},
+      {"x", "abc", keys::Enter, 0.0, "       0.000000"},
+      {"z", "0", keys::Enter, 1e-6, "       0.000001"},
+      {"z", "-1", keys::Enter, 1e-6, "       0.000001"},
+      {"z", "0.02", keys::Enter, 0.02, "       0.020000"},
+      {"factor", "100", keys::Enter, 50.0, "    50.00"},
+      {"factor", "0", keys::Enter, 0.01, "     0.01"},
+      {"factor", "1e400", keys::Enter, 50.0, "    50.00"},
+      {"factor", "inf", keys::Enter, 0.01, "     0.01"},
+      {"factor", "3", keys::Enter, 3.0, "     3.00"},
   };
   for (const auto& c : cases) {
     const std::string f = c.field;
@@ -203,13 +203,13 @@ TEST_F(DromvelProgram, KeysMoveAlongTheRing) {
     int key;
     TEdit* to;
   } cases[] = {
-      {w->EditNu, 13, w->EditZeta},   {w->EditNu, 40, w->EditZeta},
-      {w->EditNu, 38, w->EditZ},      {w->EditZeta, 40, w->EditVC},
-      {w->EditZeta, 38, w->EditNu},   {w->EditVC, 13, w->EditX},
-      {w->EditVC, 38, w->EditZeta},   {w->EditX, 40, w->EditZ},
-      {w->EditX, 38, w->EditVC},      {w->EditZ, 13, w->EditNu},
-      {w->EditZ, 38, w->EditX},       {w->EditFactor, 13, w->EditNu},
-      {w->EditFactor, 40, w->EditNu}, {w->EditFactor, 38, w->EditZ},
+      {w->EditNu, keys::Enter, w->EditZeta},  {w->EditNu, keys::Down, w->EditZeta},
+      {w->EditNu, keys::Up, w->EditZ},        {w->EditZeta, keys::Down, w->EditVC},
+      {w->EditZeta, keys::Up, w->EditNu},     {w->EditVC, keys::Enter, w->EditX},
+      {w->EditVC, keys::Up, w->EditZeta},     {w->EditX, keys::Down, w->EditZ},
+      {w->EditX, keys::Up, w->EditVC},        {w->EditZ, keys::Enter, w->EditNu},
+      {w->EditZ, keys::Up, w->EditX},         {w->EditFactor, keys::Enter, w->EditNu},
+      {w->EditFactor, keys::Down, w->EditNu}, {w->EditFactor, keys::Up, w->EditZ},
   };
   for (const auto& c : cases) {
     Type(c.from, c.from->Text(), c.key);

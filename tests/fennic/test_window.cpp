@@ -42,7 +42,7 @@ class Fennic : public ::testing::Test {
     }
   }
   static TFormFennic* W() { return FormFennic; }
-  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
+  static void Type(TEdit* e, const std::string& text, int key = keys::Enter) { guitest::Type(e, text, key); }
   static std::vector<TEdit*> Ring() {
     return {W()->EditNu,   W()->EditU,    W()->EditZeta, W()->EditGrid,
             W()->EditN,    W()->EditStep, W()->EditTeX};

@@ -33,7 +33,7 @@ class Ombrasel : public ::testing::Test {
     Screen::Set(1024, 768);
   }
   static TFormOmbrasel* W() { return FormOmbrasel; }
-  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
+  static void Type(TEdit* e, const std::string& text, int key = keys::Enter) { guitest::Type(e, text, key); }
   // The drawing operations of one figure.
   static std::vector<guitest::Op> Figure() {
     std::vector<std::string> log;
@@ -197,11 +197,11 @@ TEST_F(Ombrasel, ClampsAndRing) {
   // Enter keeps the focus; Down and Up go round the ring.
   Type(W()->EditR, "3");
   EXPECT_EQ(W()->FocusedControl(), W()->EditR);
-  Type(W()->EditNU, "0.1", 40);
+  Type(W()->EditNU, "0.1", keys::Down);
   EXPECT_EQ(W()->FocusedControl(), W()->EditN);
-  Type(W()->EditN, "1000", 38);
+  Type(W()->EditN, "1000", keys::Up);
   EXPECT_EQ(W()->FocusedControl(), W()->EditNU);
-  Type(W()->Edittmax, "20", 40);
+  Type(W()->Edittmax, "20", keys::Down);
   EXPECT_EQ(W()->FocusedControl(), W()->EditR);
 }
 

@@ -80,10 +80,10 @@ TEST_F(OstremProgram, FieldKeepsPoissonsRatioInRange) {
     int key;
     double nu;
     const char* shown;
-  } cases[] = {{"0", 13, 0.0001, "       0.000"},   {"abc", 40, 0.0001, "       0.000"},
-               {"0.7", 38, 0.5, "       0.500"},   {"0.5", 13, 0.5, "       0.500"},
-               {"0.0001", 13, 0.0001, "       0.000"}, {"nan", 13, 0.0001, "       0.000"},
-               {"0.3", 13, 0.3, "       0.300"}};
+  } cases[] = {{"0", keys::Enter, 0.0001, "       0.000"},      {"abc", keys::Down, 0.0001, "       0.000"},
+               {"0.7", keys::Up, 0.5, "       0.500"},          {"0.5", keys::Enter, 0.5, "       0.500"},
+               {"0.0001", keys::Enter, 0.0001, "       0.000"}, {"nan", keys::Enter, 0.0001, "       0.000"},
+               {"0.3", keys::Enter, 0.3, "       0.300"}};
   for (const auto& k : cases) {
     Type(k.typed, k.key);
     EXPECT_EQ(w->nu, k.nu) << k.typed;

@@ -29,7 +29,7 @@ class Virad : public ::testing::Test {
     FormQuake = nullptr;
   }
   static TFormQuake* W() { return FormQuake; }
-  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
+  static void Type(TEdit* e, const std::string& text, int key = keys::Enter) { guitest::Type(e, text, key); }
   static void Ticks(int n) {
     for (int i = 0; i < n; ++i) W()->Timer1->Tick();
   }
@@ -112,11 +112,11 @@ TEST_F(Virad, FieldsClampAndEnterMovesOn) {
   // Enter and Down move to the next field, Up to the previous one, in a ring.
   const auto e = Edits();
   for (size_t i = 0; i < e.size(); ++i) {
-    Type(e[i], e[i]->Text(), 13);
+    Type(e[i], e[i]->Text(), keys::Enter);
     EXPECT_TRUE(e[(i + 1) % e.size()]->Focused()) << i;
-    Type(e[i], e[i]->Text(), 40);
+    Type(e[i], e[i]->Text(), keys::Down);
     EXPECT_TRUE(e[(i + 1) % e.size()]->Focused()) << i;
-    Type(e[i], e[i]->Text(), 38);
+    Type(e[i], e[i]->Text(), keys::Up);
     EXPECT_TRUE(e[(i + e.size() - 1) % e.size()]->Focused()) << i;
   }
 }
@@ -142,7 +142,7 @@ TEST_F(Virad, EveryCommitRestartsTheLayerFromRestAndTimeRunsOn) {
   }
   // Up commits too.
   Ticks(5);
-  Type(W()->EditC, "150", 38);
+  Type(W()->EditC, "150", keys::Up);
   EXPECT_EQ(W()->Layer().nodeU[39], 0);
 }
 
