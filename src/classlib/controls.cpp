@@ -30,11 +30,11 @@ namespace {
 // codes, every other key by its Qt code.
 int KeyCode(int qtKey) {
   switch (qtKey) {
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return: case Qt::Key_Enter: return keys::Enter;
+    case Qt::Key_Down: return keys::Down;
+    case Qt::Key_Up: return keys::Up;
+    case Qt::Key_Tab: return keys::Tab;
+    case Qt::Key_Escape: return keys::Escape;
     default: return qtKey;
   }
 }
@@ -190,6 +190,19 @@ std::string TEdit::Text() const { return S(Line()->text()); }
 void TEdit::SetCaretToEnd() { Line()->setCursorPosition(int(Line()->text().size())); }
 void TEdit::SetReadOnly(bool r) { Line()->setReadOnly(r); }
 bool TEdit::ReadOnly() const { return Line()->isReadOnly(); }
+
+// QPalette::setColor with a role and no group sets every group.
+void TEdit::SetColor(TColor c) {
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::Base, QColor::fromRgb(c));
+  widget_->setPalette(p);
+}
+
+void TEdit::SetTextColor(TColor c) {
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::Text, QColor::fromRgb(c));
+  widget_->setPalette(p);
+}
 
 void TEdit::KeyDown(int code) {
   if (OnKeyDown) Guard([&] { OnKeyDown(code); });

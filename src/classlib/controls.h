@@ -23,6 +23,17 @@ class QLabel;
 
 namespace classlib {
 
+// The virtual key codes of the keys the programs handle by their codes (see
+// TEdit::OnKeyDown); the string grid passes Enter to its key-press event as
+// this character too.
+namespace keys {
+inline constexpr int Tab = 9;
+inline constexpr int Enter = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Up = 38;
+inline constexpr int Down = 40;
+}  // namespace keys
+
 class TControl {
  public:
   // The widget stays on its window (Qt's parent owns it); the control stops
@@ -117,9 +128,14 @@ class TEdit : public TControl {
   // and copied, but typing does not change its text (SetText still does).
   void SetReadOnly(bool r);
   bool ReadOnly() const;
-  // Key-down event with the virtual key code: 13 Enter, 38 Up, 40 Down,
-  // 9 Tab, 27 Escape, other keys by their Qt code. Runs before the control
-  // handles the key.
+  // Fills the box behind the text with a solid colour, whether the window is
+  // active or not and whether the edit is enabled or not.
+  void SetColor(TColor c);
+  // Writes the text in this colour, in every one of those states.
+  void SetTextColor(TColor c);
+  // Key-down event with the virtual key code: keys::Enter, keys::Up,
+  // keys::Down, keys::Tab, keys::Escape, other keys by their Qt code. Runs
+  // before the control handles the key.
   std::function<void(int key)> OnKeyDown;
   QLineEdit* Line() const;
   void KeyDown(int code) override;

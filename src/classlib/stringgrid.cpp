@@ -395,7 +395,7 @@ bool TStringGrid::Key(QKeyEvent* e, bool fromEditor) {
     return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    char k = 13;
+    char k = keys::Enter;
     if (OnKeyPress) Guard([&] { OnKeyPress(k); });
     return true;
   }

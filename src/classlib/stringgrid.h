@@ -8,7 +8,8 @@
 // Every move of the current cell to another cell (a click, Up, Down, Tab and
 // Shift+Tab wrapping across the rows, a row or column set from code) first
 // asks OnSelectCell, which may refuse it. Losing the focus moves nothing.
-// Typed keys and Enter (13) reach OnKeyPress before the grid handles them.
+// Typed keys and Enter (keys::Enter) reach OnKeyPress before the grid
+// handles them.
 // A disabled grid only shows its cells.
 #pragma once
 
@@ -64,9 +65,9 @@ class TStringGrid : public TControl {
   // Before every move to another cell; canSelect := false keeps the current
   // cell where it is.
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
-  // A typed character, Backspace (8), Escape (27) or Enter (13), before the
-  // grid handles it; key := 0 swallows it, another character is typed in
-  // its place.
+  // A typed character, Backspace (8), Escape (27) or Enter (keys::Enter),
+  // before the grid handles it; key := 0 swallows it, another character is
+  // typed in its place.
   std::function<void(char& key)> OnKeyPress;
 
   // Whether the editor is open on the current cell. Switching it on opens it

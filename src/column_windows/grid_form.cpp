@@ -176,7 +176,7 @@ void TGridForm::DataGridSelectCell(int /*col*/, int row, bool& canSelect) {
 }
 
 void TGridForm::DataGridKeyPress(char& key) {
-  if (key != 13) return;
+  if (key != keys::Enter) return;
   const int r = DataGrid->Row();
   DataGrid->SetRow(r < style_.rowCount - 1 ? r + 1 : 1);
   DataGrid->SetEditorMode(true);

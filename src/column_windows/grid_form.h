@@ -73,8 +73,8 @@ class TGridForm : public classlib::TForm {
   // The commit protocol, run by the grid before its selection moves to
   // (col, row); canSelect is false when the entry was refused.
   void DataGridSelectCell(int col, int row, bool& canSelect);
-  // Enter (13) moves the selection to the next row, from the last to the
-  // first, and opens the cell editor; the key is passed on unchanged.
+  // Enter (keys::Enter) moves the selection to the next row, from the last
+  // to the first, and opens the cell editor; the key is passed on unchanged.
   void DataGridKeyPress(char& key);
   void SpeedButtonHelpClick();
   void CheckBoxColorClick();

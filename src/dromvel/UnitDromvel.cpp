@@ -1,7 +1,6 @@
 #include "UnitDromvel.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -38,16 +37,11 @@ constexpr int kLargestPictureHeight = kClientHeight - (kTitleHeight + kInputHeig
 // A result field: aqua, its text black, read-only (it can be selected and
 // copied, never typed over) and no stop of the Tab key.
 void ShowAsResult(TEdit* e) {
-  QPalette pal = e->Widget()->palette();
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    pal.setColor(group, QPalette::Base, QColor(clr::Aqua));
-    pal.setColor(group, QPalette::Text, QColor(clr::Black));
-  }
-  e->Widget()->setPalette(pal);
+  e->SetColor(clr::Aqua);
+  e->SetTextColor(clr::Black);
   e->SetReadOnly(true);
   e->Widget()->setFocusPolicy(Qt::ClickFocus);
 }
-
 
 }  // namespace
 
@@ -72,25 +66,57 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
 
   PanelInput = std::make_unique<TPanel>(this, this, "", clr::Red, kInputFont);
   QWidget* in = PanelInput->Client();
-  LabelNu = std::make_unique<TLabel>(this, in, 8, 10, "n :", kInputSymbolFont);
-  LabelZeta = std::make_unique<TLabel>(this, in, 8, 39, "z :", kInputSymbolFont);
-  LabelVC = std::make_unique<TLabel>(this, in, 8, 68, "v/c :", kInputFont);
-  LabelX = std::make_unique<TLabel>(this, in, 8, 97, "(x-vt)/l :", kInputFont);
-  LabelZ = std::make_unique<TLabel>(this, in, 8, 126, "z/l :", kInputFont);
-  EditNu = std::make_unique<TEdit>(this, in, 56, 8, 81, 23);
-  EditZeta = std::make_unique<TEdit>(this, in, 56, 37, 81, 23);
-  EditVC = std::make_unique<TEdit>(this, in, 56, 66, 81, 23);
-  EditX = std::make_unique<TEdit>(this, in, 56, 95, 81, 23);
-  EditZ = std::make_unique<TEdit>(this, in, 56, 124, 81, 23);
-  LabelCrCs = std::make_unique<TLabel>(this, in, 152, 10, "cr/c :", kInputFont);
-  LabelW = std::make_unique<TLabel>(this, in, 152, 39, "w*mu/P :", kInputFont);
-  LabelS = std::make_unique<TLabel>(this, in, 152, 68, "Szz*l/P :", kInputFont);
-  LabelFactor = std::make_unique<TLabel>(this, in, 152, 97, "Factor :", kInputFont);
-  EditCrCs = std::make_unique<TEdit>(this, in, 216, 8, 81, 23);
-  EditW = std::make_unique<TEdit>(this, in, 216, 37, 81, 23);
-  EditS = std::make_unique<TEdit>(this, in, 216, 66, 81, 23);
-  EditFactor = std::make_unique<TEdit>(this, in, 216, 95, 81, 23);
-  for (TEdit* e : {EditCrCs.get(), EditW.get(), EditS.get()}) ShowAsResult(e);
+  using dromvel::Field;
+  // A parameter row: read as a real, in its field's format.
+  auto param = [](const char* caption, suite::FieldPlace place, double* v, suite::FieldRange r, Field f, int ring,
+                  const TFont* font = nullptr) {
+    return suite::FieldRow{caption, place, "", v, suite::Parse::Real, r, dromvel::FieldFormat(f), ring, font};
+  };
+  fields_ = std::make_unique<suite::FieldTable>(
+      this, in,
+      std::vector<suite::FieldRow>{
+          // caption, {label left, top, edit left, top}, value, range, format, ring, caption font
+          param("n :", {8, 10, 56, 8}, &p.nu, {dromvel::kNuMin, dromvel::kNuMax}, Field::Nu, 0, &kInputSymbolFont),
+          param("z :", {8, 39, 56, 37}, &p.zeta, {dromvel::kZetaMin, dromvel::kZetaMax}, Field::Zeta, 1,
+                &kInputSymbolFont),
+          param("v/c :", {8, 68, 56, 66}, &p.vc, {dromvel::kVcMin, dromvel::kVcMax}, Field::Vc, 2),
+          param("(x-vt)/l :", {8, 97, 56, 95}, &p.xl, {std::numeric_limits<double>::lowest(), std::nullopt},
+                Field::Xl, 3),
+          param("z/l :", {8, 126, 56, 124}, &p.zl, {dromvel::kZlMin, std::nullopt}, Field::Zl, 4),
+          suite::ResultRow("cr/c :", {152, 10, 216, 8}),
+          suite::ResultRow("w*mu/P :", {152, 39, 216, 37}),
+          suite::ResultRow("Szz*l/P :", {152, 68, 216, 66}),
+          param("Factor :", {152, 97, 216, 95}, &p.factor, {dromvel::kFactorMin, dromvel::kFactorMax}, Field::Factor,
+                -1),
+      },
+      kInputFont, suite::EditSize{81, 23});
+  fields_->Name({&LabelNu, &LabelZeta, &LabelVC, &LabelX, &LabelZ, &LabelCrCs, &LabelW, &LabelS, &LabelFactor},
+                {&EditNu, &EditZeta, &EditVC, &EditX, &EditZ, &EditCrCs, &EditW, &EditS, &EditFactor});
+  for (TEdit* e : {EditCrCs, EditW, EditS}) ShowAsResult(e);
+  suite::ParamField *nu = fields_->Field(0), *zeta = fields_->Field(1), *vc = fields_->Field(2),
+                    *x = fields_->Field(3), *z = fields_->Field(4), *factor = fields_->Field(8);
+  // The factor field leaves by the keys into the ring but is never reached by them.
+  factor->SetRing(nu, z);
+  EditFactor->OnExit = [factor] { factor->Commit(); };
+  EditFactor->OnKeyDown = [factor](int k) { factor->KeyDown(k); };
+  // A commit acts when it changes the value: leaving a field as it was keeps
+  // a shown figure and its buttons, so a click on them from a field counts.
+  for (auto* f : {nu, zeta, vc, x, z, factor}) f->enterMovesOn = true;
+  nu->OnChange = [this] {
+    Recompute();
+    crc = soil::RayleighVelocityRatio(p.nu);
+    EditCrCs->SetText(soil::CFormat("%15.6f", crc));
+    ResetStep();
+  };
+  zeta->OnChange = [this] {
+    Recompute();
+    ResetStep();
+  };
+  vc->OnChange = zeta->OnChange;
+  x->OnChange = [this] { Recompute(); };
+  z->OnChange = [this] { Recompute(); };
+  factor->OnChange = [this] { ResetStep(); };
+
   RadioGroupOptions = std::make_unique<TRadioGroup>(
       this, in, 328, 8, 185, 137, "Options",
       std::vector<std::string>{"Single Values", "Displacement Distribution", "Stress Distribution",
@@ -105,8 +131,7 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   ButtonBMP->SetHint("Make Bitmap file");
   HideOutputButtons();
   // Tab order: the five parameters, the options, the factor.
-  SetTabOrder({EditNu.get(), EditZeta.get(), EditVC.get(), EditX.get(), EditZ.get(), RadioGroupOptions.get(),
-               EditFactor.get()});
+  SetTabOrder({EditNu, EditZeta, EditVC, EditX, EditZ, RadioGroupOptions.get(), EditFactor});
 
   FontDialogNormal = TFont::Make("MS Sans Serif", -13);
   FontDialogBold = TFont::Make("MS Sans Serif", -16, false, clr::Black, true);
@@ -116,42 +141,6 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   SaveDialog.FileName = "W.tex";
   SaveDialog.Filter = "TeX files (*.tex)|*.tex";
   SaveDialog.DefaultExt = "*.tex";
-
-  using dromvel::Field;
-  using suite::FieldRange;
-  using suite::Parse;
-  auto field = [](TEdit* e, double* v, FieldRange r, Field f) {
-    return std::make_unique<suite::ParamField>(e, v, Parse::Real, r, dromvel::FieldFormat(f));
-  };
-  fieldNu_ = field(EditNu.get(), &p.nu, {dromvel::kNuMin, dromvel::kNuMax}, Field::Nu);
-  fieldZeta_ = field(EditZeta.get(), &p.zeta, {dromvel::kZetaMin, dromvel::kZetaMax}, Field::Zeta);
-  fieldVC_ = field(EditVC.get(), &p.vc, {dromvel::kVcMin, dromvel::kVcMax}, Field::Vc);
-  fieldX_ = field(EditX.get(), &p.xl, {std::numeric_limits<double>::lowest(), std::nullopt}, Field::Xl);
-  fieldZ_ = field(EditZ.get(), &p.zl, {dromvel::kZlMin, std::nullopt}, Field::Zl);
-  fieldFactor_ = field(EditFactor.get(), &p.factor, {dromvel::kFactorMin, dromvel::kFactorMax}, Field::Factor);
-  suite::MakeRing({fieldNu_.get(), fieldZeta_.get(), fieldVC_.get(), fieldX_.get(), fieldZ_.get()});
-  // The factor field leaves by the keys into the ring but is never reached by them.
-  fieldFactor_->SetRing(fieldNu_.get(), fieldZ_.get());
-  EditFactor->OnExit = [f = fieldFactor_.get()] { f->Commit(); };
-  EditFactor->OnKeyDown = [f = fieldFactor_.get()](int k) { f->KeyDown(k); };
-  // A commit acts when it changes the value: leaving a field as it was keeps
-  // a shown figure and its buttons, so a click on them from a field counts.
-  for (auto* f : {fieldNu_.get(), fieldZeta_.get(), fieldVC_.get(), fieldX_.get(), fieldZ_.get(), fieldFactor_.get()})
-    f->enterMovesOn = true;
-  fieldNu_->OnChange = [this] {
-    Recompute();
-    crc = soil::RayleighVelocityRatio(p.nu);
-    EditCrCs->SetText(soil::CFormat("%15.6f", crc));
-    ResetStep();
-  };
-  fieldZeta_->OnChange = [this] {
-    Recompute();
-    ResetStep();
-  };
-  fieldVC_->OnChange = fieldZeta_->OnChange;
-  fieldX_->OnChange = [this] { Recompute(); };
-  fieldZ_->OnChange = [this] { Recompute(); };
-  fieldFactor_->OnChange = [this] { ResetStep(); };
 
   TimerSzz = std::make_unique<TTimer>(this, 100);
   TimerSzz->OnTimer = [this] { TimerSzzTimer(); };
@@ -197,8 +186,7 @@ void TFormDromvel::FormCreate() {
   timerTick = false;
   p = dromvel::Parameters{};
   crc = soil::RayleighVelocityRatio(p.nu);
-  for (auto* f : {fieldNu_.get(), fieldVC_.get(), fieldZeta_.get(), fieldX_.get(), fieldZ_.get(), fieldFactor_.get()})
-    f->Show();
+  fields_->ShowAll();
   Recompute();
   EditCrCs->SetText(soil::CFormat("%15.6f", crc));
   FormActivate();

@@ -87,9 +87,12 @@ class TFormDromvel : public classlib::TForm {
   std::unique_ptr<classlib::TPanel> PanelTitle, PanelInput;
   std::unique_ptr<classlib::TLabel> Label6;
   std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonPrint;
-  std::unique_ptr<classlib::TLabel> LabelNu, LabelZeta, LabelVC, LabelX, LabelZ, LabelCrCs, LabelW, LabelS,
-      LabelFactor;
-  std::unique_ptr<classlib::TEdit> EditNu, EditZeta, EditVC, EditX, EditZ, EditCrCs, EditW, EditS, EditFactor;
+  // The captions and edit boxes of the field table: the parameters, the
+  // results cr/c, w and Szz, and the factor.
+  classlib::TLabel *LabelNu = nullptr, *LabelZeta = nullptr, *LabelVC = nullptr, *LabelX = nullptr, *LabelZ = nullptr,
+                   *LabelCrCs = nullptr, *LabelW = nullptr, *LabelS = nullptr, *LabelFactor = nullptr;
+  classlib::TEdit *EditNu = nullptr, *EditZeta = nullptr, *EditVC = nullptr, *EditX = nullptr, *EditZ = nullptr,
+                  *EditCrCs = nullptr, *EditW = nullptr, *EditS = nullptr, *EditFactor = nullptr;
   std::unique_ptr<classlib::TRadioGroup> RadioGroupOptions;
   std::unique_ptr<classlib::TButton> ButtonTeX, ButtonBMP;
   std::unique_ptr<classlib::TImage> ImageSzz, ImageSD, ImageBMP, ImageBar1, ImageBar2;
@@ -108,7 +111,7 @@ class TFormDromvel : public classlib::TForm {
   // The figure, the colour field's picture and its legends out of sight.
   void HideImages();
   void LayOutPanels();
-  std::unique_ptr<suite::ParamField> fieldNu_, fieldZeta_, fieldVC_, fieldX_, fieldZ_, fieldFactor_;
+  std::unique_ptr<suite::FieldTable> fields_;
 };
 
 extern TFormDromvel* FormDromvel;

@@ -35,20 +35,50 @@ TFormFennic::TFormFennic() : TForm("FormFennic") {
   ProgressBar2 = std::make_unique<TProgressBar>(this, top, 10, 32, 103, 16);
   ProgressBar2->Hide();
 
-  LabelNu = std::make_unique<TLabel>(this, input, 8, 18, "nu : ", kFormFont);
-  LabelU = std::make_unique<TLabel>(this, input, 8, 50, "kappa :", kFormFont);
-  LabelZeta = std::make_unique<TLabel>(this, input, 8, 82, "zeta :", kFormFont);
-  LabelGrid = std::make_unique<TLabel>(this, input, 180, 18, "grid :", kFormFont);
-  LabelN = std::make_unique<TLabel>(this, input, 180, 50, "n :", kFormFont);
-  LabelStep = std::make_unique<TLabel>(this, input, 180, 82, "steps :", kFormFont);
-  LabelTeX = std::make_unique<TLabel>(this, input, 360, 18, "PiCTeX :", kFormFont);
-  EditNu = std::make_unique<TEdit>(this, input, 48, 16, 121, 21);
-  EditU = std::make_unique<TEdit>(this, input, 48, 48, 121, 21);
-  EditZeta = std::make_unique<TEdit>(this, input, 48, 80, 121, 21);
-  EditGrid = std::make_unique<TEdit>(this, input, 220, 16, 121, 21);
-  EditN = std::make_unique<TEdit>(this, input, 220, 48, 121, 21);
-  EditStep = std::make_unique<TEdit>(this, input, 220, 80, 121, 21);
-  EditTeX = std::make_unique<TEdit>(this, input, 408, 16, 121, 21);
+  using suite::Parse;
+  constexpr const char* kReal = "%12.6f";
+  constexpr const char* kWhole = "%6d";
+  fields_ = std::make_unique<suite::FieldTable>(
+      this, input,
+      std::vector<suite::FieldRow>{
+          // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
+          {"nu : ", {8, 18, 48, 16}, "", &nu_, Parse::Real, {fennic::kNuMin, fennic::kNuMax}, kReal, 0},
+          {"kappa :", {8, 50, 48, 48}, "", &kappa_, Parse::Real, {fennic::kKappaMin, fennic::kKappaMax}, kReal, 1},
+          {"zeta :", {8, 82, 48, 80}, "", &zeta_, Parse::Real, {fennic::kZetaMin, fennic::kZetaMax}, kReal, 2},
+          {"grid :", {180, 18, 220, 16}, "", &gridLines_, Parse::Whole,
+           {double(fennic::kGridMin), double(fennic::kGridMax)}, kWhole, 3},
+          {"n :", {180, 50, 220, 48}, "", &intervalCount_, Parse::Whole,
+           {double(fennic::kIntervalMin), double(fennic::kIntervalMax)}, kWhole, 4},
+          {"steps :", {180, 82, 220, 80}, "", &stepCount_, Parse::Whole,
+           {double(fennic::kStepMin), double(fennic::kStepMax)}, kWhole, 5},
+          // Below 0 is -1: no frame of a run; the upper bound follows below.
+          {"PiCTeX :", {360, 18, 408, 16}, "", &texStep_, Parse::Whole, {-1.0, {}}, kWhole, 6},
+      },
+      kFormFont, suite::EditSize{121, 21});
+  fields_->Name({&LabelNu, &LabelU, &LabelZeta, &LabelGrid, &LabelN, &LabelStep, &LabelTeX},
+                {&EditNu, &EditU, &EditZeta, &EditGrid, &EditN, &EditStep, &EditTeX});
+  suite::ParamField *grid = fields_->Field(3), *tex = fields_->Field(6);
+  for (suite::ParamField* f : fields_->Ring()) {
+    f->actOnEveryCommit = true;
+    f->OnChange = [this] { Repaint(); };
+    f->Edit()->OnEnter = [this] { EditEnter(); };
+  }
+  // The mesh has an even number of intervals per side: its centre is a node.
+  grid->OnChange = [this, grid] {
+    gridLines_ = double(int(gridLines_) / 2 * 2);
+    grid->Show();
+    Repaint();
+  };
+  // stepCount + 1 is a frame a run does not reach: no snapshot. The bound is
+  // the number of frames at the moment of this commit.
+  tex->OnChange = [this, tex] {
+    if (texStep_ > stepCount_) {
+      texStep_ = stepCount_ + 1;
+      tex->Show();
+    }
+    Repaint();
+  };
+
   RadioGroupPlate = std::make_unique<TRadioGroup>(this, input, 408, 46, 121, 57, "Plate Type",
                                                   std::vector<std::string>{"Flexible Plate", "Stiff Plate"},
                                                   clr::White, kFormFont);
@@ -58,48 +88,6 @@ TFormFennic::TFormFennic() : TForm("FormFennic") {
   Image = std::make_unique<TImage>(this, this);
   Image->SetBounds(10, 186, kImageWidth, kImageHeight);
   Image->Hide();
-
-  using suite::FieldRange;
-  using suite::Parse;
-  using suite::ParamField;
-  fieldNu_ = std::make_unique<ParamField>(EditNu.get(), &nu_, Parse::Real, FieldRange{fennic::kNuMin, fennic::kNuMax},
-                                          "%12.6f");
-  fieldU_ = std::make_unique<ParamField>(EditU.get(), &kappa_, Parse::Real,
-                                         FieldRange{fennic::kKappaMin, fennic::kKappaMax}, "%12.6f");
-  fieldZeta_ = std::make_unique<ParamField>(EditZeta.get(), &zeta_, Parse::Real,
-                                            FieldRange{fennic::kZetaMin, fennic::kZetaMax}, "%12.6f");
-  fieldGrid_ = std::make_unique<ParamField>(EditGrid.get(), &gridLines_, Parse::Whole,
-                                            FieldRange{double(fennic::kGridMin), double(fennic::kGridMax)}, "%6d");
-  fieldN_ = std::make_unique<ParamField>(EditN.get(), &intervalCount_, Parse::Whole,
-                                         FieldRange{double(fennic::kIntervalMin), double(fennic::kIntervalMax)},
-                                         "%6d");
-  fieldStep_ = std::make_unique<ParamField>(EditStep.get(), &stepCount_, Parse::Whole,
-                                            FieldRange{double(fennic::kStepMin), double(fennic::kStepMax)}, "%6d");
-  // Below 0 is -1: no frame of a run; the upper bound follows below.
-  fieldTeX_ = std::make_unique<ParamField>(EditTeX.get(), &texStep_, Parse::Whole, FieldRange{-1.0, {}}, "%6d");
-  const std::vector<ParamField*> ring = {fieldNu_.get(),   fieldU_.get(), fieldZeta_.get(), fieldGrid_.get(),
-                                         fieldN_.get(),    fieldStep_.get(), fieldTeX_.get()};
-  suite::MakeRing(ring);
-  for (ParamField* f : ring) {
-    f->actOnEveryCommit = true;
-    f->OnChange = [this] { Repaint(); };
-    f->Edit()->OnEnter = [this] { EditEnter(); };
-  }
-  // The mesh has an even number of intervals per side: its centre is a node.
-  fieldGrid_->OnChange = [this] {
-    gridLines_ = double(int(gridLines_) / 2 * 2);
-    fieldGrid_->Show();
-    Repaint();
-  };
-  // stepCount + 1 is a frame a run does not reach: no snapshot. The bound is
-  // the number of frames at the moment of this commit.
-  fieldTeX_->OnChange = [this] {
-    if (texStep_ > stepCount_) {
-      texStep_ = stepCount_ + 1;
-      fieldTeX_->Show();
-    }
-    Repaint();
-  };
 
   Timer1 = std::make_unique<TTimer>(this, 10);
   Timer1->OnTimer = [this] { Timer1Timer(); };
@@ -146,9 +134,7 @@ void TFormFennic::FormCreate() {
   frameCounter_ = 0;
   SetClientSize(drawWidth_, kPanelTopHeight + drawHeight_ + kPanelInputHeight);
   PlacePanels(ClientWidth() - 44);
-  for (auto* f : {fieldNu_.get(), fieldU_.get(), fieldZeta_.get(), fieldGrid_.get(), fieldN_.get(), fieldStep_.get(),
-                  fieldTeX_.get()})
-    f->Show();
+  fields_->ShowAll();
 }
 
 void TFormFennic::FormResize() {

@@ -64,8 +64,11 @@ class TFormFennic : public classlib::TForm {
   std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp;
   std::unique_ptr<classlib::TButton> Button2, Calc;
   std::unique_ptr<classlib::TProgressBar> ProgressBar2;
-  std::unique_ptr<classlib::TLabel> LabelNu, LabelU, LabelZeta, LabelGrid, LabelN, LabelStep, LabelTeX;
-  std::unique_ptr<classlib::TEdit> EditNu, EditU, EditZeta, EditGrid, EditN, EditStep, EditTeX;
+  // The captions and edit boxes of the field table.
+  classlib::TLabel *LabelNu = nullptr, *LabelU = nullptr, *LabelZeta = nullptr, *LabelGrid = nullptr, *LabelN = nullptr,
+                   *LabelStep = nullptr, *LabelTeX = nullptr;
+  classlib::TEdit *EditNu = nullptr, *EditU = nullptr, *EditZeta = nullptr, *EditGrid = nullptr, *EditN = nullptr,
+                  *EditStep = nullptr, *EditTeX = nullptr;
   std::unique_ptr<classlib::TRadioGroup> RadioGroupPlate;
   std::unique_ptr<classlib::TCheckBox> CheckBoxFilm;
   std::unique_ptr<classlib::TImage> Image;
@@ -84,7 +87,7 @@ class TFormFennic : public classlib::TForm {
   bool movieStopped_ = false;
   fennic::DisplacementField field_;
   fennic::PixelBuffer frame_;
-  std::unique_ptr<suite::ParamField> fieldNu_, fieldU_, fieldZeta_, fieldGrid_, fieldN_, fieldStep_, fieldTeX_;
+  std::unique_ptr<suite::FieldTable> fields_;
 };
 
 extern TFormFennic* FormFennic;

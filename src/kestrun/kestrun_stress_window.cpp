@@ -62,7 +62,7 @@ TFormKestrunStress::TFormKestrunStress(Component component)
   };
   EditNU->OnKeyDown = [this](int key) {
     FieldNU->KeyDown(key);
-    if (key == 13 || key == 38 || key == 40) RefreshSharedRayleigh();
+    if (key == keys::Enter || key == keys::Up || key == keys::Down) RefreshSharedRayleigh();
   };
   OnCreate = [this] { FormCreate(); };
 }

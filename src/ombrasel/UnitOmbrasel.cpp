@@ -22,17 +22,35 @@ TFormOmbrasel::TFormOmbrasel() : TForm("FormOmbrasel") {
   SpeedButtonHelp = std::make_unique<TSpeedButton>(this, bar, 0, 0, "Help", "?");
   SpeedButtonSave = std::make_unique<TSpeedButton>(this, bar, 25, 0, "Save Bitmap File", "B");
   SpeedButtonTeX = std::make_unique<TSpeedButton>(this, bar, 50, 0, "Save PiCTeX file", "T");
-  LabelN = std::make_unique<TLabel>(this, bar, 170, 5, "N =", kFormFont);
-  LabelT = std::make_unique<TLabel>(this, bar, 290, 5, "cT/a =", kFormFont);
-  Labeltmax = std::make_unique<TLabel>(this, bar, 412, 5, "ctmax/a =", kFormFont);
-  LabelR = std::make_unique<TLabel>(this, bar, 575, 5, "r/a =", kFormFont);
-  LabelNU = std::make_unique<TLabel>(this, bar, 716, 5, "nu =", kFormFont);
-  EditN = std::make_unique<TEdit>(this, bar, 190, 2);
-  EditT = std::make_unique<TEdit>(this, bar, 326, 2);
-  Edittmax = std::make_unique<TEdit>(this, bar, 462, 2);
-  EditNU = std::make_unique<TEdit>(this, bar, 742, 2);
-  // The r/a field stands on the window itself, over the tool strip.
-  EditR = std::make_unique<TEdit>(this, this, 602, 2);
+  using suite::Parse;
+  fields_ = std::make_unique<suite::FieldTable>(
+      this, bar,
+      std::vector<suite::FieldRow>{
+          // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
+          {"N =", {170, 5, 190, 2}, "", &termCount_, Parse::Whole, {2, 1000}, "%6d", 0},
+          {"cT/a =", {290, 5, 326, 2}, "", &blockLength_, Parse::Whole, {1, {}}, "%6d", 1},
+          {"ctmax/a =", {412, 5, 462, 2}, "", &tmax_, Parse::Whole, {10, {}}, "%6d", 2},
+          {"nu =", {716, 5, 742, 2}, "", &nu_, Parse::Real, {0.0, 0.49}, "%12.3f", 4},
+          // The r/a field stands on the window itself, over the tool strip.
+          {"r/a =", {575, 5, 602, 2}, "", &ra_, Parse::Real, {1.0, ombrasel::kMaxRadius}, "%12.3f", 3, nullptr, this},
+      },
+      kFormFont);
+  fields_->Name({&LabelN, &LabelT, &Labeltmax, &LabelNU, &LabelR}, {&EditN, &EditT, &Edittmax, &EditNU, &EditR});
+  for (suite::ParamField* f : fields_->Ring()) {
+    f->actOnEveryCommit = true;
+    f->OnChange = [this] { SpeedButtonDrawClick(); };
+  }
+  // ctmax/a is held at N when it is itself committed (a later smaller N
+  // leaves it as it is).
+  suite::ParamField* tmax = fields_->Field(2);
+  tmax->OnChange = [this, tmax] {
+    if (tmax_ > termCount_) {
+      tmax_ = termCount_;
+      tmax->Show();
+    }
+    SpeedButtonDrawClick();
+  };
+
   CheckBoxColor = std::make_unique<TCheckBox>(this, bar, 900, 3, 120, 17, "Color in PiCTeX files", kFormFont);
   CheckBoxColor->SetColor(clr::Yellow);
   CheckBoxColor->SetChecked(true);
@@ -44,28 +62,6 @@ TFormOmbrasel::TFormOmbrasel() : TForm("FormOmbrasel") {
   SaveDialog1.DefaultExt = "*.bmp";
   SaveDialog2.Filter = "TeX file (*.tex)|*.tex";
   SaveDialog2.DefaultExt = "*.tex";
-
-  using suite::Parse;
-  fieldN_ = std::make_unique<suite::ParamField>(EditN.get(), &termCount_, Parse::Whole, suite::FieldRange{2, 1000}, "%6d");
-  fieldT_ = std::make_unique<suite::ParamField>(EditT.get(), &blockLength_, Parse::Whole, suite::FieldRange{1, {}}, "%6d");
-  fieldtmax_ = std::make_unique<suite::ParamField>(Edittmax.get(), &tmax_, Parse::Whole, suite::FieldRange{10, {}}, "%6d");
-  fieldR_ = std::make_unique<suite::ParamField>(EditR.get(), &ra_, Parse::Real,
-                                                suite::FieldRange{1.0, ombrasel::kMaxRadius}, "%12.3f");
-  fieldNU_ = std::make_unique<suite::ParamField>(EditNU.get(), &nu_, Parse::Real, suite::FieldRange{0.0, 0.49}, "%12.3f");
-  suite::MakeRing({fieldN_.get(), fieldT_.get(), fieldtmax_.get(), fieldR_.get(), fieldNU_.get()});
-  for (auto* f : {fieldN_.get(), fieldT_.get(), fieldtmax_.get(), fieldR_.get(), fieldNU_.get()}) {
-    f->actOnEveryCommit = true;
-    f->OnChange = [this] { SpeedButtonDrawClick(); };
-  }
-  // ctmax/a is held at N when it is itself committed (a later smaller N
-  // leaves it as it is).
-  fieldtmax_->OnChange = [this] {
-    if (tmax_ > termCount_) {
-      tmax_ = termCount_;
-      fieldtmax_->Show();
-    }
-    SpeedButtonDrawClick();
-  };
 
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
   SpeedButtonSave->OnClick = [this] { SpeedButtonSaveClick(); };
@@ -92,7 +88,7 @@ void TFormOmbrasel::FormCreate() {
   tmax_ = 20;
   termCount_ = 1000;
   colorTeX_ = CheckBoxColor->Checked();
-  for (auto* f : {fieldN_.get(), fieldR_.get(), fieldT_.get(), fieldtmax_.get(), fieldNU_.get()}) f->Show();
+  fields_->ShowAll();
   SetBounds(10, 25, W, H);
   PanelMain->SetBounds(0, 0, W, 24);
   Image->SetBounds(int(0.1 * W), int(0.1 * H), int(0.8 * W), int(0.8 * H));

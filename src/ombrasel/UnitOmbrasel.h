@@ -30,8 +30,9 @@ class TFormOmbrasel : public classlib::TForm {
 
   std::unique_ptr<classlib::TPanel> PanelMain;
   std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonSave, SpeedButtonTeX;
-  std::unique_ptr<classlib::TLabel> LabelN, LabelT, Labeltmax, LabelR, LabelNU;
-  std::unique_ptr<classlib::TEdit> EditN, EditT, Edittmax, EditR, EditNU;
+  // The captions and edit boxes of the field table.
+  classlib::TLabel *LabelN = nullptr, *LabelT = nullptr, *Labeltmax = nullptr, *LabelR = nullptr, *LabelNU = nullptr;
+  classlib::TEdit *EditN = nullptr, *EditT = nullptr, *Edittmax = nullptr, *EditR = nullptr, *EditNU = nullptr;
   std::unique_ptr<classlib::TCheckBox> CheckBoxColor;
   std::unique_ptr<classlib::TImage> Image;
   classlib::TFont FontDialog1, FontDialog3;
@@ -40,7 +41,7 @@ class TFormOmbrasel : public classlib::TForm {
  private:
   double termCount_ = 1000, blockLength_ = 500, tmax_ = 20, ra_ = 2.0, nu_ = 0.0;
   bool colorTeX_ = true;
-  std::unique_ptr<suite::ParamField> fieldN_, fieldT_, fieldtmax_, fieldR_, fieldNU_;
+  std::unique_ptr<suite::FieldTable> fields_;
 };
 
 extern TFormOmbrasel* FormOmbrasel;

@@ -1,7 +1,5 @@
 #include "UnitOstrem.h"
 
-#include <QPalette>
-
 #include "c_format.h"
 #include "filenames.h"
 #include "ostrem_figure.h"
@@ -29,32 +27,27 @@ TFormOstrem::TFormOstrem() : TForm("FormOstrem") {
   SpeedButtonTeX->OnClick = [this] { SpeedButtonTeXClick(); };
   SpeedButtonDraw->OnClick = [this] { SpeedButtonDrawClick(); };
 
-  LabelNu = std::make_unique<TLabel>(this, this, 38, 38, "nu = ", kFormFont);
-  EditNU = std::make_unique<TEdit>(this, this, 64, 35);
-  EditNU->SetHint("Poisson's ratio");
-  LabelVR = std::make_unique<TLabel>(this, this, 166, 38, "vS/vR =", kFormFont);
-  EditVR = std::make_unique<TEdit>(this, this, 214, 35);
-  LabelWS = std::make_unique<TLabel>(this, this, 336, 38, "ws = ", kFormFont);
-  EditWS = std::make_unique<TEdit>(this, this, 364, 35);
-  EditWS->SetHint("Final steady state value");
-  LabelWT = std::make_unique<TLabel>(this, this, 488, 38, "wt = ", kFormFont);
-  EditWT = std::make_unique<TEdit>(this, this, 514, 35);
+  fields_ = std::make_unique<suite::FieldTable>(
+      this,
+      std::vector<suite::FieldRow>{
+          // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
+          {"nu = ", {38, 38, 64, 35}, "Poisson's ratio", &nu, suite::Parse::Real, {0.0001, 0.5}, "%12.3f", 0},
+          suite::ResultRow("vS/vR =", {166, 38, 214, 35}),
+          suite::ResultRow("ws = ", {336, 38, 364, 35}, "Final steady state value"),
+          suite::ResultRow("wt = ", {488, 38, 514, 35}),
+      },
+      kFormFont);
+  fields_->Name({&LabelNu, &LabelVR, &LabelWS, &LabelWT}, {&EditNU, &EditVR, &EditWS, &EditWT});
+  FieldNU = fields_->Field(0);
+  FieldNU->actOnEveryCommit = true;  // every commit redraws, changed or not
+  FieldNU->OnChange = [this] { SpeedButtonDrawClick(); };
   // The results: yellow, written by the program and never typed over.
-  for (TEdit* e : {EditVR.get(), EditWS.get(), EditWT.get()})
-  {
-    QPalette p = e->Widget()->palette();
-    p.setColor(QPalette::Base, QColor(clr::Yellow));
-    e->Widget()->setPalette(p);
+  for (TEdit* e : {EditVR, EditWS, EditWT}) {
+    e->SetColor(clr::Yellow);
     e->SetReadOnly(true);
   }
   Image = std::make_unique<TImage>(this, this);
   Image->Hide();
-
-  FieldNU = std::make_unique<suite::ParamField>(EditNU.get(), &nu, suite::Parse::Real,
-                                                suite::FieldRange{0.0001, 0.5}, "%12.3f");
-  FieldNU->actOnEveryCommit = true;  // every commit redraws, changed or not
-  FieldNU->OnChange = [this] { SpeedButtonDrawClick(); };
-  suite::MakeRing({FieldNU.get()});
 
   FontDialog1 = TFont::Make("Times New Roman", -16);
   FontDialog3 = TFont::Make("Times New Roman", -16, true);

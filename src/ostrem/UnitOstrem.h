@@ -29,12 +29,16 @@ class TFormOstrem : public classlib::TForm {
 
   std::unique_ptr<classlib::TPanel> PanelMain;
   std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonSave, SpeedButtonTeX, SpeedButtonDraw;
-  std::unique_ptr<classlib::TLabel> LabelNu, LabelVR, LabelWS, LabelWT;
-  std::unique_ptr<classlib::TEdit> EditNU, EditVR, EditWS, EditWT;
+  // The captions and edit boxes of the field table: nu and the three results.
+  classlib::TLabel *LabelNu = nullptr, *LabelVR = nullptr, *LabelWS = nullptr, *LabelWT = nullptr;
+  classlib::TEdit *EditNU = nullptr, *EditVR = nullptr, *EditWS = nullptr, *EditWT = nullptr;
   std::unique_ptr<classlib::TImage> Image;
-  std::unique_ptr<suite::ParamField> FieldNU;
+  suite::ParamField* FieldNU = nullptr;
   classlib::TSaveDialog SaveDialog1, SaveDialog2;
   classlib::TFont FontDialog1, FontDialog3;  // tick labels, axis labels
+
+ private:
+  std::unique_ptr<suite::FieldTable> fields_;
 };
 
 extern TFormOstrem* FormOstrem;

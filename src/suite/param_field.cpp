@@ -41,18 +41,18 @@ void ParamField::Commit() {
 }
 
 void ParamField::KeyDown(int key) {
-  if (key == 13) {
+  if (key == classlib::keys::Enter) {
     Commit();
     if (enterMovesOn && down_)
       down_->Edit()->SetFocus();
     else
       edit_->SetFocus();
   }
-  if (key == 40) {
+  if (key == classlib::keys::Down) {
     Commit();
     if (down_) down_->Edit()->SetFocus();
   }
-  if (key == 38) {
+  if (key == classlib::keys::Up) {
     Commit();
     if (up_) up_->Edit()->SetFocus();
   }
@@ -68,15 +68,23 @@ void MakeRing(const std::vector<ParamField*>& ring) {
   }
 }
 
-FieldTable::FieldTable(classlib::TForm* form, const std::vector<FieldRow>& rows, const classlib::TFont& font) {
+FieldTable::FieldTable(classlib::TForm* form, const std::vector<FieldRow>& rows, const classlib::TFont& font)
+    : FieldTable(form, form, rows, font) {}
+
+FieldTable::FieldTable(classlib::TForm* form, QWidget* parent, const std::vector<FieldRow>& rows,
+                       const classlib::TFont& font, EditSize size) {
   std::vector<std::pair<int, ParamField*>> ring;
   for (const FieldRow& r : rows) {
     Built b;
-    b.label = std::make_unique<classlib::TLabel>(form, form, r.place.labelLeft, r.place.labelTop, r.caption, font);
-    b.edit = std::make_unique<classlib::TEdit>(form, form, r.place.editLeft, r.place.editTop);
+    b.label = std::make_unique<classlib::TLabel>(form, parent, r.place.labelLeft, r.place.labelTop, r.caption,
+                                                 r.font ? *r.font : font);
+    b.edit = std::make_unique<classlib::TEdit>(form, r.editParent ? r.editParent : parent, r.place.editLeft,
+                                               r.place.editTop, size.width, size.height);
     if (!r.hint.empty()) b.edit->SetHint(r.hint);
-    b.param = std::make_unique<ParamField>(b.edit.get(), r.value, r.parse, r.range, r.format);
-    if (r.ring >= 0) ring.emplace_back(r.ring, b.param.get());
+    if (r.value) {
+      b.param = std::make_unique<ParamField>(b.edit.get(), r.value, r.parse, r.range, r.format);
+      if (r.ring >= 0) ring.emplace_back(r.ring, b.param.get());
+    }
     fields_.push_back(std::move(b));
   }
   std::stable_sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -85,7 +93,20 @@ FieldTable::FieldTable(classlib::TForm* form, const std::vector<FieldRow>& rows,
 }
 
 void FieldTable::ShowAll() {
-  for (auto& f : fields_) f.param->Show();
+  for (auto& f : fields_)
+    if (f.param) f.param->Show();
+}
+
+void FieldTable::Name(std::initializer_list<classlib::TLabel**> labels,
+                      std::initializer_list<classlib::TEdit**> edits) const {
+  int i = 0;
+  for (classlib::TLabel** l : labels) *l = fields_.at(i++).label.get();
+  i = 0;
+  for (classlib::TEdit** e : edits) *e = fields_.at(i++).edit.get();
+}
+
+FieldRow ResultRow(const std::string& caption, FieldPlace place, const std::string& hint) {
+  return {caption, place, hint, nullptr, Parse::Real, {0.0, std::nullopt}, nullptr, -1};
 }
 
 }  // namespace suite

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ class ParamField {
   // Reads, clamps, rewrites; runs the change action when the value changed.
   // The caret stands at the end of the rewritten text.
   void Commit();
-  // Enter (13), Down (40), Up (38): commit and move the focus along the ring.
+  // Enter, Down, Up (classlib::keys): commit and move the focus along the ring.
   void KeyDown(int key);
   // Writes the value into the field with the field's format.
   void Show();
@@ -74,7 +75,10 @@ struct FieldPlace {
 // One row of a window's table of parameter fields: the caption left of the
 // edit box, their places, the edit box's hint (none when empty), the value
 // the field edits, how its text is read, its range, its format and its place
-// in the arrow-key ring (-1: outside the ring).
+// in the arrow-key ring (-1: outside the ring). A row without a value is a
+// result: an edit box the program writes, with no field. Where a row differs
+// from the rest of its table, it names its caption's font or the parent of
+// its edit box (the table's own where none is named).
 struct FieldRow {
   std::string caption;
   FieldPlace place;
@@ -84,23 +88,41 @@ struct FieldRow {
   FieldRange range;
   const char* format;
   int ring;
+  const classlib::TFont* font = nullptr;
+  QWidget* editParent = nullptr;
+};
+
+// A row of a result box with its caption.
+FieldRow ResultRow(const std::string& caption, FieldPlace place, const std::string& hint = "");
+
+// The size of a table's edit boxes.
+struct EditSize {
+  int width = 80, height = 21;
 };
 
 // The parameter fields of a window built from its table: a caption and an
 // edit box for each row, in the order of the rows, each edit box with its
-// field; the fields of the ring are linked in ring order.
+// field (a row with a value); the fields of the ring are linked in ring
+// order. The captions and edit boxes stand on the given parent (a panel of
+// the window, or the window itself).
 class FieldTable {
  public:
   FieldTable(classlib::TForm* form, const std::vector<FieldRow>& rows, const classlib::TFont& font);
+  FieldTable(classlib::TForm* form, QWidget* parent, const std::vector<FieldRow>& rows, const classlib::TFont& font,
+             EditSize size = {});
 
   int size() const { return int(fields_.size()); }
   classlib::TLabel* Label(int i) const { return fields_[i].label.get(); }
   classlib::TEdit* Edit(int i) const { return fields_[i].edit.get(); }
+  // The field of a row; nullptr for a result row.
   ParamField* Field(int i) const { return fields_[i].param.get(); }
   // The fields of the ring, in ring order.
   const std::vector<ParamField*>& Ring() const { return ring_; }
   // Writes every value into its field.
   void ShowAll();
+  // Hands the rows' captions and edit boxes to the names the window gives
+  // them, in the order of the rows.
+  void Name(std::initializer_list<classlib::TLabel**> labels, std::initializer_list<classlib::TEdit**> edits) const;
 
  private:
   struct Built {

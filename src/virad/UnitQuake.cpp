@@ -35,40 +35,29 @@ TFormQuake::TFormQuake() : TForm("FormQuake") {
   SpeedButtonDraw->Hide();
   ButtonStart = std::make_unique<TSpeedButton>(this, this, 0, 0, "ButtonStart", "ButtonStart");
   ButtonStart->Hide();
-  LabelPERIOD = std::make_unique<TLabel>(this, this, 24, 51, "Period (s) =", kFormFont);
-  LabelH = std::make_unique<TLabel>(this, this, 184, 51, "H (m) =", kFormFont);
-  LabelC = std::make_unique<TLabel>(this, this, 312, 51, "C (m/s) = ", kFormFont);
-  LabelZETA = std::make_unique<TLabel>(this, this, 465, 51, "Zeta = ", kFormFont);
-  LabelD = std::make_unique<TLabel>(this, this, 602, 51, "D (m) =", kFormFont);
-  EditPERIOD = std::make_unique<TEdit>(this, this, 80, 48);
-  EditH = std::make_unique<TEdit>(this, this, 220, 48);
-  EditC = std::make_unique<TEdit>(this, this, 360, 48);
-  EditZETA = std::make_unique<TEdit>(this, this, 500, 48);
-  EditD = std::make_unique<TEdit>(this, this, 640, 48);
-  Image = std::make_unique<TImage>(this, this);
-  FontDialog1 = TFont::Make("Times New Roman", -16);
-  FontDialog3 = TFont::Make("Times New Roman", -16, true);
-
-  using suite::FieldRange;
   using suite::Parse;
-  fieldPERIOD_ = std::make_unique<suite::ParamField>(EditPERIOD.get(), &params_.period, Parse::Real,
-                                                     FieldRange{0.001, 1000.0}, "%12.3f");
-  fieldH_ = std::make_unique<suite::ParamField>(EditH.get(), &params_.thickness, Parse::Real,
-                                                FieldRange{0.001, 1000.0}, "%12.3f");
-  fieldC_ = std::make_unique<suite::ParamField>(EditC.get(), &params_.velocity, Parse::Real,
-                                                FieldRange{0.001, 1000000.0}, "%12.3f");
-  fieldZETA_ = std::make_unique<suite::ParamField>(EditZETA.get(), &params_.zeta, Parse::Real,
-                                                   FieldRange{0.001, 1000.0}, "%12.3f");
-  fieldD_ = std::make_unique<suite::ParamField>(EditD.get(), &params_.surfaceLoad, Parse::Real,
-                                                FieldRange{0.0, 1000.0}, "%12.3f");
-  const std::vector<suite::ParamField*> ring = {fieldPERIOD_.get(), fieldH_.get(), fieldC_.get(), fieldZETA_.get(),
-                                                fieldD_.get()};
-  suite::MakeRing(ring);
-  for (auto* f : ring) {
+  constexpr const char* kFormat = "%12.3f";
+  fields_ = std::make_unique<suite::FieldTable>(
+      this,
+      std::vector<suite::FieldRow>{
+          // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
+          {"Period (s) =", {24, 51, 80, 48}, "", &params_.period, Parse::Real, {0.001, 1000.0}, kFormat, 0},
+          {"H (m) =", {184, 51, 220, 48}, "", &params_.thickness, Parse::Real, {0.001, 1000.0}, kFormat, 1},
+          {"C (m/s) = ", {312, 51, 360, 48}, "", &params_.velocity, Parse::Real, {0.001, 1000000.0}, kFormat, 2},
+          {"Zeta = ", {465, 51, 500, 48}, "", &params_.zeta, Parse::Real, {0.001, 1000.0}, kFormat, 3},
+          {"D (m) =", {602, 51, 640, 48}, "", &params_.surfaceLoad, Parse::Real, {0.0, 1000.0}, kFormat, 4},
+      },
+      kFormFont);
+  fields_->Name({&LabelPERIOD, &LabelH, &LabelC, &LabelZETA, &LabelD},
+                {&EditPERIOD, &EditH, &EditC, &EditZETA, &EditD});
+  for (suite::ParamField* f : fields_->Ring()) {
     f->actOnEveryCommit = true;
     f->enterMovesOn = true;
     f->OnChange = [this] { ButtonStartClick(); };
   }
+  Image = std::make_unique<TImage>(this, this);
+  FontDialog1 = TFont::Make("Times New Roman", -16);
+  FontDialog3 = TFont::Make("Times New Roman", -16, true);
 
   Timer1 = std::make_unique<TTimer>(this, 1);
   Timer1->OnTimer = [this] { Timer1Timer(); };
@@ -88,7 +77,7 @@ void TFormQuake::FormCreate() {
   params_ = virad::LayerParams{};
   SetBounds(50, 25, W, H);
   PanelMain->SetBounds(0, 0, W, 24);
-  for (auto* f : {fieldPERIOD_.get(), fieldH_.get(), fieldC_.get(), fieldZETA_.get(), fieldD_.get()}) f->Show();
+  fields_->ShowAll();
   Image->SetBounds(int(0.15 * W), int(0.2 * W), int(0.7 * W), int(0.7 * W));
   Image->Show();
   simTime_ = 0;

@@ -48,8 +48,10 @@ class TFormQuake : public classlib::TForm {
 
   std::unique_ptr<classlib::TPanel> PanelMain;
   std::unique_ptr<classlib::TSpeedButton> SpeedButtonHelp, SpeedButtonDraw, ButtonStart;
-  std::unique_ptr<classlib::TLabel> LabelPERIOD, LabelH, LabelC, LabelZETA, LabelD;
-  std::unique_ptr<classlib::TEdit> EditPERIOD, EditH, EditC, EditZETA, EditD;
+  // The captions and edit boxes of the field table.
+  classlib::TLabel *LabelPERIOD = nullptr, *LabelH = nullptr, *LabelC = nullptr, *LabelZETA = nullptr,
+                   *LabelD = nullptr;
+  classlib::TEdit *EditPERIOD = nullptr, *EditH = nullptr, *EditC = nullptr, *EditZETA = nullptr, *EditD = nullptr;
   std::unique_ptr<classlib::TImage> Image;
   std::unique_ptr<classlib::TTimer> Timer1;
   // Started by a tick that changes the image while no frame is due, with the
@@ -76,7 +78,7 @@ class TFormQuake : public classlib::TForm {
   virad::LayerParams params_;
   virad::SoilLayer layer_;
   double simTime_ = 0;
-  std::unique_ptr<suite::ParamField> fieldPERIOD_, fieldH_, fieldC_, fieldZETA_, fieldD_;
+  std::unique_ptr<suite::FieldTable> fields_;
   QImage background_;
   // What the image holds after the last figure drawn over the copied
   // background: the background everywhere but, in each band, the spans the

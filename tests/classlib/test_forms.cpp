@@ -144,8 +144,9 @@ TEST_F(Forms, KeysReachTheHandlerBeforeTheControl) {
     Qt::Key key;
     int code;
   };
-  const Case cases[] = {{Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Down, 40}, {Qt::Key_Up, 38},
-                        {Qt::Key_Escape, 27}, {Qt::Key_Tab, 9},    {Qt::Key_X, Qt::Key_X}};
+  const Case cases[] = {{Qt::Key_Return, keys::Enter}, {Qt::Key_Enter, keys::Enter},   {Qt::Key_Down, keys::Down},
+                        {Qt::Key_Up, keys::Up},        {Qt::Key_Escape, keys::Escape}, {Qt::Key_Tab, keys::Tab},
+                        {Qt::Key_X, Qt::Key_X}};
   for (const Case& c : cases) {
     main->A->SetText("");
     main->A->SetFocus();

@@ -283,7 +283,7 @@ TEST_F(StringGrid, EnterReachesTheProgramWhichMovesTheRow) {
   std::vector<std::string> read;
   form->onSelect = [&](int, int, bool&) { read.push_back(grid().Cell(1, grid().Row())); };
   form->onKey = [&](char& k) {
-    if (k != 13) return;
+    if (k != keys::Enter) return;
     grid().SetRow(grid().Row() < grid().RowCount() - 1 ? grid().Row() + 1 : 1);
     grid().SetEditorMode(true);
   };
@@ -297,7 +297,7 @@ TEST_F(StringGrid, EnterReachesTheProgramWhichMovesTheRow) {
   EXPECT_EQ(grid().Row(), 1);
   EXPECT_EQ(read, (std::vector<std::string>{"1e3", "12abc"}));
   EXPECT_EQ(form->log, (std::vector<std::string>{"select 1,12 from 1,11", "select 1,1 from 1,12"}));
-  EXPECT_EQ(form->keys, (std::vector<char>{'1', 'e', '3', 13, '1', '2', 'a', 'b', 'c', 13}));
+  EXPECT_EQ(form->keys, (std::vector<char>{'1', 'e', '3', keys::Enter, '1', '2', 'a', 'b', 'c', keys::Enter}));
   EXPECT_TRUE(grid().EditorMode());
   EXPECT_EQ(grid().Editor()->selectedText().toStdString(), "10");
   // Enter types nothing into the cell.

@@ -23,7 +23,9 @@ class DromvelProgram : public ::testing::Test {
     classlib::SetProcessMessagesHook(nullptr);
     classlib::Application().DestroyForms();
   }
-  static void Type(classlib::TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
+  static void Type(classlib::TEdit* e, const std::string& text, int key = classlib::keys::Enter) {
+    guitest::Type(e, text, key);
+  }
   // The folder for PNGs of the window, when SOIL_SNAPSHOT_DIR names one.
   static const char* SnapshotDir() {
     const char* d = std::getenv("SOIL_SNAPSHOT_DIR");

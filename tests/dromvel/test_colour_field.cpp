@@ -95,7 +95,7 @@ TEST_F(DromvelField, TheTimerIntervalFollowsTheVelocityAndStaysBetweenFields) {
     int ms;
   } cases[] = {{"2", 5}, {"0.5", 20}, {"0.005", 1000}, {"10", 1}, {"10.5", 1}, {"1e6", 1}};
   for (const auto& c : cases) {
-    Type(w->EditVC.get(), c.vc);
+    Type(w->EditVC, c.vc);
     Pumps pumps;
     pumps.at = [&](int) {
       EXPECT_EQ(w->TimerSzz->Interval(), c.ms) << c.vc;
@@ -105,7 +105,7 @@ TEST_F(DromvelField, TheTimerIntervalFollowsTheVelocityAndStaysBetweenFields) {
     EXPECT_EQ(w->TimerSzz->Interval(), c.ms) << c.vc;
   }
   // A new velocity changes nothing until the next field.
-  Type(w->EditVC.get(), "0.5");
+  Type(w->EditVC, "0.5");
   EXPECT_EQ(w->TimerSzz->Interval(), 1);
   EXPECT_TRUE(w->TimerSzz->Enabled());
 }
@@ -120,7 +120,7 @@ TEST_F(DromvelField, EventsThatArriveDuringAField) {
   auto commit = [](TEdit* e, const char* text) {
     return [e, text] {
       e->SetText(text);
-      e->KeyDown(13);
+      e->KeyDown(keys::Enter);
     };
   };
   const struct {
@@ -130,17 +130,17 @@ TEST_F(DromvelField, EventsThatArriveDuringAField) {
     std::function<void()> act;
     int pumps;
   } cases[] = {
-      {"commit of nu", 3, w->EditNu.get(), commit(w->EditNu.get(), "0.1"), K},
-      {"commit of zeta", 4, w->EditZeta.get(), commit(w->EditZeta.get(), "0.02"), K},
-      {"commit of v/c", 3, w->EditVC.get(), commit(w->EditVC.get(), "2.5"), K},
+      {"commit of nu", 3, w->EditNu, commit(w->EditNu, "0.1"), K},
+      {"commit of zeta", 4, w->EditZeta, commit(w->EditZeta, "0.02"), K},
+      {"commit of v/c", 3, w->EditVC, commit(w->EditVC, "2.5"), K},
       // A commit that changes nothing and the activation by a closed message
       // box let the field go on to its end.
-      {"commit of v/c unchanged", 4, w->EditVC.get(), commit(w->EditVC.get(), "2.50"), computed + frames},
-      {"commit of nu unchanged", 3, w->EditNu.get(), commit(w->EditNu.get(), "0.1"), computed + frames},
+      {"commit of v/c unchanged", 4, w->EditVC, commit(w->EditVC, "2.50"), computed + frames},
+      {"commit of nu unchanged", 3, w->EditNu, commit(w->EditNu, "0.1"), computed + frames},
       {"the help box", 4, nullptr, [this] { w->SpeedButtonHelp->Click(); }, computed + frames},
-      {"commit of factor", 4, w->EditFactor.get(), commit(w->EditFactor.get(), "2"), K},
-      {"commit of x", 3, w->EditX.get(), commit(w->EditX.get(), "-0.03"), computed + frames},
-      {"commit of z", 4, w->EditZ.get(), commit(w->EditZ.get(), "0.02"), computed + frames},
+      {"commit of factor", 4, w->EditFactor, commit(w->EditFactor, "2"), K},
+      {"commit of x", 3, w->EditX, commit(w->EditX, "-0.03"), computed + frames},
+      {"commit of z", 4, w->EditZ, commit(w->EditZ, "0.02"), computed + frames},
       {"item 1", 3, nullptr, [this] { w->RadioGroupOptions->SetItemIndex(1); }, computed},
       {"item 2", 4, nullptr, [this] { w->RadioGroupOptions->SetItemIndex(2); }, computed},
       {"the other field", 3, nullptr, [this] { w->RadioGroupOptions->SetItemIndex(4); }, K + computed + frames},
@@ -253,7 +253,7 @@ TEST_F(DromvelField, ThePictureHoldsTheKernelsColoursAndTheLegendBands0To49) {
   w->SetClientSize(640, 520);
   const dromvel::FieldGeometry g = w->ColourGeometry();
   for (const FieldKind kind : {FieldKind::Displacement, FieldKind::Stress}) {
-    Type(w->EditVC.get(), "0.5");
+    Type(w->EditVC, "0.5");
     Pumps pumps;
     const int upTo = 2 * g.r;
     pumps.at = [&](int n) {
@@ -414,8 +414,8 @@ TEST_F(DromvelField, SnapshotsOfAFieldChosenAfterAFigure) {
 // The displacement field of a slow load in a solid of Poisson's ratio 0.4.
 TEST_F(DromvelField, SnapshotsOfASlowLoad) {
   if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
-  Type(w->EditNu.get(), "0.4");
-  Type(w->EditVC.get(), "0.5");
+  Type(w->EditNu, "0.4");
+  Type(w->EditVC, "0.5");
   const int r = w->ColourGeometry().r;
   Pumps pumps;
   pumps.at = [&](int n) {

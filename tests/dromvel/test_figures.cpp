@@ -171,7 +171,7 @@ TEST_F(DromvelFigure, ScreenCurvesAreTheKernelsProfilesAndTheLabelCarriesK) {
       {"1", 1, "50"}, {"1", 2, " = 1000"}, {"50", 1, "1"}, {"50", 2, " = 20"}, {"0.01", 1, "5001"}, {"3", 2, " = 333"},
   };
   for (const auto& c : cases) {
-    Type(w->EditFactor.get(), c.factor);
+    Type(w->EditFactor, c.factor);
     const std::vector<std::string> log = DrawLogged(c.item);
     const auto ops = guitest::ParseLog(log);
     EXPECT_NE(guitest::Text(ops, c.number), nullptr) << c.factor << " " << c.item;
@@ -245,13 +245,13 @@ Measured MeasureArrow(const std::vector<std::string>& log, FieldKind kind, Figur
 }  // namespace
 
 TEST_F(DromvelFigure, TheArrowSpansWhatItsLabelGives) {
-  Type(w->EditZeta.get(), "0");
-  Type(w->EditVC.get(), "0");
+  Type(w->EditZeta, "0");
+  Type(w->EditVC, "0");
   const std::string dir = guitest::TempDir();
   for (const char* factor : {"1", "3", "7", "50"})
     for (const int item : {1, 2}) {
       const FieldKind kind = item == 1 ? FieldKind::Displacement : FieldKind::Stress;
-      Type(w->EditFactor.get(), factor);
+      Type(w->EditFactor, factor);
       auto check = [&](const char* canvas, const Measured& m) {
         // Within the truncation of the deflection (a pixel) and of the arrow.
         EXPECT_GE(std::abs(m.deflection), 25) << canvas << " factor " << factor << " item " << item;
@@ -292,7 +292,7 @@ TEST_F(DromvelFigure, FiguresReadTheTypedParametersClampedWithoutWritingThemBack
   };
   for (const auto& c : cases) {
     const std::string f = c.field;
-    TEdit* e = f == "nu" ? w->EditNu.get() : f == "zeta" ? w->EditZeta.get() : w->EditVC.get();
+    TEdit* e = f == "nu" ? w->EditNu : f == "zeta" ? w->EditZeta : w->EditVC;
     const std::string before = e->Text();
     e->SetText(c.typed);
     w->RadioGroupOptions->SetItemIndex(2);
@@ -362,7 +362,7 @@ TEST_F(DromvelFigure, PrintedPageHeaderAndFigure) {
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
     EXPECT_FALSE(w->SpeedButtonPrint->Visible());
-    Type(w->EditVC.get(), "2");
+    Type(w->EditVC, "2");
   }
 }
 
@@ -539,8 +539,8 @@ TEST_F(DromvelFigure, PictexFileIsTheOutputsPicture) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
   // The factor and a nu typed with more decimals than the field shows: the
   // picture takes the factor and the nu the field shows.
-  Type(w->EditFactor.get(), "3");
-  Type(w->EditNu.get(), "0.1234567");
+  Type(w->EditFactor, "3");
+  Type(w->EditNu, "0.1234567");
   w->EditX->SetFocus();  // leaving x changes no option
   w->RadioGroupOptions->SetItemIndex(2);
   guitest::Script().saveAnswers.push_back(dir + "/f3.tex");
@@ -571,10 +571,10 @@ TEST_F(DromvelFigure, AClickFromAFieldLeftAsItWasReachesTheButton) {
     TButton* button;
     const char* file;
   } cases[] = {
-      {w->EditNu.get(), nullptr, w->ButtonTeX.get(), "a.tex"},
-      {w->EditFactor.get(), nullptr, w->ButtonBMP.get(), "b.bmp"},
-      {w->EditZeta.get(), "0.0100", w->ButtonTeX.get(), "c.tex"},
-      {w->EditVC.get(), "2", w->ButtonBMP.get(), "d.bmp"},
+      {w->EditNu, nullptr, w->ButtonTeX.get(), "a.tex"},
+      {w->EditFactor, nullptr, w->ButtonBMP.get(), "b.bmp"},
+      {w->EditZeta, "0.0100", w->ButtonTeX.get(), "c.tex"},
+      {w->EditVC, "2", w->ButtonBMP.get(), "d.bmp"},
   };
   for (const auto& c : cases) {
     guitest::Script().Clear();
@@ -657,8 +657,8 @@ TEST_F(DromvelFigure, Snapshots) {
 // both bitmaps.
 TEST_F(DromvelFigure, SnapshotsOfASlowLoad) {
   if (!SnapshotDir()) GTEST_SKIP() << "SOIL_SNAPSHOT_DIR not set";
-  Type(w->EditNu.get(), "0.25");
-  Type(w->EditVC.get(), "0.5");
+  Type(w->EditNu, "0.25");
+  Type(w->EditVC, "0.5");
   for (const int item : {1, 2}) {
     const std::string name = item == 1 ? "w" : "s";
     w->RadioGroupOptions->SetItemIndex(item);

@@ -20,15 +20,15 @@ TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
     TEdit* edit;
     const char* text;
   } cases[] = {
-      {w->EditNu.get(), "       0.000000"},   {w->EditZeta.get(), "       0.010000"},
-      {w->EditVC.get(), "       2.000000"},   {w->EditX.get(), "       0.100000"},
-      {w->EditZ.get(), "       0.001000"},    {w->EditFactor.get(), "     1.00"},
-      {w->EditCrCs.get(), "       0.874032"}, {w->EditW.get(), "      -0.002649"},
-      {w->EditS.get(), "      -0.000433"},
+      {w->EditNu, "       0.000000"},   {w->EditZeta, "       0.010000"},
+      {w->EditVC, "       2.000000"},   {w->EditX, "       0.100000"},
+      {w->EditZ, "       0.001000"},    {w->EditFactor, "     1.00"},
+      {w->EditCrCs, "       0.874032"}, {w->EditW, "      -0.002649"},
+      {w->EditS, "      -0.000433"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.edit->Text(), c.text);
   // The results are read-only: a key typed into one leaves its text.
-  for (TEdit* e : {w->EditCrCs.get(), w->EditW.get(), w->EditS.get()}) {
+  for (TEdit* e : {w->EditCrCs, w->EditW, w->EditS}) {
     EXPECT_TRUE(e->ReadOnly());
     const std::string shown = e->Text();
     e->SetFocus();
@@ -106,37 +106,37 @@ struct FieldCase {
 
 TEST_F(DromvelProgram, FieldsClampAndWriteBack) {
   const FieldCase cases[] = {
-      {"nu", "0.5", 13, 0.499999, "       0.499999"},
-      {"nu", "-0.2", 40, 0.0, "       0.000000"},
-      {"nu", "0.25", 38, 0.25, "       0.250000"},
-      {"nu", "1e400", 13, 0.499999, "       0.499999"},
-      {"nu", "nan", 13, 0.0, "       0.000000"},
-      {"zeta", "abc", 13, 1e-6, "       0.000001"},
-      {"zeta", "1e400", 13, 1e6, " 1000000.000000"},
-      {"zeta", "inf", 13, 1e-6, "       0.000001"},
-      {"zeta", "0.05", 40, 0.05, "       0.050000"},
-      {"vc", "0", 13, 1e-6, "       0.000001"},
-      {"vc", "1e400", 13, 1e6, " 1000000.000000"},
-      {"vc", "nan", 13, 1e-6, "       0.000001"},
-      {"x", "-0.03", 13, -0.03, "      -0.030000"},
-      {"x", "abc", 13, 0.0, "       0.000000"},
-      {"z", "0", 13, 1e-6, "       0.000001"},
-      {"z", "-1", 13, 1e-6, "       0.000001"},
-      {"z", "0.02", 13, 0.02, "       0.020000"},
-      {"factor", "100", 13, 50.0, "    50.00"},
-      {"factor", "0", 13, 0.01, "     0.01"},
-      {"factor", "1e400", 13, 50.0, "    50.00"},
-      {"factor", "inf", 13, 0.01, "     0.01"},
-      {"factor", "3", 13, 3.0, "     3.00"},
+      {"nu", "0.5", keys::Enter, 0.499999, "       0.499999"},
+      {"nu", "-0.2", keys::Down, 0.0, "       0.000000"},
+      {"nu", "0.25", keys::Up, 0.25, "       0.250000"},
+      {"nu", "1e400", keys::Enter, 0.499999, "       0.499999"},
+      {"nu", "nan", keys::Enter, 0.0, "       0.000000"},
+      {"zeta", "abc", keys::Enter, 1e-6, "       0.000001"},
+      {"zeta", "1e400", keys::Enter, 1e6, " 1000000.000000"},
+      {"zeta", "inf", keys::Enter, 1e-6, "       0.000001"},
+      {"zeta", "0.05", keys::Down, 0.05, "       0.050000"},
+      {"vc", "0", keys::Enter, 1e-6, "       0.000001"},
+      {"vc", "1e400", keys::Enter, 1e6, " 1000000.000000"},
+      {"vc", "nan", keys::Enter, 1e-6, "       0.000001"},
+      {"x", "-0.03", keys::Enter, -0.03, "      -0.030000"},
+      {"x", "abc", keys::Enter, 0.0, "       0.000000"},
+      {"z", "0", keys::Enter, 1e-6, "       0.000001"},
+      {"z", "-1", keys::Enter, 1e-6, "       0.000001"},
+      {"z", "0.02", keys::Enter, 0.02, "       0.020000"},
+      {"factor", "100", keys::Enter, 50.0, "    50.00"},
+      {"factor", "0", keys::Enter, 0.01, "     0.01"},
+      {"factor", "1e400", keys::Enter, 50.0, "    50.00"},
+      {"factor", "inf", keys::Enter, 0.01, "     0.01"},
+      {"factor", "3", keys::Enter, 3.0, "     3.00"},
   };
   for (const auto& c : cases) {
     const std::string f = c.field;
-    TEdit* e = f == "nu"     ? w->EditNu.get()
-               : f == "zeta" ? w->EditZeta.get()
-               : f == "vc"   ? w->EditVC.get()
-               : f == "x"    ? w->EditX.get()
-               : f == "z"    ? w->EditZ.get()
-                             : w->EditFactor.get();
+    TEdit* e = f == "nu"     ? w->EditNu
+               : f == "zeta" ? w->EditZeta
+               : f == "vc"   ? w->EditVC
+               : f == "x"    ? w->EditX
+               : f == "z"    ? w->EditZ
+                             : w->EditFactor;
     double* v = f == "nu"     ? &w->p.nu
                 : f == "zeta" ? &w->p.zeta
                 : f == "vc"   ? &w->p.vc
@@ -160,10 +160,10 @@ TEST_F(DromvelProgram, FieldsClampAndWriteBack) {
 }
 
 TEST_F(DromvelProgram, ResultsStayFiniteAtTheLargestValuesThatCanBeTyped) {
-  for (TEdit* e : {w->EditZeta.get(), w->EditVC.get(), w->EditX.get(), w->EditZ.get()}) Type(e, "1e400");
+  for (TEdit* e : {w->EditZeta, w->EditVC, w->EditX, w->EditZ}) Type(e, "1e400");
   EXPECT_EQ(w->p.xl, DBL_MAX);
   EXPECT_EQ(w->p.zl, DBL_MAX);
-  for (TEdit* e : {w->EditW.get(), w->EditS.get()}) {
+  for (TEdit* e : {w->EditW, w->EditS}) {
     EXPECT_EQ(e->Text().find("nan"), std::string::npos) << e->Text();
     EXPECT_EQ(e->Text().find("inf"), std::string::npos) << e->Text();
   }
@@ -178,11 +178,11 @@ TEST_F(DromvelProgram, CommitsOfTheSolutionParametersAndTheFactorReset) {
     const char* typed;
     bool resets;
   } cases[] = {
-      {w->EditNu.get(), "0", false},        {w->EditNu.get(), "0.1", true},   {w->EditNu.get(), "0.1000", false},
-      {w->EditZeta.get(), "0.01", false},   {w->EditZeta.get(), "0.02", true}, {w->EditVC.get(), "2", false},
-      {w->EditVC.get(), "1.5", true},       {w->EditFactor.get(), "1", false}, {w->EditFactor.get(), "2", true},
-      {w->EditFactor.get(), "2.00", false}, {w->EditX.get(), "0.1", false},    {w->EditZ.get(), "0.5", false},
-      {w->EditX.get(), "-7", false},
+      {w->EditNu, "0", false},        {w->EditNu, "0.1", true},   {w->EditNu, "0.1000", false},
+      {w->EditZeta, "0.01", false},   {w->EditZeta, "0.02", true}, {w->EditVC, "2", false},
+      {w->EditVC, "1.5", true},       {w->EditFactor, "1", false}, {w->EditFactor, "2", true},
+      {w->EditFactor, "2.00", false}, {w->EditX, "0.1", false},    {w->EditZ, "0.5", false},
+      {w->EditX, "-7", false},
   };
   for (const auto& c : cases) {
     c.edit->SetFocus();  // leaving the field before commits it
@@ -203,13 +203,13 @@ TEST_F(DromvelProgram, KeysMoveAlongTheRing) {
     int key;
     TEdit* to;
   } cases[] = {
-      {w->EditNu.get(), 13, w->EditZeta.get()},   {w->EditNu.get(), 40, w->EditZeta.get()},
-      {w->EditNu.get(), 38, w->EditZ.get()},      {w->EditZeta.get(), 40, w->EditVC.get()},
-      {w->EditZeta.get(), 38, w->EditNu.get()},   {w->EditVC.get(), 13, w->EditX.get()},
-      {w->EditVC.get(), 38, w->EditZeta.get()},   {w->EditX.get(), 40, w->EditZ.get()},
-      {w->EditX.get(), 38, w->EditVC.get()},      {w->EditZ.get(), 13, w->EditNu.get()},
-      {w->EditZ.get(), 38, w->EditX.get()},       {w->EditFactor.get(), 13, w->EditNu.get()},
-      {w->EditFactor.get(), 40, w->EditNu.get()}, {w->EditFactor.get(), 38, w->EditZ.get()},
+      {w->EditNu, keys::Enter, w->EditZeta},  {w->EditNu, keys::Down, w->EditZeta},
+      {w->EditNu, keys::Up, w->EditZ},        {w->EditZeta, keys::Down, w->EditVC},
+      {w->EditZeta, keys::Up, w->EditNu},     {w->EditVC, keys::Enter, w->EditX},
+      {w->EditVC, keys::Up, w->EditZeta},     {w->EditX, keys::Down, w->EditZ},
+      {w->EditX, keys::Up, w->EditVC},        {w->EditZ, keys::Enter, w->EditNu},
+      {w->EditZ, keys::Up, w->EditX},         {w->EditFactor, keys::Enter, w->EditNu},
+      {w->EditFactor, keys::Down, w->EditNu}, {w->EditFactor, keys::Up, w->EditZ},
   };
   for (const auto& c : cases) {
     Type(c.from, c.from->Text(), c.key);
@@ -252,17 +252,17 @@ TEST_F(DromvelProgram, TheTabKeyReachesTheOptionsAtTheirCheckedItemBeforeTheFact
     bool back;  // Shift+Tab from the factor
     std::vector<QWidget*> stops;
   } cases[] = {
-      {"item 0 at start", [] {}, w->EditNu.get(), false,
+      {"item 0 at start", [] {}, w->EditNu, false,
        {w->EditZeta->Widget(), w->EditVC->Widget(), w->EditX->Widget(), z, item[0], factor, w->EditNu->Widget()}},
-      {"item 2 by the program", [this] { w->RadioGroupOptions->SetItemIndex(2); }, w->EditX.get(), false,
+      {"item 2 by the program", [this] { w->RadioGroupOptions->SetItemIndex(2); }, w->EditX, false,
        {z, item[2], factor}},
-      {"item 2 by the mouse", [&] { click(item[2]); }, w->EditX.get(), false, {z, item[2], factor}},
+      {"item 2 by the mouse", [&] { click(item[2]); }, w->EditX, false, {z, item[2], factor}},
       {"item 1 by the mouse, then item 0 by a commit of nu",
        [&] {
          click(item[1]);
-         Type(w->EditNu.get(), w->p.nu == 0 ? "0.1" : "0");
+         Type(w->EditNu, w->p.nu == 0 ? "0.1" : "0");
        },
-       w->EditZ.get(), false, {item[0], factor}},
+       w->EditZ, false, {item[0], factor}},
       // Leaving the factor with a new value commits it and selects item 0,
       // after Tab has chosen where the focus goes: it goes on to the item
       // checked then.
@@ -271,9 +271,9 @@ TEST_F(DromvelProgram, TheTabKeyReachesTheOptionsAtTheirCheckedItemBeforeTheFact
          click(item[2]);
          w->EditFactor->SetText(w->p.factor == 1 ? "2" : "1");
        },
-       w->EditFactor.get(), true, {item[0], z}},
+       w->EditFactor, true, {item[0], z}},
       // Left as it was, the factor keeps item 2.
-      {"item 2 by the mouse, back from the factor", [&] { click(item[2]); }, w->EditFactor.get(), true,
+      {"item 2 by the mouse, back from the factor", [&] { click(item[2]); }, w->EditFactor, true,
        {item[2], z}},
   };
   for (const auto& c : cases) {
@@ -349,11 +349,11 @@ TEST_F(DromvelProgram, StartSnapshot) { Snapshot("dromvel_start"); }
 // is left or committed again with its text untouched.
 TEST_F(DromvelProgram, FieldsKeepTheDecimalsTheyDoNotShow) {
   const guitest::KeptDecimals cases[] = {
-      {{"nu", w->EditNu.get(), "0.2500004", [&] { return w->p.nu; }}, 0.2500004, "       0.250000"},
-      {{"zeta", w->EditZeta.get(), "0.0500004", [&] { return w->p.zeta; }}, 0.0500004, "       0.050000"},
-      {{"v/c", w->EditVC.get(), "0.1234567", [&] { return w->p.vc; }}, 0.1234567, "       0.123457"},
-      {{"x/l", w->EditX.get(), "-0.0100004", [&] { return w->p.xl; }}, -0.0100004, "      -0.010000"},
-      {{"z/l", w->EditZ.get(), "0.0200003", [&] { return w->p.zl; }}, 0.0200003, "       0.020000"},
-      {{"factor", w->EditFactor.get(), "1.005", [&] { return w->p.factor; }}, 1.005, "     1.00"}};
+      {{"nu", w->EditNu, "0.2500004", [&] { return w->p.nu; }}, 0.2500004, "       0.250000"},
+      {{"zeta", w->EditZeta, "0.0500004", [&] { return w->p.zeta; }}, 0.0500004, "       0.050000"},
+      {{"v/c", w->EditVC, "0.1234567", [&] { return w->p.vc; }}, 0.1234567, "       0.123457"},
+      {{"x/l", w->EditX, "-0.0100004", [&] { return w->p.xl; }}, -0.0100004, "      -0.010000"},
+      {{"z/l", w->EditZ, "0.0200003", [&] { return w->p.zl; }}, 0.0200003, "       0.020000"},
+      {{"factor", w->EditFactor, "1.005", [&] { return w->p.factor; }}, 1.005, "     1.00"}};
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }

@@ -42,16 +42,16 @@ class Fennic : public ::testing::Test {
     }
   }
   static TFormFennic* W() { return FormFennic; }
-  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
+  static void Type(TEdit* e, const std::string& text, int key = keys::Enter) { guitest::Type(e, text, key); }
   static std::vector<TEdit*> Ring() {
-    return {W()->EditNu.get(),   W()->EditU.get(),    W()->EditZeta.get(), W()->EditGrid.get(),
-            W()->EditN.get(),    W()->EditStep.get(), W()->EditTeX.get()};
+    return {W()->EditNu,   W()->EditU,    W()->EditZeta, W()->EditGrid,
+            W()->EditN,    W()->EditStep, W()->EditTeX};
   }
   // A coarse mesh with the least effort: runs take milliseconds.
   static void SmallRun(int steps, int grid = 8) {
-    Type(W()->EditGrid.get(), std::to_string(grid));
-    Type(W()->EditN.get(), "100");
-    Type(W()->EditStep.get(), std::to_string(steps));
+    Type(W()->EditGrid, std::to_string(grid));
+    Type(W()->EditN, "100");
+    Type(W()->EditStep, std::to_string(steps));
   }
   static void Start() { W()->Button2->Click(); }
   static void Ticks(int n) {
@@ -116,10 +116,10 @@ TEST_F(Fennic, WindowAtStartUp) {
   const std::vector<Place> places = {
       {W()->PanelTop.get(), 0, 0, 800, 57},         {W()->PanelInput.get(), 0, 57, 800, 118},
       {W()->Button2.get(), 32, 6, 60, 20},          {W()->SpeedButtonHelp.get(), 756, 16, 25, 25},
-      {W()->ProgressBar2.get(), 10, 32, 103, 16},   {W()->EditNu.get(), 48, 16, 121, 21},
-      {W()->EditU.get(), 48, 48, 121, 21},          {W()->EditZeta.get(), 48, 80, 121, 21},
-      {W()->EditGrid.get(), 220, 16, 121, 21},      {W()->EditN.get(), 220, 48, 121, 21},
-      {W()->EditStep.get(), 220, 80, 121, 21},      {W()->EditTeX.get(), 408, 16, 121, 21},
+      {W()->ProgressBar2.get(), 10, 32, 103, 16},   {W()->EditNu, 48, 16, 121, 21},
+      {W()->EditU, 48, 48, 121, 21},          {W()->EditZeta, 48, 80, 121, 21},
+      {W()->EditGrid, 220, 16, 121, 21},      {W()->EditN, 220, 48, 121, 21},
+      {W()->EditStep, 220, 80, 121, 21},      {W()->EditTeX, 408, 16, 121, 21},
       {W()->RadioGroupPlate.get(), 408, 46, 121, 57}, {W()->CheckBoxFilm.get(), 560, 16, 97, 17},
       {W()->Image.get(), 10, 186, 1000, 400}};
   for (const auto& p : places) {
@@ -141,9 +141,9 @@ TEST_F(Fennic, WindowAtStartUp) {
   EXPECT_FALSE(W()->CheckBoxFilm->Checked());
 
   const std::vector<std::pair<TEdit*, std::string>> texts = {
-      {W()->EditNu.get(), "    0.000000"}, {W()->EditU.get(), "    1.000000"}, {W()->EditZeta.get(), "    0.010000"},
-      {W()->EditGrid.get(), "   120"},      {W()->EditN.get(), "  1000"},      {W()->EditStep.get(), "   100"},
-      {W()->EditTeX.get(), "    96"}};
+      {W()->EditNu, "    0.000000"}, {W()->EditU, "    1.000000"}, {W()->EditZeta, "    0.010000"},
+      {W()->EditGrid, "   120"},      {W()->EditN, "  1000"},      {W()->EditStep, "   100"},
+      {W()->EditTeX, "    96"}};
   for (const auto& [edit, text] : texts) EXPECT_EQ(edit->Text(), text);
 
   // Idle: nothing computed, nothing drawn, the timer off.
@@ -201,17 +201,17 @@ TEST_F(Fennic, CommitsClampSilently) {
     std::string typed, shown;
   };
   const Case cases[] = {
-      {W()->EditGrid.get(), "7", "     6"},       {W()->EditGrid.get(), "3", "     4"},
-      {W()->EditGrid.get(), "201", "   200"},     {W()->EditGrid.get(), "abc", "     4"},
-      {W()->EditGrid.get(), "99999999999", "   200"}, {W()->EditGrid.get(), "-99999999999", "     4"},
-      {W()->EditStep.get(), "0", "     1"},       {W()->EditStep.get(), "20000", " 10000"},
-      {W()->EditStep.get(), "100", "   100"},     {W()->EditTeX.get(), "-5", "    -1"},
-      {W()->EditTeX.get(), "500", "   101"},      {W()->EditTeX.get(), "100", "   100"},
-      {W()->EditTeX.get(), "0", "     0"},        {W()->EditN.get(), "99", "   100"},
-      {W()->EditN.get(), "2000000", "1000000"},   {W()->EditN.get(), "1e5", "   100"},
-      {W()->EditZeta.get(), "1e999", " 1000.000000"}, {W()->EditZeta.get(), "0", "    0.000001"},
-      {W()->EditNu.get(), "0.5", "    0.499900"}, {W()->EditNu.get(), "-1", "    0.000000"},
-      {W()->EditU.get(), "1e7", "1000000.000000"}, {W()->EditU.get(), "0", "    0.000001"},
+      {W()->EditGrid, "7", "     6"},       {W()->EditGrid, "3", "     4"},
+      {W()->EditGrid, "201", "   200"},     {W()->EditGrid, "abc", "     4"},
+      {W()->EditGrid, "99999999999", "   200"}, {W()->EditGrid, "-99999999999", "     4"},
+      {W()->EditStep, "0", "     1"},       {W()->EditStep, "20000", " 10000"},
+      {W()->EditStep, "100", "   100"},     {W()->EditTeX, "-5", "    -1"},
+      {W()->EditTeX, "500", "   101"},      {W()->EditTeX, "100", "   100"},
+      {W()->EditTeX, "0", "     0"},        {W()->EditN, "99", "   100"},
+      {W()->EditN, "2000000", "1000000"},   {W()->EditN, "1e5", "   100"},
+      {W()->EditZeta, "1e999", " 1000.000000"}, {W()->EditZeta, "0", "    0.000001"},
+      {W()->EditNu, "0.5", "    0.499900"}, {W()->EditNu, "-1", "    0.000000"},
+      {W()->EditU, "1e7", "1000000.000000"}, {W()->EditU, "0", "    0.000001"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
@@ -231,11 +231,11 @@ TEST_F(Fennic, CommitsClampSilently) {
 }
 
 TEST_F(Fennic, SnapshotFrameBoundIsTheFrameCountAtItsCommit) {
-  Type(W()->EditStep.get(), "10");
-  Type(W()->EditTeX.get(), "50");
+  Type(W()->EditStep, "10");
+  Type(W()->EditTeX, "50");
   EXPECT_EQ(W()->TexStep(), 11);
   // A later change of the frame count leaves the committed frame alone.
-  Type(W()->EditStep.get(), "5");
+  Type(W()->EditStep, "5");
   EXPECT_EQ(W()->TexStep(), 11);
   EXPECT_EQ(W()->EditTeX->Text(), "    11");
 }
@@ -291,7 +291,7 @@ TEST_F(Fennic, EnteringAFieldStopsTheRun) {
 
 TEST_F(Fennic, StartComputesTheFieldOfTheFieldsAndRunsToTheLastFrame) {
   SmallRun(5, 10);
-  Type(W()->EditU.get(), "2");
+  Type(W()->EditU, "2");
   Start();
   EXPECT_TRUE(W()->FieldComputed());
   EXPECT_TRUE(W()->Timer1->Enabled());
@@ -357,7 +357,7 @@ TEST_F(Fennic, SecondStartGoesOnPastTheLastFrame) {
 // same plate again goes on from the last frame.
 TEST_F(Fennic, StartAfterAChangeOfPlateComputesTheChosenPlate) {
   SmallRun(5, 4);
-  Type(W()->EditTeX.get(), "2");
+  Type(W()->EditTeX, "2");
   W()->CheckBoxFilm->SetChecked(true);
   for (int plate : {0, 1, 0}) {
     SCOPED_TRACE(plate);
@@ -433,12 +433,12 @@ TEST_F(Fennic, MovieFramesOfOneCycle) {
       {100, true, 96, "FennicS000.BMP", "FennicS095.BMP"},
   };
   SmallRun(100, 4);
-  Type(W()->EditTeX.get(), "-1");
+  Type(W()->EditTeX, "-1");
   W()->CheckBoxFilm->SetChecked(true);
   for (const Case& k : cases) {
     SCOPED_TRACE(k.last);
     const std::string dir = WorkIn();
-    Type(W()->EditStep.get(), std::to_string(k.steps));
+    Type(W()->EditStep, std::to_string(k.steps));
     W()->RadioGroupPlate->SetItemIndex(k.stiff ? 1 : 0);
     Start();
     EXPECT_EQ(RunToEnd(), k.steps);
@@ -494,7 +494,7 @@ TEST_F(Fennic, SnapshotOfFrameZeroAndNoneBeyondTheRun) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.tex);
     const std::string dir = WorkIn();
-    Type(W()->EditTeX.get(), k.tex);
+    Type(W()->EditTeX, k.tex);
     Start();
     RunToEnd();
     EXPECT_EQ(Files(dir), k.files);
@@ -503,7 +503,7 @@ TEST_F(Fennic, SnapshotOfFrameZeroAndNoneBeyondTheRun) {
 
 TEST_F(Fennic, UnwritableFolderGivesOneMessageEachAndTheAnimationGoesOn) {
   SmallRun(100, 4);
-  Type(W()->EditTeX.get(), "5");
+  Type(W()->EditTeX, "5");
   W()->CheckBoxFilm->SetChecked(true);
   const std::string dir = WorkIn();
   // A current directory that no longer exists: nothing can be created in it,
@@ -526,7 +526,7 @@ TEST_F(Fennic, UnwritableFolderGivesOneMessageEachAndTheAnimationGoesOn) {
 // The corners of the field ranges: every frame and the snapshot stay finite.
 TEST_F(Fennic, CornersOfTheRangesDrawFinitely) {
   SmallRun(3, 4);
-  Type(W()->EditTeX.get(), "1");
+  Type(W()->EditTeX, "1");
   struct Case {
     const char *kappa, *zeta, *nu;
   };
@@ -535,9 +535,9 @@ TEST_F(Fennic, CornersOfTheRangesDrawFinitely) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.kappa) + " " + k.zeta + " " + k.nu);
     const std::string dir = WorkIn();
-    Type(W()->EditU.get(), k.kappa);
-    Type(W()->EditZeta.get(), k.zeta);
-    Type(W()->EditNu.get(), k.nu);
+    Type(W()->EditU, k.kappa);
+    Type(W()->EditZeta, k.zeta);
+    Type(W()->EditNu, k.nu);
     for (int plate : {0, 1}) {
       W()->RadioGroupPlate->SetItemIndex(plate);
       W()->EditNu->SetFocus();
@@ -583,9 +583,9 @@ TEST_F(Fennic, SnapshotsOfTheWindow) {
 // is left or committed again with its text untouched.
 TEST_F(Fennic, FieldsKeepTheDecimalsTheyDoNotShow) {
   const guitest::KeptDecimals cases[] = {
-      {{"nu", W()->EditNu.get(), "0.25000004", [&] { return W()->Parameters().nu; }}, 0.25000004, "    0.250000"},
-      {{"kappa", W()->EditU.get(), "1.50000004", [&] { return W()->Parameters().kappa; }}, 1.50000004, "    1.500000"},
-      {{"zeta", W()->EditZeta.get(), "0.01000004", [&] { return W()->Parameters().zeta; }}, 0.01000004, "    0.010000"}};
+      {{"nu", W()->EditNu, "0.25000004", [&] { return W()->Parameters().nu; }}, 0.25000004, "    0.250000"},
+      {{"kappa", W()->EditU, "1.50000004", [&] { return W()->Parameters().kappa; }}, 1.50000004, "    1.500000"},
+      {{"zeta", W()->EditZeta, "0.01000004", [&] { return W()->Parameters().zeta; }}, 0.01000004, "    0.010000"}};
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 

@@ -36,7 +36,8 @@ class KestrunProgram : public ::testing::Test {
     return Window(option);
   }
   static int RunToEnd(TFormKestrunStress* w, int limit = 100000) { return guitest::RunToEnd(w, limit); }
-  static void Type(TFormKestrunStress* w, classlib::TEdit* e, const std::string& text, int key = 13) {
+  static void Type(TFormKestrunStress* w, classlib::TEdit* e, const std::string& text,
+                   int key = classlib::keys::Enter) {
     guitest::Type(w, e, text, key);
   }
   // A finished short run (tmax 1, dtau 0.1: 11 frames) of one window.

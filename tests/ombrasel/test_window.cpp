@@ -33,7 +33,7 @@ class Ombrasel : public ::testing::Test {
     Screen::Set(1024, 768);
   }
   static TFormOmbrasel* W() { return FormOmbrasel; }
-  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
+  static void Type(TEdit* e, const std::string& text, int key = keys::Enter) { guitest::Type(e, text, key); }
   // The drawing operations of one figure.
   static std::vector<guitest::Op> Figure() {
     std::vector<std::string> log;
@@ -69,12 +69,12 @@ TEST_F(Ombrasel, WindowAt1024By768IsAsWideAsItsToolStripAndCentred) {
   EXPECT_LE(W()->CheckBoxColor->Left() + W()->CheckBoxColor->Width(), W()->Width());
   EXPECT_TRUE(W()->CheckBoxColor->Checked());
   EXPECT_TRUE(W()->ColorTeX());
-  EXPECT_EQ(W()->EditR.get()->Left(), 602);
-  EXPECT_EQ(W()->EditNU.get()->Left(), 742);
+  EXPECT_EQ(W()->EditR->Left(), 602);
+  EXPECT_EQ(W()->EditNU->Left(), 742);
   EXPECT_FALSE(W()->GetBorderIcons().testFlag(BorderIcon::Maximize));
   const struct { TEdit* e; const char* text; } fields[] = {
-      {W()->EditN.get(), "  1000"}, {W()->EditT.get(), "   500"}, {W()->Edittmax.get(), "    20"},
-      {W()->EditR.get(), "       2.000"}, {W()->EditNU.get(), "       0.000"}};
+      {W()->EditN, "  1000"}, {W()->EditT, "   500"}, {W()->Edittmax, "    20"},
+      {W()->EditR, "       2.000"}, {W()->EditNU, "       0.000"}};
   for (const auto& f : fields) EXPECT_EQ(f.e->Text(), f.text);
   EXPECT_EQ(W()->SaveDialog1.FileName, "Ombrasel");
   EXPECT_EQ(W()->SaveDialog2.Filter, "TeX file (*.tex)|*.tex");
@@ -127,7 +127,7 @@ TEST_F(Ombrasel, TimeTicksReadTheTimeWhereTheyStand) {
       {"21", "  10.5", "    21"}, {"999", " 499.5", "   999"}, {"1000", "   500", "  1000"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.typed);
-    Type(W()->Edittmax.get(), k.typed);
+    Type(W()->Edittmax, k.typed);
     const int tmax = W()->Params().tmax;
     ASSERT_EQ(tmax, std::atoi(k.typed));
     if (dir && tmax == 15)
@@ -159,8 +159,8 @@ TEST_F(Ombrasel, TimeTicksReadTheTimeWhereTheyStand) {
 TEST_F(Ombrasel, EveryFieldTakesTypedKeys) {
   QApplication::setActiveWindow(W());
   const struct { TEdit* e; const char* keys; const char* shown; } cases[] = {
-      {W()->EditN.get(), "500", "   500"}, {W()->EditT.get(), "40", "    40"}, {W()->Edittmax.get(), "15", "    15"},
-      {W()->EditR.get(), "3", "       3.000"}, {W()->EditNU.get(), "0.3", "       0.300"}};
+      {W()->EditN, "500", "   500"}, {W()->EditT, "40", "    40"}, {W()->Edittmax, "15", "    15"},
+      {W()->EditR, "3", "       3.000"}, {W()->EditNU, "0.3", "       0.300"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.keys);
     k.e->SetFocus();
@@ -175,40 +175,40 @@ TEST_F(Ombrasel, EveryFieldTakesTypedKeys) {
 
 TEST_F(Ombrasel, ClampsAndRing) {
   const struct { TEdit* e; const char* typed; const char* shown; } cases[] = {
-      {W()->EditN.get(), "x", "     2"},        {W()->EditN.get(), "5000", "  1000"},  {W()->EditT.get(), "x", "     1"},
-      {W()->Edittmax.get(), "x", "    10"},     {W()->EditR.get(), "x", "       1.000"}, {W()->EditR.get(), "nan", "       1.000"},
-      {W()->EditR.get(), "1e999", "    1000.000"}, {W()->EditNU.get(), "0.5", "       0.490"}, {W()->EditNU.get(), "-1", "       0.000"},
+      {W()->EditN, "x", "     2"},        {W()->EditN, "5000", "  1000"},  {W()->EditT, "x", "     1"},
+      {W()->Edittmax, "x", "    10"},     {W()->EditR, "x", "       1.000"}, {W()->EditR, "nan", "       1.000"},
+      {W()->EditR, "1e999", "    1000.000"}, {W()->EditNU, "0.5", "       0.490"}, {W()->EditNU, "-1", "       0.000"},
   };
   for (const auto& c : cases) {
     Type(c.e, c.typed);
     EXPECT_EQ(c.e->Text(), c.shown) << c.typed;
   }
-  Type(W()->EditNU.get(), "0.5");
+  Type(W()->EditNU, "0.5");
   EXPECT_NEAR(ombrasel::ModulusRatio(W()->Params().nu), 25.5, 1e-9);
   // ctmax/a is held at N only at its own commit.
-  Type(W()->EditN.get(), "5");
-  Type(W()->Edittmax.get(), "20");
-  EXPECT_EQ(W()->Edittmax.get()->Text(), "     5");
-  Type(W()->EditN.get(), "1000");
+  Type(W()->EditN, "5");
+  Type(W()->Edittmax, "20");
+  EXPECT_EQ(W()->Edittmax->Text(), "     5");
+  Type(W()->EditN, "1000");
   EXPECT_EQ(W()->Params().tmax, 5);
-  Type(W()->EditN.get(), "8");
-  Type(W()->Edittmax.get(), "x");
-  EXPECT_EQ(W()->Edittmax.get()->Text(), "     8");
+  Type(W()->EditN, "8");
+  Type(W()->Edittmax, "x");
+  EXPECT_EQ(W()->Edittmax->Text(), "     8");
   // Enter keeps the focus; Down and Up go round the ring.
-  Type(W()->EditR.get(), "3");
-  EXPECT_EQ(W()->FocusedControl(), W()->EditR.get());
-  Type(W()->EditNU.get(), "0.1", 40);
-  EXPECT_EQ(W()->FocusedControl(), W()->EditN.get());
-  Type(W()->EditN.get(), "1000", 38);
-  EXPECT_EQ(W()->FocusedControl(), W()->EditNU.get());
-  Type(W()->Edittmax.get(), "20", 40);
-  EXPECT_EQ(W()->FocusedControl(), W()->EditR.get());
+  Type(W()->EditR, "3");
+  EXPECT_EQ(W()->FocusedControl(), W()->EditR);
+  Type(W()->EditNU, "0.1", keys::Down);
+  EXPECT_EQ(W()->FocusedControl(), W()->EditN);
+  Type(W()->EditN, "1000", keys::Up);
+  EXPECT_EQ(W()->FocusedControl(), W()->EditNU);
+  Type(W()->Edittmax, "20", keys::Down);
+  EXPECT_EQ(W()->FocusedControl(), W()->EditR);
 }
 
 TEST_F(Ombrasel, EveryCommitRedrawsButTheColourBoxDoesNot) {
   std::vector<std::string> log;
   W()->Image->Canvas().SetLog(&log);
-  Type(W()->EditR.get(), "2");  // unchanged, still redrawn
+  Type(W()->EditR, "2");  // unchanged, still redrawn
   const size_t once = log.size();
   EXPECT_GT(once, 200u);
   QTest::mouseClick(W()->CheckBoxColor->Widget(), Qt::LeftButton, {}, QPoint(110, 8));
@@ -218,9 +218,9 @@ TEST_F(Ombrasel, EveryCommitRedrawsButTheColourBoxDoesNot) {
 }
 
 TEST_F(Ombrasel, FarPointStaysFiniteOnTheScreen) {
-  Type(W()->EditR.get(), "1e999");
-  Type(W()->Edittmax.get(), "1000");
-  Type(W()->EditT.get(), "1");
+  Type(W()->EditR, "1e999");
+  Type(W()->Edittmax, "1000");
+  Type(W()->EditT, "1");
   const auto ops = Figure();
   const auto red = guitest::Lines(ops, "ff0000");
   ASSERT_EQ(red.size(), 200u);
@@ -254,11 +254,11 @@ TEST_F(Ombrasel, ColourOptionIsYellowOnTheLimeToolStrip) {
 // pixel of a dot shows.
 TEST_F(Ombrasel, LargeTimeDotsOnTheScreenAtTheStaticValue) {
   const struct { const char* ra; const char* nu; } cases[] = {{"20", "0"}, {"5", "0"}, {"1.25", "0.49"}, {"3", "0.3"}};
-  Type(W()->Edittmax.get(), "10");
+  Type(W()->Edittmax, "10");
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.ra);
-    Type(W()->EditR.get(), cs.ra);
-    Type(W()->EditNU.get(), cs.nu);
+    Type(W()->EditR, cs.ra);
+    Type(W()->EditNU, cs.nu);
     const ombrasel::CavityParams p = W()->Params();
     const double L = ombrasel::LargeTime(p.ra);
     // Over the right half the curve is at least 0.03 away from a/r.
@@ -371,8 +371,8 @@ TEST_F(Ombrasel, UnwritableFolderGivesTheErrorBoxAndNoFile) {
 // is left or committed again with its text untouched.
 TEST_F(Ombrasel, FieldsKeepTheDecimalsTheyDoNotShow) {
   const guitest::KeptDecimals cases[] = {
-      {{"r/a", W()->EditR.get(), "2.0004", [&] { return W()->Params().ra; }}, 2.0004, "       2.000"},
-      {{"nu", W()->EditNU.get(), "0.2346", [&] { return W()->Params().nu; }}, 0.2346, "       0.235"}};
+      {{"r/a", W()->EditR, "2.0004", [&] { return W()->Params().ra; }}, 2.0004, "       2.000"},
+      {{"nu", W()->EditNU, "0.2346", [&] { return W()->Params().nu; }}, 0.2346, "       0.235"}};
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 

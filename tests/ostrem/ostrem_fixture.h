@@ -17,7 +17,7 @@ class OstremProgram : public ::testing::Test {
     w->Show();
   }
   void TearDown() override { classlib::Application().DestroyForms(); }
-  // Types text into the field and commits it by Enter (13), Down (40) or Up (38).
-  void Type(const std::string& text, int key = 13) { guitest::Type(w->EditNU.get(), text, key); }
+  // Types text into the field and commits it by Enter, Down or Up (classlib::keys).
+  void Type(const std::string& text, int key = classlib::keys::Enter) { guitest::Type(w->EditNU, text, key); }
   TFormOstrem* w = nullptr;
 };

@@ -80,10 +80,10 @@ TEST_F(OstremProgram, FieldKeepsPoissonsRatioInRange) {
     int key;
     double nu;
     const char* shown;
-  } cases[] = {{"0", 13, 0.0001, "       0.000"},   {"abc", 40, 0.0001, "       0.000"},
-               {"0.7", 38, 0.5, "       0.500"},   {"0.5", 13, 0.5, "       0.500"},
-               {"0.0001", 13, 0.0001, "       0.000"}, {"nan", 13, 0.0001, "       0.000"},
-               {"0.3", 13, 0.3, "       0.300"}};
+  } cases[] = {{"0", keys::Enter, 0.0001, "       0.000"},      {"abc", keys::Down, 0.0001, "       0.000"},
+               {"0.7", keys::Up, 0.5, "       0.500"},          {"0.5", keys::Enter, 0.5, "       0.500"},
+               {"0.0001", keys::Enter, 0.0001, "       0.000"}, {"nan", keys::Enter, 0.0001, "       0.000"},
+               {"0.3", keys::Enter, 0.3, "       0.300"}};
   for (const auto& k : cases) {
     Type(k.typed, k.key);
     EXPECT_EQ(w->nu, k.nu) << k.typed;
@@ -120,7 +120,7 @@ TEST_F(OstremProgram, HelpText) {
 // is left or committed again with its text untouched.
 TEST_F(OstremProgram, FieldsKeepTheDecimalsTheyDoNotShow) {
   const guitest::KeptDecimals cases[] = {
-      {{"nu", w->EditNU.get(), "0.2346", [&] { return w->nu; }}, 0.2346, "       0.235"}};
+      {{"nu", w->EditNU, "0.2346", [&] { return w->nu; }}, 0.2346, "       0.235"}};
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 
@@ -173,7 +173,7 @@ TEST_F(OstremProgram, ResultFieldsKeepTheirTextAgainstTyping) {
   QApplication::setActiveWindow(w);
   Type("0.3");
   const std::string shown[] = {w->EditVR->Text(), w->EditWS->Text(), w->EditWT->Text()};
-  TEdit* results[] = {w->EditVR.get(), w->EditWS.get(), w->EditWT.get()};
+  TEdit* results[] = {w->EditVR, w->EditWS, w->EditWT};
   w->EditNU->SetFocus();
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <limits>
@@ -301,3 +302,84 @@ TEST_F(FieldTables, RingFollowsItsColumnAndLeavesOutTheOthers) {
 }
 
 }  // namespace
+
+// A table on a panel of the window: the captions and edit boxes stand on the
+// panel but for the row that names the window as its edit box's parent, the
+// edit boxes take the table's size, a row may name its caption's font, and a
+// row without a value is a result box with no field, outside the ring.
+class PanelTableForm : public TForm {
+ public:
+  explicit PanelTableForm(const std::string& name) : TForm(name) {
+    SetBounds(10, 10, 300, 140);
+    Panel = std::make_unique<TPanel>(this, this, "", clr::Lime, kFont);
+    Panel->SetBounds(0, 0, 300, 100);
+    using suite::Parse;
+    table = std::make_unique<suite::FieldTable>(
+        this, Panel->Client(),
+        std::vector<suite::FieldRow>{
+            {"n :", {8, 10, 56, 8}, "", &a, Parse::Real, {0.0, 1.0}, "%12.3f", 1, &kSymbol},
+            suite::ResultRow("w =", {8, 39, 56, 37}, "Result"),
+            {"r =", {8, 68, 56, 66}, "", &b, Parse::Real, {0.0, {}}, "%8.2f", 0, nullptr, this}},
+        kFont, suite::EditSize{81, 23});
+    table->ShowAll();
+    table->Name({&LabelA, &LabelW}, {&EditA, &EditW, &EditB});
+  }
+  const TFont kFont = TFont::Make("Times New Roman", -16, false, clr::Black, true);
+  const TFont kSymbol = TFont::Make("Symbol", -16, false, clr::Black, true);
+  std::unique_ptr<TPanel> Panel;
+  std::unique_ptr<suite::FieldTable> table;
+  TLabel *LabelA = nullptr, *LabelW = nullptr;
+  TEdit *EditA = nullptr, *EditW = nullptr, *EditB = nullptr;
+  double a = 0.25, b = 2.0;
+};
+
+class PanelTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    guitest::Script().Clear();
+    form = Application().CreateForm<PanelTableForm>("PanelTable");
+    form->Show();
+  }
+  void TearDown() override { Application().DestroyForms(); }
+  PanelTableForm* form = nullptr;
+};
+
+TEST_F(PanelTables, RowsStateWhereTheyDifferFromTheirTable) {
+  const suite::FieldTable& t = *form->table;
+  ASSERT_EQ(t.size(), 3);
+  QWidget* panel = form->Panel->Client();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(t.Label(i)->Widget()->parentWidget(), panel) << i;
+    EXPECT_EQ(t.Edit(i)->Width(), 81) << i;
+    EXPECT_EQ(t.Edit(i)->Height(), 23) << i;
+  }
+  EXPECT_EQ(t.Edit(0)->Widget()->parentWidget(), panel);
+  EXPECT_EQ(t.Edit(1)->Widget()->parentWidget(), panel);
+  EXPECT_EQ(t.Edit(2)->Widget()->parentWidget(), static_cast<QWidget*>(form));
+  // The symbol font shows n as nu; the caption keeps the text as set.
+  EXPECT_EQ(t.Label(0)->Caption(), "n :");
+  EXPECT_EQ(qobject_cast<QLabel*>(t.Label(0)->Widget())->text().toStdString(), "\u03bd :");
+  EXPECT_EQ(qobject_cast<QLabel*>(t.Label(2)->Widget())->text().toStdString(), "r =");
+  // The result row: its hint, no field, no text, outside the ring.
+  EXPECT_EQ(t.Edit(1)->Hint(), "Result");
+  EXPECT_EQ(t.Field(1), nullptr);
+  EXPECT_EQ(t.Edit(1)->Text(), "");
+  ASSERT_EQ(t.Ring().size(), 2u);
+  EXPECT_EQ(t.Ring()[0], t.Field(2));
+  EXPECT_EQ(t.Ring()[1], t.Field(0));
+  EXPECT_EQ(t.Edit(0)->Text(), "       0.250");
+  EXPECT_EQ(t.Edit(2)->Text(), "    2.00");
+  // The names the window gives: as many as it lists, in the order of the rows.
+  EXPECT_EQ(form->LabelA, t.Label(0));
+  EXPECT_EQ(form->LabelW, t.Label(1));
+  EXPECT_EQ(form->EditA, t.Edit(0));
+  EXPECT_EQ(form->EditW, t.Edit(1));
+  EXPECT_EQ(form->EditB, t.Edit(2));
+  // Down from the field on the window goes round the ring to the one on the
+  // panel, past the result box.
+  t.Edit(2)->SetFocus();
+  QTest::keyClick(t.Edit(2)->Widget(), Qt::Key_Down);
+  EXPECT_EQ(form->FocusedControl(), t.Edit(0));
+  QTest::keyClick(t.Edit(0)->Widget(), Qt::Key_Down);
+  EXPECT_EQ(form->FocusedControl(), t.Edit(2));
+}

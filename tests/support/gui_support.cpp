@@ -28,9 +28,9 @@ void InstallScripts() {
 void Type(classlib::TEdit* e, const std::string& text, int key) {
   e->SetFocus();
   e->SetText(text);
-  if (key == 13) QTest::keyClick(e->Widget(), Qt::Key_Return);
-  if (key == 40) QTest::keyClick(e->Widget(), Qt::Key_Down);
-  if (key == 38) QTest::keyClick(e->Widget(), Qt::Key_Up);
+  if (key == classlib::keys::Enter) QTest::keyClick(e->Widget(), Qt::Key_Return);
+  if (key == classlib::keys::Down) QTest::keyClick(e->Widget(), Qt::Key_Down);
+  if (key == classlib::keys::Up) QTest::keyClick(e->Widget(), Qt::Key_Up);
 }
 
 std::string TempDir() {

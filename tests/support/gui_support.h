@@ -23,9 +23,9 @@ struct Scripts {
 Scripts& Script();
 void InstallScripts();
 
-// Types text into an edit and commits it by Enter (13), Down (40) or Up
-// (38); any other key leaves the text typed, uncommitted.
-void Type(classlib::TEdit* e, const std::string& text, int key = 13);
+// Types text into an edit and commits it by classlib::keys::Enter, Down or
+// Up; any other key leaves the text typed, uncommitted.
+void Type(classlib::TEdit* e, const std::string& text, int key = classlib::keys::Enter);
 
 // A fresh temporary folder for the files of one test.
 std::string TempDir();

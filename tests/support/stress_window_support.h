@@ -49,9 +49,10 @@ class ChangeHandlers {
   std::vector<Saved> saved_;
 };
 
-// Types text into a field and commits it by Enter (13), Down (40), Up (38)
+// Types text into a field and commits it by Enter, Down, Up (classlib::keys)
 // or, with key 0, by moving the focus to the check box.
-inline void Type(stress_windows::TStressForm* w, classlib::TEdit* e, const std::string& text, int key = 13) {
+inline void Type(stress_windows::TStressForm* w, classlib::TEdit* e, const std::string& text,
+                 int key = classlib::keys::Enter) {
   Type(e, text, key);
   if (key == 0) w->CheckBoxApprox->SetFocus();
 }

@@ -29,7 +29,7 @@ class TavrelProgram : public ::testing::Test {
     return w[option];
   }
   static int RunToEnd(TFormTavrelStress* w, int limit = 100000) { return guitest::RunToEnd(w, limit); }
-  static void Type(TFormTavrelStress* w, classlib::TEdit* e, const std::string& text, int key = 13) {
+  static void Type(TFormTavrelStress* w, classlib::TEdit* e, const std::string& text, int key = classlib::keys::Enter) {
     guitest::Type(w, e, text, key);
   }
 };

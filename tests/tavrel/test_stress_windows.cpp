@@ -161,7 +161,7 @@ TEST_P(FieldCommits, ClampSilentlyAndRewrite) {
   TEdit* edits[] = {w->EditNU, w->EditZ, w->EditXMAX, w->EditDTAU, w->EditTMAX};
   suite::ParamField* fields[] = {w->FieldNU, w->FieldZ, w->FieldXMAX, w->FieldDTAU,
                                  w->FieldTMAX};
-  Type(w, edits[c.field], c.text, 13);
+  Type(w, edits[c.field], c.text, keys::Enter);
   EXPECT_EQ(fields[c.field]->Value(), c.value);
   EXPECT_EQ(edits[c.field]->Text(), c.shown);
   EXPECT_TRUE(guitest::Script().messages.empty());
@@ -202,16 +202,16 @@ TEST_F(StressWindows, RestartsHappenOnlyForChangedValues) {
   FormTavrel->Options->SetItemIndex(3);
   // 0.2346 and Down: a restart with 0.2346, shown as 0.235; as the focus
   // moves on, the field still shows the text it wrote and keeps 0.2346.
-  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", 40); }), 1);
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", keys::Down); }), 1);
   EXPECT_EQ(tavrel::Shared().nu, 0.2346);
   EXPECT_EQ(w->EditNU->Text(), "       0.235");
   EXPECT_EQ(w->FocusedControl(), w->EditZ);
   // The stored value typed again and Enter: nothing restarts; the focus stays.
-  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", 13); }), 0);
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", keys::Enter); }), 0);
   EXPECT_EQ(w->FocusedControl(), w->EditNU);
   // 0.5 and Up: clamped to 0.4999 and shown as 0.500; leaving again clamps
   // again, with no second restart.
-  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.5", 38); }), 1);
+  EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.5", keys::Up); }), 1);
   EXPECT_EQ(w->FocusedControl(), w->EditTMAX);
   // Up and Down follow the ring NU, Z, XMAX, DTAU, TMAX.
   w->EditXMAX->SetFocus();
@@ -228,16 +228,16 @@ TEST_F(StressWindows, RestartsHappenOnlyForChangedValues) {
 TEST_F(StressWindows, SharedParametersAndOwnTimeSteps) {
   FormTavrel->Options->SetItemIndex(1);
   auto* a = FormTavrelSxx;
-  Type(a, a->EditTMAX, "0.5", 13);
-  Type(a, a->EditDTAU, "0.05", 13);
-  Type(a, a->EditZ, "2", 13);
+  Type(a, a->EditTMAX, "0.5", keys::Enter);
+  Type(a, a->EditDTAU, "0.05", keys::Enter);
+  Type(a, a->EditZ, "2", keys::Enter);
   FormTavrel->Options->SetItemIndex(3);
   auto* b = FormTavrelS;
   EXPECT_EQ(b->EditTMAX->Text(), "       0.500");  // below the S window's own bound, until committed there
   EXPECT_EQ(b->EditZ->Text(), "       2.000");
   EXPECT_EQ(b->dtau, 0.01);
   EXPECT_EQ(a->dtau, 0.05);
-  Type(b, b->EditTMAX, b->EditTMAX->Text(), 13);
+  Type(b, b->EditTMAX, b->EditTMAX->Text(), keys::Enter);
   EXPECT_EQ(tavrel::Shared().tmax, 1.0);
 }
 
@@ -386,8 +386,8 @@ TEST_F(StressWindows, ClosingAndReopeningRestartsFromZero) {
 TEST_F(StressWindows, FigureGeometryLegendAndMaximumError) {
   FormTavrel->Options->SetItemIndex(3);
   auto* w = FormTavrelS;
-  Type(w, w->EditTMAX, "1", 13);
-  Type(w, w->EditDTAU, "0.1", 13);
+  Type(w, w->EditTMAX, "1", keys::Enter);
+  Type(w, w->EditDTAU, "0.1", keys::Enter);
   RunToEnd(w);
   EXPECT_FALSE(w->EditError->Visible());
   TCanvas& c = w->Image->Canvas();
@@ -440,8 +440,8 @@ TEST_F(StressWindows, MaximumErrorOnlyAtTheEndOfARunWithTheApproximationTicked) 
   for (const auto& k : windows) {
     FormTavrel->Options->SetItemIndex(k.option);
     auto* w = *k.window;
-    Type(w, w->EditTMAX, "1", 13);
-    Type(w, w->EditDTAU, "0.1", 13);
+    Type(w, w->EditTMAX, "1", keys::Enter);
+    Type(w, w->EditDTAU, "0.1", keys::Enter);
     w->CheckBoxApprox->SetChecked(true);
     w->CheckBoxApproxClick();
     ASSERT_TRUE(tavrel::Shared().showApprox);

@@ -29,7 +29,7 @@ class Virad : public ::testing::Test {
     FormQuake = nullptr;
   }
   static TFormQuake* W() { return FormQuake; }
-  static void Type(TEdit* e, const std::string& text, int key = 13) { guitest::Type(e, text, key); }
+  static void Type(TEdit* e, const std::string& text, int key = keys::Enter) { guitest::Type(e, text, key); }
   static void Ticks(int n) {
     for (int i = 0; i < n; ++i) W()->Timer1->Tick();
   }
@@ -49,7 +49,7 @@ class Virad : public ::testing::Test {
     return nullptr;
   }
   std::vector<TEdit*> Edits() const {
-    return {W()->EditPERIOD.get(), W()->EditH.get(), W()->EditC.get(), W()->EditZETA.get(), W()->EditD.get()};
+    return {W()->EditPERIOD, W()->EditH, W()->EditC, W()->EditZETA, W()->EditD};
   }
 };
 
@@ -68,8 +68,8 @@ TEST_F(Virad, WindowLayoutAndTextsAtStartUp) {
   EXPECT_FALSE(W()->SpeedButtonDraw->Visible());
   EXPECT_TRUE(W()->SpeedButtonHelp->Visible());
   const std::vector<std::pair<TLabel*, int>> labels = {
-      {W()->LabelPERIOD.get(), 24}, {W()->LabelH.get(), 184}, {W()->LabelC.get(), 312},
-      {W()->LabelZETA.get(), 465},  {W()->LabelD.get(), 602}};
+      {W()->LabelPERIOD, 24}, {W()->LabelH, 184}, {W()->LabelC, 312},
+      {W()->LabelZETA, 465},  {W()->LabelD, 602}};
   const char* captions[] = {"Period (s) =", "H (m) =", "C (m/s) = ", "Zeta = ", "D (m) ="};
   for (size_t i = 0; i < labels.size(); ++i) {
     EXPECT_EQ(labels[i].first->Left(), labels[i].second);
@@ -98,11 +98,11 @@ TEST_F(Virad, FieldsClampAndEnterMovesOn) {
     const double* held;
   };
   const Case cases[] = {
-      {W()->EditPERIOD.get(), "0", "       0.001", 0.001, &W()->Params().period},
-      {W()->EditC.get(), "2000000", " 1000000.000", 1e6, &W()->Params().velocity},
-      {W()->EditD.get(), "0", "       0.000", 0.0, &W()->Params().surfaceLoad},
-      {W()->EditH.get(), "abc", "       0.001", 0.001, &W()->Params().thickness},
-      {W()->EditZETA.get(), "5000", "    1000.000", 1000, &W()->Params().zeta},
+      {W()->EditPERIOD, "0", "       0.001", 0.001, &W()->Params().period},
+      {W()->EditC, "2000000", " 1000000.000", 1e6, &W()->Params().velocity},
+      {W()->EditD, "0", "       0.000", 0.0, &W()->Params().surfaceLoad},
+      {W()->EditH, "abc", "       0.001", 0.001, &W()->Params().thickness},
+      {W()->EditZETA, "5000", "    1000.000", 1000, &W()->Params().zeta},
   };
   for (const Case& c : cases) {
     Type(c.edit, c.typed);
@@ -112,11 +112,11 @@ TEST_F(Virad, FieldsClampAndEnterMovesOn) {
   // Enter and Down move to the next field, Up to the previous one, in a ring.
   const auto e = Edits();
   for (size_t i = 0; i < e.size(); ++i) {
-    Type(e[i], e[i]->Text(), 13);
+    Type(e[i], e[i]->Text(), keys::Enter);
     EXPECT_TRUE(e[(i + 1) % e.size()]->Focused()) << i;
-    Type(e[i], e[i]->Text(), 40);
+    Type(e[i], e[i]->Text(), keys::Down);
     EXPECT_TRUE(e[(i + 1) % e.size()]->Focused()) << i;
-    Type(e[i], e[i]->Text(), 38);
+    Type(e[i], e[i]->Text(), keys::Up);
     EXPECT_TRUE(e[(i + e.size() - 1) % e.size()]->Focused()) << i;
   }
 }
@@ -127,7 +127,7 @@ TEST_F(Virad, EveryCommitRestartsTheLayerFromRestAndTimeRunsOn) {
   EXPECT_GT(t, 0);
   EXPECT_NE(W()->Layer().nodeU[20], 0);
   // An unchanged value restarts all the same.
-  Type(W()->EditH.get(), W()->EditH->Text());
+  Type(W()->EditH, W()->EditH->Text());
   for (int i = 0; i <= 40; ++i) EXPECT_EQ(W()->Layer().nodeU[i], 0) << i;
   EXPECT_EQ(W()->SimTime(), t);
   // After the restart the blue profile is the vertical line u = 0 down to
@@ -142,7 +142,7 @@ TEST_F(Virad, EveryCommitRestartsTheLayerFromRestAndTimeRunsOn) {
   }
   // Up commits too.
   Ticks(5);
-  Type(W()->EditC.get(), "150", 38);
+  Type(W()->EditC, "150", keys::Up);
   EXPECT_EQ(W()->Layer().nodeU[39], 0);
 }
 
@@ -175,7 +175,7 @@ TEST_F(Virad, FigureFrameAxesAndTexts) {
 
 TEST_F(Virad, CopiedBackgroundIsPixelIdenticalToAFullRedraw) {
   for (const char* period : {"0.1", "2"}) {
-    Type(W()->EditPERIOD.get(), period);
+    Type(W()->EditPERIOD, period);
     Ticks(200);
     W()->fullRedraw = true;
     W()->DrawFigure();
@@ -200,9 +200,9 @@ TEST_F(Virad, UnstableCasesStayBoundedAndNothingBadReachesAPixel) {
     const char *period, *zeta, *c;
   };
   for (const Case& k : {Case{"2", "0.001", "150"}, Case{"0.1", "0.1", "0.17"}, Case{"0.001", "0.1", "1000000"}}) {
-    Type(W()->EditPERIOD.get(), k.period);
-    Type(W()->EditZETA.get(), k.zeta);
-    Type(W()->EditC.get(), k.c);
+    Type(W()->EditPERIOD, k.period);
+    Type(W()->EditZETA, k.zeta);
+    Type(W()->EditC, k.c);
     Ticks(2000);
     for (double u : W()->Layer().nodeU) ASSERT_TRUE(std::isfinite(u) && std::fabs(u) < 1e3) << k.period;
     const auto ops = Figure();
@@ -212,9 +212,9 @@ TEST_F(Virad, UnstableCasesStayBoundedAndNothingBadReachesAPixel) {
     }
   }
   // A very thin, stiff layer: a tiny step, no NaN.
-  Type(W()->EditH.get(), "0.001");
-  Type(W()->EditC.get(), "1000000");
-  Type(W()->EditPERIOD.get(), "0.1");
+  Type(W()->EditH, "0.001");
+  Type(W()->EditC, "1000000");
+  Type(W()->EditPERIOD, "0.1");
   Ticks(10);
   EXPECT_NEAR(W()->Layer().timeStep, 7.85e-20, 1e-21);
   for (double u : W()->Layer().nodeU) EXPECT_TRUE(std::isfinite(u));
@@ -231,9 +231,9 @@ TEST_F(Virad, FiniteDifferenceProfileOnTheScreenAtTheNodesHeights) {
       {"0.2", "0.1", "3", 200}, {"1", "0.02", "0", 500}};
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.period) + " " + std::to_string(k.ticks));
-    Type(W()->EditPERIOD.get(), k.period);
-    Type(W()->EditZETA.get(), k.zeta);
-    Type(W()->EditD.get(), k.d);
+    Type(W()->EditPERIOD, k.period);
+    Type(W()->EditZETA, k.zeta);
+    Type(W()->EditD, k.d);
     Ticks(k.ticks - 1);
     const double t = W()->SimTime();  // the time of the last figure
     Ticks(1);
@@ -302,11 +302,11 @@ TEST_F(Virad, HelpTextAndTicksGoOnBehindTheHelpBox) {
 // is left or committed again with its text untouched.
 TEST_F(Virad, FieldsKeepTheDecimalsTheyDoNotShow) {
   const guitest::KeptDecimals cases[] = {
-      {{"period", W()->EditPERIOD.get(), "0.1004", [&] { return W()->Params().period; }}, 0.1004, "       0.100"},
-      {{"H", W()->EditH.get(), "20.0004", [&] { return W()->Params().thickness; }}, 20.0004, "      20.000"},
-      {{"C", W()->EditC.get(), "150.0004", [&] { return W()->Params().velocity; }}, 150.0004, "     150.000"},
-      {{"zeta", W()->EditZETA.get(), "0.1004", [&] { return W()->Params().zeta; }}, 0.1004, "       0.100"},
-      {{"D", W()->EditD.get(), "0.0005", [&] { return W()->Params().surfaceLoad; }}, 0.0005, "       0.001"}};
+      {{"period", W()->EditPERIOD, "0.1004", [&] { return W()->Params().period; }}, 0.1004, "       0.100"},
+      {{"H", W()->EditH, "20.0004", [&] { return W()->Params().thickness; }}, 20.0004, "      20.000"},
+      {{"C", W()->EditC, "150.0004", [&] { return W()->Params().velocity; }}, 150.0004, "     150.000"},
+      {{"zeta", W()->EditZETA, "0.1004", [&] { return W()->Params().zeta; }}, 0.1004, "       0.100"},
+      {{"D", W()->EditD, "0.0005", [&] { return W()->Params().surfaceLoad; }}, 0.0005, "       0.001"}};
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 
@@ -339,9 +339,9 @@ TEST_F(Virad, EveryTickShowsTheWholeFigureDrawnAnew) {
                         {"0.01", "0.1", "150", 200}};  // fast: a new shape every tick
   for (const Case& k : cases) {
     SCOPED_TRACE(k.period);
-    Type(W()->EditPERIOD.get(), k.period);
-    Type(W()->EditZETA.get(), k.zeta);
-    Type(W()->EditC.get(), k.c);
+    Type(W()->EditPERIOD, k.period);
+    Type(W()->EditZETA, k.zeta);
+    Type(W()->EditC, k.c);
     for (int t = 1; t <= k.ticks; ++t) {
       W()->Timer1->Tick();
       const QImage whole = Whole();
@@ -415,8 +415,8 @@ TEST_F(Virad, TheLastRowsAndTheLastColumnComeBackLikeTheRest) {
 // the image's right edge, crossing its last column in another row at every
 // tick; each tick leaves the image as the whole figure drawn anew.
 TEST_F(Virad, ProfilesCrossingTheLastColumnAreTakenOffByTheNextTick) {
-  Type(W()->EditPERIOD.get(), "0.5333");
-  Type(W()->EditZETA.get(), "0.001");
+  Type(W()->EditPERIOD, "0.5333");
+  Type(W()->EditZETA, "0.001");
   auto OnLastColumn = [] {
     const QImage& image = W()->Image->Bitmap();
     int n = 0;
@@ -568,7 +568,7 @@ TEST_F(Virad, TheWindowPaintsWhatTheTicksChangedOnceAFrame) {
     SCOPED_TRACE(c);
     Ticks(40);
     W()->FrameTimer->Tick();
-    Type(W()->EditC.get(), c);
+    Type(W()->EditC, c);
     W()->Timer1->Tick();
     W()->FrameTimer->Tick();
     const QImage window = guitest::ShownNow(W());
