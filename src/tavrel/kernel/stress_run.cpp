@@ -12,11 +12,6 @@ namespace tavrel {
 
 using namespace detail;
 
-void RefreshRayleigh(Params& p) {
-  p.cRcs = soil::RayleighVelocityRatio(p.nu);
-  p.poleFactor = soil::RayleighPoleFactor(p.nu);
-}
-
 namespace {
 
 // What a window integrates: the components of each wave it needs.
@@ -413,9 +408,9 @@ struct StressRun::State {
   void BodyWaves(Component c, double z, const StepPanels& sp);
   void EndTerms(double z, double c);
 
-  void Prepare(const Params& p, const std::vector<double>& x) {
+  void Prepare(const Params& p, const RayleighMedium& rayleigh, const std::vector<double>& x) {
     m = MediumOf(p.nu);
-    pulse = MakePulseCoefficients({p.nu, p.cRcs, p.poleFactor});
+    pulse = MakePulseCoefficients(rayleigh);
     depth = MakePulseDepth(pulse, p.za);
     const double k = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);
     isoFactor = 1.0 - 1.0 / k;
@@ -440,21 +435,14 @@ StressRun::~StressRun() = default;
 StressRun::StressRun(StressRun&&) noexcept = default;
 StressRun& StressRun::operator=(StressRun&&) noexcept = default;
 
-namespace {
-Params WithRayleigh(const Params& in) {
-  Params p = in;
-  if (!(p.cRcs > 0.0) || !std::isfinite(p.cRcs) || !std::isfinite(p.poleFactor)) RefreshRayleigh(p);
-  return p;
-}
-}  // namespace
-
 void StressRun::Reset(const Params& p) {
-  params_ = WithRayleigh(p);
+  params_ = p;
+  medium_ = {p.nu, soil::RayleighVelocityRatio(p.nu), soil::RayleighPoleFactor(p.nu)};
   state_->Allocate(x_.size());
   for (int i = 0; i <= npoints_; ++i) x_[i] = i * params_.xmax / npoints_;
   state_->FindDistinctEdges(x_);
   for (Edge& e : state_->edges) e.ClearTime();
-  state_->Prepare(params_, x_);
+  state_->Prepare(params_, medium_, x_);
 }
 
 // The P and S waves of every distinct edge over the step, each batch only

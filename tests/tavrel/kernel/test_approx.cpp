@@ -76,7 +76,7 @@ TEST(StripApproximations, DeviatoricIsFormedFromTheComponents) {
   EXPECT_NEAR(DeviatoricApproximation(16.388, 1, 20, kMedium), 0.0486, 1e-4);
 }
 
-TEST(StripApproximations, RefreshRayleigh) {
+TEST(StripApproximations, ARunTakesTheRayleighConstantsOfItsNu) {
   // cR/cs and the pole factor at nu = 0.25 and nu = 0 (the Rayleigh root).
   struct Case {
     double nu, cRcs, poleFactor;
@@ -85,9 +85,10 @@ TEST(StripApproximations, RefreshRayleigh) {
   for (const Case& c : cases) {
     Params p;
     p.nu = c.nu;
-    RefreshRayleigh(p);
-    EXPECT_NEAR(p.cRcs, c.cRcs, 1e-13) << c.nu;
-    EXPECT_NEAR(p.poleFactor, c.poleFactor, 1e-12) << c.nu;
+    StressRun run(Component::S, 10);
+    run.Reset(p);
+    EXPECT_NEAR(run.medium().cRcs, c.cRcs, 1e-13) << c.nu;
+    EXPECT_NEAR(run.medium().poleFactor, c.poleFactor, 1e-12) << c.nu;
   }
 }
 
