@@ -402,8 +402,7 @@ struct StressRun::State {
   Medium m{};
   PulseCoefficients pulse;
   PulseDepth depth;
-  double isoFactor = 0;  // 1 - 1/k = 1 - eta2
-  double pathCRcs = 0;   // cR / cs of nu, for the arrivals on the P-wave path
+  double isoFactor = 0;  // 1 - cs^2/cp^2 = 1 - eta2
 
   void BodyWaves(Component c, double z, const StepPanels& sp);
   void EndTerms(double z, double c);
@@ -412,11 +411,11 @@ struct StressRun::State {
     m = MediumOf(p.nu);
     pulse = MakePulseCoefficients(rayleigh);
     depth = MakePulseDepth(pulse, p.za);
-    const double k = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);
-    isoFactor = 1.0 - 1.0 / k;
-    pathCRcs = soil::RayleighVelocityRatio(p.nu);
+    const double cp2cs2 = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);  // (cp/cs)^2
+    isoFactor = 1.0 - 1.0 / cp2cs2;
     for (size_t i = 0; i < x.size(); ++i) statics[i] = MakeStaticParts(x[i], p.za);
-    for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, p.za, m, pathCRcs, needs);
+    // The arrivals on the P-wave path take cR/cs of nu.
+    for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, p.za, m, rayleigh.cRcs, needs);
     PrepareBatches();
   }
 };
