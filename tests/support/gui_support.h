@@ -27,7 +27,8 @@ void InstallScripts();
 // (38); any other key leaves the text typed, uncommitted.
 void Type(classlib::TEdit* e, const std::string& text, int key = 13);
 
-// A fresh temporary folder for the files of one test.
+// A fresh temporary folder for the files of one test, in TMPDIR (/tmp when
+// it is not set); removed with its files when the test program ends.
 std::string TempDir();
 
 // A rectangle of a page of a PDF file rasterised by pdftoppm at the given
