@@ -338,7 +338,7 @@ TEST(StressRunComponents, SubStepsThatDoNotDivideTheStep) {
 // The elastostatic stress of the strip load at (x, z): the limit of every
 // window for large times.
 double Static(Component c, double x, double z) {
-  const double angle = soil::StripAngle(x, 1, z);
+  const double angle = StripAngle(x, 1, z);
   const double dp = (x + 1) * (x + 1) + z * z, dm = (x - 1) * (x - 1) + z * z;
   const double half = ((x + 1) * z / dp - (x - 1) * z / dm) / kPi;  // (Sxx - Szz) / 2
   const double sxz = (z * z / dp - z * z / dm) / kPi;
