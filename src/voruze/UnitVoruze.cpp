@@ -1,8 +1,8 @@
 #include "UnitVoruze.h"
 
 #include "column_figures.h"
-#include "column_pictures.h"
 #include "output_file.h"
+#include "pile_picture.h"
 #include "voruze_figure.h"
 
 using namespace classlib;
@@ -130,7 +130,7 @@ void TFormImpact::SpeedButtonBMPClick() {
 void TFormImpact::SpeedButtonTeXClick() {
   if (!SaveDialogTeX.Execute()) return;
   const std::string path = SaveDialogTeX.FileName;
-  suite::WriteTextFile(path, columns::VoruzePicture(run_.Stress(), run_.Elements(), colorTeX, path));
+  suite::WriteTextFile(path, voruze::PilePicture(run_.Stress(), run_.Elements(), colorTeX, path));
 }
 
 std::string TFormImpact::HelpText() const {

@@ -12,7 +12,6 @@
 
 #include "UnitVoruze.h"
 #include "column_figures.h"
-#include "column_pictures.h"
 #include "column_test_support.h"
 #include "filenames.h"
 #include "voruze_figure.h"
