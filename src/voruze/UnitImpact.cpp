@@ -1,4 +1,4 @@
-#include "UnitVoruze.h"
+#include "UnitImpact.h"
 
 #include "column_figures.h"
 #include "output_file.h"

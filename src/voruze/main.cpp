@@ -2,7 +2,7 @@
 // a force on its top for a given duration.
 #include <exception>
 
-#include "UnitVoruze.h"
+#include "UnitImpact.h"
 #include "forms.h"
 
 int main(int argc, char** argv) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "UnitVoruze.h"
+#include "UnitImpact.h"
 #include "column_figures.h"
 #include "column_test_support.h"
 #include "filenames.h"
