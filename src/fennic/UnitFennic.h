@@ -88,3 +88,6 @@ class TFormFennic : public classlib::TForm {
 };
 
 extern TFormFennic* FormFennic;
+
+// Creates the program's only window.
+void CreateFennicForms();

@@ -44,3 +44,6 @@ class TFormOmbrasel : public classlib::TForm {
 };
 
 extern TFormOmbrasel* FormOmbrasel;
+
+// Creates the program's only window.
+void CreateOmbraselForms();

@@ -6,6 +6,8 @@ using namespace classlib;
 
 TFormQuillarn* FormQuillarn = nullptr;
 
+void CreateQuillarnForms() { FormQuillarn = Application().CreateForm<TFormQuillarn>(); }
+
 const column_windows::GridFormStyle& TFormQuillarn::StyleOf() {
   static const column_windows::GridFormStyle s = [] {
     column_windows::GridFormStyle st;

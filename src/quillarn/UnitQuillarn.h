@@ -36,3 +36,6 @@ class TFormQuillarn : public column_windows::TPoroColumnForm {
 };
 
 extern TFormQuillarn* FormQuillarn;
+
+// Creates the program's only window.
+void CreateQuillarnForms();

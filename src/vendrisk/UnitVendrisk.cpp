@@ -6,6 +6,8 @@ using namespace classlib;
 
 TFormVendrisk* FormVendrisk = nullptr;
 
+void CreateVendriskForms() { FormVendrisk = Application().CreateForm<TFormVendrisk>(); }
+
 const column_windows::GridFormStyle& TFormVendrisk::StyleOf() {
   static const column_windows::GridFormStyle s = [] {
     column_windows::GridFormStyle st;

@@ -41,3 +41,6 @@ class TFormVendrisk : public column_windows::TPoroColumnForm {
 };
 
 extern TFormVendrisk* FormVendrisk;
+
+// Creates the program's only window.
+void CreateVendriskForms();

@@ -91,3 +91,6 @@ class TFormQuake : public classlib::TForm {
 };
 
 extern TFormQuake* FormQuake;
+
+// Creates the program's only window.
+void CreateViradForms();

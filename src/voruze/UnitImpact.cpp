@@ -9,6 +9,8 @@ using namespace classlib;
 
 TFormImpact* FormImpact = nullptr;
 
+void CreateVoruzeForms() { FormImpact = Application().CreateForm<TFormImpact>(); }
+
 const column_windows::GridFormStyle& TFormImpact::StyleOf() {
   static const column_windows::GridFormStyle s = [] {
     column_windows::GridFormStyle st;

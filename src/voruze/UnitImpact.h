@@ -55,3 +55,6 @@ class TFormImpact : public column_windows::TGridForm {
 };
 
 extern TFormImpact* FormImpact;
+
+// Creates the program's only window.
+void CreateVoruzeForms();
