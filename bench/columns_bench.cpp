@@ -49,7 +49,7 @@ BENCHMARK_MAIN();
 // that has ended is started again outside the timing.
 #include <QtGlobal>
 
-#include "UnitVoruze.h"
+#include "UnitImpact.h"
 #include "forms.h"
 
 namespace {

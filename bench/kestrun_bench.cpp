@@ -21,21 +21,20 @@ using kestrun::Component;
 constexpr Component kComponents[] = {Component::Szz, Component::Sxx, Component::Sxz, Component::S, Component::T};
 constexpr const char* kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"};
 
-kestrun::Params Refreshed(double nu) {
+kestrun::Params Of(double nu) {
   kestrun::Params p;
   p.nu = nu;
-  kestrun::RefreshRayleigh(p);
   return p;
 }
 
 // Args: window index, tau in tenths.
 void BM_Frame(benchmark::State& state) {
-  const kestrun::Params p = Refreshed(0.0);
+  const kestrun::Params p = Of(0.0);
   kestrun::FrameRun run(kComponents[state.range(0)]);
   run.Reset(p);
   const double tau = state.range(1) / 10.0;
   for (auto _ : state) {
-    run.Compute(p, tau);
+    run.Compute(tau);
     benchmark::DoNotOptimize(run.exactValues().data());
     benchmark::DoNotOptimize(run.approxValues().data());
     benchmark::ClobberMemory();
@@ -49,14 +48,14 @@ BENCHMARK(BM_Frame)
 
 // Arg: tau in tenths.
 void BM_ThreeFrames(benchmark::State& state) {
-  const kestrun::Params p = Refreshed(0.25);
+  const kestrun::Params p = Of(0.25);
   std::vector<kestrun::FrameRun> runs;
   for (Component c : {Component::Szz, Component::Sxx, Component::Sxz}) runs.emplace_back(c);
   for (auto& r : runs) r.Reset(p);
   const double tau = state.range(0) / 10.0;
   for (auto _ : state) {
     for (auto& r : runs) {
-      r.Compute(p, tau);
+      r.Compute(tau);
       benchmark::DoNotOptimize(r.exactValues().data());
       benchmark::DoNotOptimize(r.approxValues().data());
     }
@@ -83,14 +82,14 @@ BENCHMARK(BM_ThreeExactRows)->Arg(200)->Arg(400)->ArgName("tau10")->Unit(benchma
 
 // The five windows together, as when all are open and running.
 void BM_FiveWindows(benchmark::State& state) {
-  const kestrun::Params p = Refreshed(0.0);
+  const kestrun::Params p = Of(0.0);
   std::vector<kestrun::FrameRun> runs;
   for (Component c : kComponents) runs.emplace_back(c);
   for (auto& r : runs) r.Reset(p);
   const double tau = state.range(0) / 10.0;
   for (auto _ : state) {
     for (auto& r : runs) {
-      r.Compute(p, tau);
+      r.Compute(tau);
       benchmark::DoNotOptimize(r.exactValues().data());
     }
     benchmark::ClobberMemory();

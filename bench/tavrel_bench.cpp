@@ -24,7 +24,6 @@ tavrel::Params ParamsAt(double za, double nu) {
   tavrel::Params p;
   p.za = za;
   p.nu = nu;
-  tavrel::RefreshRayleigh(p);
   return p;
 }
 

@@ -10,7 +10,7 @@
 
 using namespace classlib;
 
-namespace suite {
+namespace column_windows {
 
 namespace {
 const TFont kTitleFont = TFont::Make("MS Sans Serif", -16, false, clr::Black, true);
@@ -186,4 +186,4 @@ void TGridForm::SpeedButtonHelpClick() { ShowMessage(HelpText()); }
 
 void TGridForm::CheckBoxColorClick() { ColourChanged(); }
 
-}  // namespace suite
+}  // namespace column_windows

@@ -21,7 +21,7 @@
 #include "forms.h"
 #include "stringgrid.h"
 
-namespace suite {
+namespace column_windows {
 
 // One parameter row of the grid.
 struct GridRow {
@@ -142,4 +142,4 @@ class TGridForm : public classlib::TForm {
 // height, one fixed column and row in yellow.
 void LayoutGrid(classlib::TStringGrid& grid, int rowCount);
 
-}  // namespace suite
+}  // namespace column_windows

@@ -16,7 +16,7 @@ std::string VelocityText(const std::optional<double>& c) {
   return soil::CFormat("%12.3f", *c);
 }
 
-TPoroColumnForm::TPoroColumnForm(const suite::GridFormStyle& style) : TGridForm(style) {
+TPoroColumnForm::TPoroColumnForm(const GridFormStyle& style) : TGridForm(style) {
   QWidget* bar = MainPanel->Client();
   SpeedButtonBitmap = std::make_unique<TSpeedButton>(this, bar, 56, 12, "Save Figure as Bitmap File", "B");
   SpeedButtonTeX = std::make_unique<TSpeedButton>(this, bar, 96, 12, "Save PiCTeX file", "T");

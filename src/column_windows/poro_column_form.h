@@ -18,9 +18,9 @@
 
 namespace column_windows {
 
-class TPoroColumnForm : public suite::TGridForm {
+class TPoroColumnForm : public TGridForm {
  public:
-  explicit TPoroColumnForm(const suite::GridFormStyle& style);
+  explicit TPoroColumnForm(const GridFormStyle& style);
   ~TPoroColumnForm() override;
 
   void FormPaint();

@@ -296,13 +296,13 @@ TFormDromvel::FieldRun TFormDromvel::StartField(FieldKind kind) {
   TimerSzz->SetInterval(dromvel::AnimationIntervalMs(p.vc));
   const dromvel::FieldGeometry g = ColourGeometry();
   const int r = g.r, h = g.h;
-  dromvel::DrawFieldBackground(ImageSzz->Canvas(), r, h);
+  dromvel_gui::DrawFieldBackground(ImageSzz->Canvas(), r, h);
   // The field shows its own picture alone: a profile figure on the screen
   // goes.
   ImageSD->Hide();
   ImageSzz->Show();
   ImageSzz->Repaint();
-  for (TImage* bar : {ImageBar1.get(), ImageBar2.get()}) dromvel::DrawLegendFrame(bar->Canvas(), r);
+  for (TImage* bar : {ImageBar1.get(), ImageBar2.get()}) dromvel_gui::DrawLegendFrame(bar->Canvas(), r);
   return FieldRun{kind,
                   g,
                   dromvel::FieldReference(kind, r),
@@ -319,7 +319,7 @@ void TFormDromvel::FieldColumn(FieldRun& run, int c) {
   // Legends: the bands so far, which show the progress of the columns.
   const int j = dromvel::LegendBandsUpTo(c, r);
   if (j > run.bandsDrawn) {
-    dromvel::DrawLegendBands(*run.bar1, *run.bar2, std::max(run.bandsDrawn + 1, 0), j, r);
+    dromvel_gui::DrawLegendBands(*run.bar1, *run.bar2, std::max(run.bandsDrawn + 1, 0), j, r);
     run.bandsDrawn = j;
   }
   TCanvas& window = Canvas();
@@ -381,7 +381,7 @@ dromvel::FigureGeometry TFormDromvel::ScreenGeometry() const {
 }
 
 namespace {
-dromvel::FigureFonts Fonts(const TFormDromvel& f) {
+dromvel_gui::FigureFonts Fonts(const TFormDromvel& f) {
   return {f.FontDialogNormal, f.FontDialogSymbol, f.FontDialogItalic, f.FontDialogSmall};
 }
 }  // namespace
@@ -399,7 +399,8 @@ void TFormDromvel::ScreenFigure(FieldKind kind) {
   const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);
   TCanvas& cv = ImageSD->Canvas();
   ImageSD->Show();
-  dromvel::DrawProfileFigure(cv, FigureCanvas::Screen, kind, ScreenGeometry(), load, p.factor, Fonts(*this), sw, sh);
+  dromvel_gui::DrawProfileFigure(cv, FigureCanvas::Screen, kind, ScreenGeometry(), load, p.factor, Fonts(*this), sw,
+                                 sh);
   ImageSD->Repaint();
 }
 
@@ -409,8 +410,8 @@ void TFormDromvel::ButtonBmpSClick() { BitmapFigure(FieldKind::Stress); }
 void TFormDromvel::BitmapFigure(FieldKind kind) {
   ReReadFigureParameters();
   const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);
-  dromvel::DrawProfileFigure(ImageBMP->Canvas(), FigureCanvas::Bitmap, kind, dromvel::BitmapFigureGeometry(), load,
-                             p.factor, Fonts(*this), 1000, 600);
+  dromvel_gui::DrawProfileFigure(ImageBMP->Canvas(), FigureCanvas::Bitmap, kind, dromvel::BitmapFigureGeometry(),
+                                 load, p.factor, Fonts(*this), 1000, 600);
   ImageBMP->SaveToFile(fileName);
 }
 
@@ -459,9 +460,9 @@ void TFormDromvel::PrintFigure(FieldKind kind, int y) {
   ReReadFigureParameters();
   const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);
   TPrinter& pr = Printer();
-  dromvel::DrawProfileFigure(pr.Canvas(), FigureCanvas::Printer, kind,
-                             dromvel::PrintFigureGeometry(pr.PageWidth(), y), load, p.factor, Fonts(*this),
-                             pr.PageWidth(), pr.PageHeight());
+  dromvel_gui::DrawProfileFigure(pr.Canvas(), FigureCanvas::Printer, kind,
+                                 dromvel::PrintFigureGeometry(pr.PageWidth(), y), load, p.factor, Fonts(*this),
+                                 pr.PageWidth(), pr.PageHeight());
 }
 
 void TFormDromvel::SpeedButtonPrintClick() {
@@ -471,7 +472,8 @@ void TFormDromvel::SpeedButtonPrintClick() {
     pr.BeginDoc();
     const FieldKind kind = item == 1 ? FieldKind::Displacement : FieldKind::Stress;
     // The header gives the values held before the figure reads its fields.
-    const int figureTop = dromvel::DrawPrintHeader(pr.Canvas(), pr.PageWidth(), kind, p, FontDialogBold, Fonts(*this));
+    const int figureTop =
+        dromvel_gui::DrawPrintHeader(pr.Canvas(), pr.PageWidth(), kind, p, FontDialogBold, Fonts(*this));
     if (item == 1)
       PrintFigureW(figureTop);
     else

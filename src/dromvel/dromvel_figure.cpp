@@ -5,8 +5,9 @@
 #include "c_format.h"
 
 using namespace classlib;
+using namespace dromvel;
 
-namespace dromvel {
+namespace dromvel_gui {
 
 namespace {
 
@@ -235,4 +236,4 @@ int DrawPrintHeader(TCanvas& cv, int pageWidth, FieldKind kind, const Parameters
   return y + lh;
 }
 
-}  // namespace dromvel
+}  // namespace dromvel_gui

@@ -11,14 +11,14 @@
 #include "parameters.h"
 #include "profile_figure.h"
 
-namespace dromvel {
+namespace dromvel_gui {
 
 struct FigureFonts {
   classlib::TFont normal, symbol, italic, small;
 };
 
 struct FigureSettings {
-  FigureCanvas canvas;
+  dromvel::FigureCanvas canvas;
   bool background;              // white rectangle over the whole canvas first
   classlib::PenStyle gridPen;   // dotted on screen and bitmap, solid on paper
   int curvePenWidth;            // 1, and 2 on paper
@@ -26,13 +26,14 @@ struct FigureSettings {
   double axisNameOffset;        // "(x-vt)/l" this many text heights above the top
 };
 
-const FigureSettings& SettingsOf(FigureCanvas canvas);
+const FigureSettings& SettingsOf(dromvel::FigureCanvas canvas);
 
 // The figure: background (screen, bitmap: the rectangle 0, 0 .. width,
 // height), axis numbers and names, the 40 x 20 grid, the profiles of the
 // load's solution, the scale arrow and its label.
-void DrawProfileFigure(classlib::TCanvas& cv, FigureCanvas canvas, FieldKind kind, const FigureGeometry& g,
-                       const MovingLoad& load, double factor, const FigureFonts& fonts, int width, int height);
+void DrawProfileFigure(classlib::TCanvas& cv, dromvel::FigureCanvas canvas, dromvel::FieldKind kind,
+                       const dromvel::FigureGeometry& g, const dromvel::MovingLoad& load, double factor,
+                       const FigureFonts& fonts, int width, int height);
 
 // The colour field's picture before its columns: the whole canvas cleared to
 // white, the frame of the field, 2r x h, and the load's arrow, whose tip
@@ -49,7 +50,7 @@ void DrawLegendBands(classlib::TCanvas& positive, classlib::TCanvas& negative, i
 // The printed page's header above the profile figure, from the margin
 // pageWidth / 10: the title and the quantity in the bold font, then nu, zeta
 // and v/c of p with their values. Returns the y where the figure begins.
-int DrawPrintHeader(classlib::TCanvas& cv, int pageWidth, FieldKind kind, const Parameters& p,
+int DrawPrintHeader(classlib::TCanvas& cv, int pageWidth, dromvel::FieldKind kind, const dromvel::Parameters& p,
                     const classlib::TFont& bold, const FigureFonts& fonts);
 
-}  // namespace dromvel
+}  // namespace dromvel_gui

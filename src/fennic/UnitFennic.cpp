@@ -11,6 +11,8 @@ using namespace classlib;
 
 TFormFennic* FormFennic = nullptr;
 
+void CreateFennicForms() { FormFennic = Application().CreateForm<TFormFennic>(); }
+
 TFormFennic::TFormFennic() : TForm("FormFennic") {
   SetCaption("Fennic : Damped Surface Waves");
   SetColor(clr::Aqua);

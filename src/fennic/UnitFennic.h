@@ -91,3 +91,6 @@ class TFormFennic : public classlib::TForm {
 };
 
 extern TFormFennic* FormFennic;
+
+// Creates the program's only window.
+void CreateFennicForms();

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   try {
     classlib::Application().Initialize(argc, argv);
-    FormFennic = classlib::Application().CreateForm<TFormFennic>();
+    CreateFennicForms();
     return classlib::Application().Run();
   } catch (const std::exception& e) {
     classlib::ShowError(e.what());

@@ -9,7 +9,7 @@
 namespace kestrun {
 
 struct SharedArea {
-  // nu, xmax, tmax and the Rayleigh constants of nu.
+  // nu, xmax and tmax.
   Params params;
   bool colorTeX = false;
   bool showApprox = false;

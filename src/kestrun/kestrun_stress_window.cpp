@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kFormat = "%12.3f";
 
-void RefreshSharedRayleigh() { kestrun::RefreshRayleigh(kestrun::Shared().params); }
-
 // The parameter fields of a line-load stress window, in the order they are
 // built and linked in the arrow-key ring.
 std::vector<suite::FieldRow> FieldRows(const kestrun::WindowTraits& t, kestrun::Params& p, double& dtau) {
@@ -54,16 +52,6 @@ TFormKestrunStress::TFormKestrunStress(Component component)
   BuildCommon("cs*t/z =", 205, 178, 61);
   if (traits_->tauHint) EditTAU->SetHint("Dimensionless time");
   SetTabs({0, 1, 2, 3, -1});
-  // Leaving the nu field also renews the Rayleigh constants, whether or not
-  // the value changed.
-  EditNU->OnExit = [this] {
-    FieldNU->Commit();
-    RefreshSharedRayleigh();
-  };
-  EditNU->OnKeyDown = [this](int key) {
-    FieldNU->KeyDown(key);
-    if (key == keys::Enter || key == keys::Up || key == keys::Down) RefreshSharedRayleigh();
-  };
   OnCreate = [this] { FormCreate(); };
 }
 
@@ -91,10 +79,7 @@ void TFormKestrunStress::SetShowApprox(bool on) { kestrun::Shared().showApprox =
 
 stress_windows::ApproxChoice& TFormKestrunStress::SharedApproxChoice() { return kestrun::Shared().approxChoice; }
 
-kestrun::Params TFormKestrunStress::SharedParams() {
-  RefreshSharedRayleigh();
-  return kestrun::Shared().params;
-}
+kestrun::Params TFormKestrunStress::SharedParams() { return kestrun::Shared().params; }
 
 void TFormKestrunStress::StartRun(const kestrun::Params& p) {
   run.Reset(p);
@@ -102,7 +87,7 @@ void TFormKestrunStress::StartRun(const kestrun::Params& p) {
 }
 
 void TFormKestrunStress::ComputeFrame(double t) {
-  run.Compute(RunParams(), t);
+  run.Compute(t);
   frameTau_ = t;
   hasFrame_ = true;
 }

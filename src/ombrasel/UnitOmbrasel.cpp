@@ -12,6 +12,8 @@ using namespace classlib;
 
 TFormOmbrasel* FormOmbrasel = nullptr;
 
+void CreateOmbraselForms() { FormOmbrasel = Application().CreateForm<TFormOmbrasel>(); }
+
 TFormOmbrasel::TFormOmbrasel() : TForm("FormOmbrasel") {
   SetCaption("Ombrasel");
   SetFont(kFormFont);

@@ -45,3 +45,6 @@ class TFormOmbrasel : public classlib::TForm {
 };
 
 extern TFormOmbrasel* FormOmbrasel;
+
+// Creates the program's only window.
+void CreateOmbraselForms();

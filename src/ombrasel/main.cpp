@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   try {
     classlib::Application().Initialize(argc, argv);
-    FormOmbrasel = classlib::Application().CreateForm<TFormOmbrasel>();
+    CreateOmbraselForms();
     return classlib::Application().Run();
   } catch (const std::exception& e) {
     classlib::ShowError(e.what());

@@ -6,9 +6,11 @@ using namespace classlib;
 
 TFormQuillarn* FormQuillarn = nullptr;
 
-const suite::GridFormStyle& TFormQuillarn::StyleOf() {
-  static const suite::GridFormStyle s = [] {
-    suite::GridFormStyle st;
+void CreateQuillarnForms() { FormQuillarn = Application().CreateForm<TFormQuillarn>(); }
+
+const column_windows::GridFormStyle& TFormQuillarn::StyleOf() {
+  static const column_windows::GridFormStyle s = [] {
+    column_windows::GridFormStyle st;
     st.name = "FormQuillarn";
     st.caption = "Quillarn";
     st.title = "Shockwave in a Poroelastic Column - Numerical Solution";
@@ -27,17 +29,17 @@ const suite::GridFormStyle& TFormQuillarn::StyleOf() {
 TFormQuillarn::TFormQuillarn() : TPoroColumnForm(StyleOf()), SpeedButtonSave1(SpeedButtonBitmap.get()) {
   quillarn::Params& p = params;
   SetRows({
-      suite::RealRow("Density of solids (kg/m³)", &p.rhoS, "%12.3f").Positive(),
-      suite::RealRow("Density of fluid (kg/m³)", &p.rhoF, "%12.3f").Positive(),
-      suite::RealRow("Permeability (m/s)", &p.k, "%12.9f").Positive(),
-      suite::RealRow("Porosity (-)", &p.n, "%12.3f").AtMost(1.0).Positive(),
-      suite::RealRow("Biot coefficient (-)", &p.alpha, "%12.3f").AtMost(1.0),
-      suite::RealRow("Tortuosity (-)", &p.a, "%12.3f"),
-      suite::RealRow("Confined compressibility of soil (m²/MN)", &p.mvPrime, "%12.9f").Positive(),
-      suite::RealRow("Compressibility of fluid (m²/MN)", &p.cf, "%12.9f").Positive(),
-      suite::RealRow("Location of sensor (m)", &p.x, "%12.6f"),
-      suite::RealRow("Time range (s)", &p.T, "%12.6f").Positive(),
-      suite::RealRow("Relative time step (-)", &p.r, "%12.6f").AtMost(quillarn::kMaxRelativeStep).Positive(),
+      column_windows::RealRow("Density of solids (kg/m³)", &p.rhoS, "%12.3f").Positive(),
+      column_windows::RealRow("Density of fluid (kg/m³)", &p.rhoF, "%12.3f").Positive(),
+      column_windows::RealRow("Permeability (m/s)", &p.k, "%12.9f").Positive(),
+      column_windows::RealRow("Porosity (-)", &p.n, "%12.3f").AtMost(1.0).Positive(),
+      column_windows::RealRow("Biot coefficient (-)", &p.alpha, "%12.3f").AtMost(1.0),
+      column_windows::RealRow("Tortuosity (-)", &p.a, "%12.3f"),
+      column_windows::RealRow("Confined compressibility of soil (m²/MN)", &p.mvPrime, "%12.9f").Positive(),
+      column_windows::RealRow("Compressibility of fluid (m²/MN)", &p.cf, "%12.9f").Positive(),
+      column_windows::RealRow("Location of sensor (m)", &p.x, "%12.6f"),
+      column_windows::RealRow("Time range (s)", &p.T, "%12.6f").Positive(),
+      column_windows::RealRow("Relative time step (-)", &p.r, "%12.6f").AtMost(quillarn::kMaxRelativeStep).Positive(),
   });
 }
 

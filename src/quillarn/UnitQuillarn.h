@@ -17,7 +17,7 @@ class TFormQuillarn : public column_windows::TPoroColumnForm {
   void SpeedButtonSave1Click() { SaveBitmapClick(); }
 
   std::string HelpText() const override;
-  static const suite::GridFormStyle& StyleOf();
+  static const column_windows::GridFormStyle& StyleOf();
 
   quillarn::Params params;
   soil::PoroelasticConstants constants;
@@ -36,3 +36,6 @@ class TFormQuillarn : public column_windows::TPoroColumnForm {
 };
 
 extern TFormQuillarn* FormQuillarn;
+
+// Creates the program's only window.
+void CreateQuillarnForms();

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   try {
     classlib::Application().Initialize(argc, argv);
-    FormQuillarn = classlib::Application().CreateForm<TFormQuillarn>();
+    CreateQuillarnForms();
     return classlib::Application().Run();
   } catch (const std::exception& e) {
     classlib::ShowError(e.what());

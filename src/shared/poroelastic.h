@@ -11,6 +11,10 @@
 
 namespace soil {
 
+// The acceleration of gravity (m/s^2): a permeability k in m/s gives the drag
+// n g / k between fluid and solid.
+inline constexpr double kGravity = 10.0;
+
 struct PoroelasticSoil {
   double rhoS = 2650.0;     // density of the solids
   double rhoF = 1000.0;     // density of the fluid

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "pi.h"
 
 namespace soil {
 
@@ -62,10 +61,6 @@ double RayleighPoleFactor(double nu) {
   const double r = 1.0 / RayleighVelocityRatio(nu);
   const double b = r * r;
   return (1.0 - 4.0 * b + (1.0 - eta2) * 8.0 * b * b * b) / ((2.0 * b - 1.0) * b * (2.0 * b - 1.0));
-}
-
-double StripAngle(double x, double b, double z) {
-  return (std::atan2(x + b, z) - std::atan2(x - b, z)) / kPi;
 }
 
 }  // namespace soil

@@ -1,5 +1,4 @@
-// Rayleigh wave constants of an elastic medium and the angle under which a
-// loaded surface strip is seen from a point of the half plane.
+// Rayleigh wave constants of an elastic medium.
 #pragma once
 
 namespace soil {
@@ -34,9 +33,5 @@ RayleighIteration RayleighVelocityRatioIteration(double nu);
 
 // Coefficient of the Rayleigh pole used by the large-time approximations.
 double RayleighPoleFactor(double nu);
-
-// (atan2(x + b, z) - atan2(x - b, z)) / pi: the angle, over pi, under which the
-// surface segment -b < x' < b is seen from (x, z).
-double StripAngle(double x, double b, double z);
 
 }  // namespace soil

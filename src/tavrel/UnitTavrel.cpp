@@ -46,10 +46,10 @@ TFormTavrel::TFormTavrel() : stress_windows::TOptionsForm(kLayout), PanelTavrel(
 
 void TFormTavrel::FormCreate() {
   auto& s = tavrel::Shared();
-  s.nu = 0.0;
-  s.za = 1.0;
-  s.xmax = 50.0;
-  s.tmax = 40.0;
+  s.params.nu = 0.0;
+  s.params.za = 1.0;
+  s.params.xmax = 50.0;
+  s.params.tmax = 40.0;
   s.colorTeX = false;
   Layout();
 }

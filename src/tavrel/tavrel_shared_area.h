@@ -4,14 +4,13 @@
 #pragma once
 
 #include "approx_choice.h"
+#include "stress_run.h"
 
 namespace tavrel {
 
 struct SharedArea {
-  double nu = 0.0;     // Poisson's ratio
-  double za = 1.0;     // depth z/a of the line on which the stresses are shown
-  double xmax = 50.0;  // half width of the plotted range of x/a (a whole number)
-  double tmax = 40.0;  // last time cs*t/a of a run
+  // nu, za, xmax and tmax.
+  Params params;
   bool colorTeX = false;
   bool showApprox = false;
   stress_windows::ApproxChoice approxChoice;

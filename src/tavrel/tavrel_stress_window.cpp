@@ -20,16 +20,16 @@ constexpr const char* kFormat = "%12.3f";
 
 // The parameter fields of a strip-load stress window, in the order they are
 // built and linked in the arrow-key ring.
-std::vector<suite::FieldRow> FieldRows(const tavrel::WindowTraits& t, tavrel::SharedArea& s, double& dtau) {
+std::vector<suite::FieldRow> FieldRows(const tavrel::WindowTraits& t, tavrel::Params& p, double& dtau) {
   using suite::Parse;
   return {
       // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
-      {t.nuLabel, {50, 35, 75, 32}, "Poisson's ratio", &s.nu, Parse::Real, {0.0, 0.4999}, kFormat, 0},
-      {"z/a = ", {45, 61, 75, 58}, "Depth", &s.za, Parse::Real, {0.001, kMaxDepth}, kFormat, 1},
-      {"xmax/a =", {t.xmaxLabelLeft, 87, 75, 84}, "Horizontal range", &s.xmax, Parse::Whole, {1.0, 1000.0}, kFormat,
+      {t.nuLabel, {50, 35, 75, 32}, "Poisson's ratio", &p.nu, Parse::Real, {0.0, 0.4999}, kFormat, 0},
+      {"z/a = ", {45, 61, 75, 58}, "Depth", &p.za, Parse::Real, {0.001, kMaxDepth}, kFormat, 1},
+      {"xmax/a =", {t.xmaxLabelLeft, 87, 75, 84}, "Horizontal range", &p.xmax, Parse::Whole, {1.0, 1000.0}, kFormat,
        2},
       {"D(cs*t/a) = ", {18, 113, 75, 110}, "Time step", &dtau, Parse::Real, {0.001, 0.1}, kFormat, 3},
-      {"cs*tmax/a =", {13, 139, 75, 136}, "Maximum time", &s.tmax, Parse::Real, {t.tmaxLower, 100.0}, kFormat, 4},
+      {"cs*tmax/a =", {13, 139, 75, 136}, "Maximum time", &p.tmax, Parse::Real, {t.tmaxLower, 100.0}, kFormat, 4},
   };
 }
 }  // namespace
@@ -39,7 +39,7 @@ TFormTavrelStress::TFormTavrelStress(Component component)
       run(component, 1000),
       traits_(&tavrel::TraitsOf(component)) {
   BuildBar(traits_->caption);
-  BuildFields(FieldRows(*traits_, tavrel::Shared(), dtau));
+  BuildFields(FieldRows(*traits_, tavrel::Shared().params, dtau));
   LabelNu = fields->Label(0);
   EditNU = fields->Edit(0);
   EditZ = fields->Edit(1);
@@ -97,16 +97,7 @@ double TFormTavrelStress::NextCurveTime() const { return StepEnd(); }
 
 double TFormTavrelStress::TimeAfterStep() const { return StepEnd(); }
 
-tavrel::Params TFormTavrelStress::SharedParams() {
-  const auto& s = tavrel::Shared();
-  tavrel::Params p;
-  p.nu = s.nu;
-  p.za = s.za;
-  p.xmax = s.xmax;
-  p.tmax = s.tmax;
-  tavrel::RefreshRayleigh(p);
-  return p;
-}
+tavrel::Params TFormTavrelStress::SharedParams() { return tavrel::Shared().params; }
 
 void TFormTavrelStress::StartRun(const tavrel::Params& p) {
   run.Reset(p);

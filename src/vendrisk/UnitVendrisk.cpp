@@ -6,9 +6,11 @@ using namespace classlib;
 
 TFormVendrisk* FormVendrisk = nullptr;
 
-const suite::GridFormStyle& TFormVendrisk::StyleOf() {
-  static const suite::GridFormStyle s = [] {
-    suite::GridFormStyle st;
+void CreateVendriskForms() { FormVendrisk = Application().CreateForm<TFormVendrisk>(); }
+
+const column_windows::GridFormStyle& TFormVendrisk::StyleOf() {
+  static const column_windows::GridFormStyle s = [] {
+    column_windows::GridFormStyle st;
     st.name = "FormVendrisk";
     st.caption = "Vendrisk";
     st.title = "Shockwave in a Poroelastic Column - Analytical Solution";
@@ -28,18 +30,18 @@ TFormVendrisk::TFormVendrisk() : TPoroColumnForm(StyleOf()), SpeedButtonSave(Spe
   DataGrid->SetTabStop(false);
   vendrisk::Params& p = params;
   SetRows({
-      suite::RealRow("Density of solids (kg/m³)", &p.rhoS, "%12.3f"),
-      suite::RealRow("Density of fluid (kg/m³)", &p.rhoF, "%12.3f").Positive(),
-      suite::RealRow("Permeability (m/s)", &p.k, "%12.9f").Positive(),
-      suite::RealRow("Porosity (-)", &p.n, "%12.3f").AtMost(1.0).Positive(),
-      suite::RealRow("Biot coefficient (-)", &p.alpha, "%12.3f").AtMost(1.0),
-      suite::RealRow("Tortuosity (-)", &p.a, "%12.3f"),
-      suite::RealRow("Confined Compressibility of soil (m²/MN)", &p.mvPrime, "%12.9f").Positive(),
-      suite::RealRow("Compressibility of fluid (m²/MN)", &p.cf, "%12.9f"),
-      suite::RealRow("Compressibility of particles (m²/MN)", &p.cs, "%12.9f"),
-      suite::RealRow("Location of sensor (m)", &p.x, "%12.6f"),
-      suite::RealRow("Time range (s)", &p.T, "%12.6f").Positive(),
-      suite::RealRow("Block length (s)", &p.Tb, "%12.6f").Positive(),
+      column_windows::RealRow("Density of solids (kg/m³)", &p.rhoS, "%12.3f"),
+      column_windows::RealRow("Density of fluid (kg/m³)", &p.rhoF, "%12.3f").Positive(),
+      column_windows::RealRow("Permeability (m/s)", &p.k, "%12.9f").Positive(),
+      column_windows::RealRow("Porosity (-)", &p.n, "%12.3f").AtMost(1.0).Positive(),
+      column_windows::RealRow("Biot coefficient (-)", &p.alpha, "%12.3f").AtMost(1.0),
+      column_windows::RealRow("Tortuosity (-)", &p.a, "%12.3f"),
+      column_windows::RealRow("Confined Compressibility of soil (m²/MN)", &p.mvPrime, "%12.9f").Positive(),
+      column_windows::RealRow("Compressibility of fluid (m²/MN)", &p.cf, "%12.9f"),
+      column_windows::RealRow("Compressibility of particles (m²/MN)", &p.cs, "%12.9f"),
+      column_windows::RealRow("Location of sensor (m)", &p.x, "%12.6f"),
+      column_windows::RealRow("Time range (s)", &p.T, "%12.6f").Positive(),
+      column_windows::RealRow("Block length (s)", &p.Tb, "%12.6f").Positive(),
   });
 }
 

@@ -19,7 +19,7 @@ class TFormVendrisk : public column_windows::TPoroColumnForm {
   void SpeedButtonSaveClick() { SaveBitmapClick(); }
 
   std::string HelpText() const override;
-  static const suite::GridFormStyle& StyleOf();
+  static const column_windows::GridFormStyle& StyleOf();
 
   vendrisk::Params params;
   soil::PoroelasticConstants constants;
@@ -41,3 +41,6 @@ class TFormVendrisk : public column_windows::TPoroColumnForm {
 };
 
 extern TFormVendrisk* FormVendrisk;
+
+// Creates the program's only window.
+void CreateVendriskForms();

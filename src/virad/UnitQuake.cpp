@@ -10,6 +10,8 @@ using namespace classlib;
 
 TFormQuake* FormQuake = nullptr;
 
+void CreateViradForms() { FormQuake = Application().CreateForm<TFormQuake>(); }
+
 namespace {
 
 // The time between two pictures of the screen the widget is on, in whole

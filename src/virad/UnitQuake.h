@@ -93,3 +93,6 @@ class TFormQuake : public classlib::TForm {
 };
 
 extern TFormQuake* FormQuake;
+
+// Creates the program's only window.
+void CreateViradForms();

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   try {
     classlib::Application().Initialize(argc, argv);
-    FormQuake = classlib::Application().CreateForm<TFormQuake>();
+    CreateViradForms();
     return classlib::Application().Run();
   } catch (const std::exception& e) {
     classlib::ShowError(e.what());

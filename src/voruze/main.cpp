@@ -2,13 +2,13 @@
 // a force on its top for a given duration.
 #include <exception>
 
-#include "UnitVoruze.h"
+#include "UnitImpact.h"
 #include "forms.h"
 
 int main(int argc, char** argv) {
   try {
     classlib::Application().Initialize(argc, argv);
-    FormImpact = classlib::Application().CreateForm<TFormImpact>();
+    CreateVoruzeForms();
     return classlib::Application().Run();
   } catch (const std::exception& e) {
     classlib::ShowError(e.what());

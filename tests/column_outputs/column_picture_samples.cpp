@@ -11,6 +11,7 @@
 #include "column_pictures.h"
 #include "numerical_column.h"
 #include "pile_impact.h"
+#include "pile_picture.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -41,8 +42,8 @@ int main(int argc, char** argv) {
                                                    vendrisk::BlockLengthNotice(deep))},
       {"quillarn", columns::QuillarnPicture(run.record, run.timeStep, 0.0005, false, dir + "/quillarn.tex")},
       {"quillarn-colour", columns::QuillarnPicture(run.record, run.timeStep, 0.0005, true, dir + "/quillarn-colour.tex")},
-      {"voruze", columns::VoruzePicture(pile.Stress(), pile.Elements(), false, dir + "/voruze.tex")},
-      {"voruze-colour", columns::VoruzePicture(midRun, pile.Elements(), true, dir + "/voruze-colour.tex")},
+      {"voruze", voruze::PilePicture(pile.Stress(), pile.Elements(), false, dir + "/voruze.tex")},
+      {"voruze-colour", voruze::PilePicture(midRun, pile.Elements(), true, dir + "/voruze-colour.tex")},
   };
   std::string document =
       "\\documentclass{article}\n\\usepackage{color}\n\\usepackage{pictex}\n"

@@ -9,6 +9,7 @@
 #include "column_pictures.h"
 #include "numerical_column.h"
 #include "pile_impact.h"
+#include "pile_picture.h"
 #include "text_files.h"
 
 namespace {
@@ -201,62 +202,6 @@ TEST(ColumnPictures, QuillarnCurveEndsAfterTheFirstItemBeyondTheFrame) {
   EXPECT_EQ(longer.back(), "  /");
 }
 
-TEST(ColumnPictures, VoruzePictureAfterADefaultRun) {
-  const voruze::PileRun& pile = EndedPile();
-  const std::string text = columns::VoruzePicture(pile.Stress(), pile.Elements(), false, "/w/fig.a.tex");
-  const auto lines = Lines(text);
-  ASSERT_EQ(lines.size(), 79u);
-  const char* const golden[] = {
-      "\\begin{figure}[htb]",
-      " \\beginpicture",
-      "  \\setcoordinatesystem units <1pt,1pt> point at 0 0",
-      "  \\setplotarea x from -180 to 100, y from -20 to 200",
-      "  \\putrule from    0.0    0.0 to   20.0    0.0 ",
-      "  \\putrule from    0.0    0.0 to    0.0  200.0 ",
-      "  \\putrule from    0.0  200.0 to   20.0  200.0 ",
-      "  \\putrule from   20.0    0.0 to   20.0  200.0 ",
-      "  \\plot   10.0  198.8   20.0  198.8 /",
-  };
-  for (std::size_t i = 0; i < std::size(golden); ++i) { EXPECT_EQ(lines[i], golden[i]) << "line " << i; }
-  EXPECT_EQ(lines[74], "  \\plot   10.0  172.4   20.0  172.4 /");  // node 69
-  EXPECT_EQ(lines[75], " \\endpicture");
-  EXPECT_EQ(lines[76], " \\caption{Block wave in pile.}");
-  EXPECT_EQ(lines[77], " \\label{Fig:fig}");
-  EXPECT_EQ(lines[78], "\\end{figure}");
-  for (const auto& l : lines) { EXPECT_EQ(l.find("\\font"), std::string::npos); }
-  // A second export of the same state is the same file.
-  EXPECT_EQ(columns::VoruzePicture(pile.Stress(), pile.Elements(), false, "/w/fig.a.tex"), text);
-}
-
-// With colour the bars switch colour only where the sign changes.
-TEST(ColumnPictures, VoruzeColourSwitches) {
-  const voruze::PileRun& pile = EndedPile();
-  const std::string coloured = columns::VoruzePicture(pile.Stress(), pile.Elements(), true, "v.tex");
-  const auto lines = Lines(coloured);
-  EXPECT_EQ(lines.size(), 81u);
-  EXPECT_EQ(lines[4], "  \\setplotsymbol({{\\color{black}\\pictplotfontc .}}) ");
-  EXPECT_EQ(lines[9], "  \\setplotsymbol({{\\color{red}\\pictplotfontc .}}) ");
-  EXPECT_EQ(columns::VoruzePicture(pile.Stress(), pile.Elements(), true, "v.tex"), coloured);
-
-  // Stress of both signs and of sizes at the 0.001 threshold, over 10 nodes.
-  const std::vector<double> stress = {0.5, 0.2, -0.3, -0.001, 0.001, -0.0011, 0.4, 0.0, 0.0011, 2.0, 0.0};
-  const auto mixed = Lines(columns::VoruzePicture(stress, 10, true, "m.tex"));
-  const std::vector<std::string> body(mixed.begin() + 9, mixed.end() - 4);
-  const std::vector<std::string> expected = {
-      "  \\setplotsymbol({{\\color{blue}\\pictplotfontc .}}) ",
-      "  \\plot   10.0  200.0    5.0  200.0 /",
-      "  \\plot   10.0  180.0    8.0  180.0 /",
-      "  \\setplotsymbol({{\\color{red}\\pictplotfontc .}}) ",
-      "  \\plot   10.0  160.0   13.0  160.0 /",
-      "  \\plot   10.0  100.0   10.0  100.0 /",
-      "  \\setplotsymbol({{\\color{blue}\\pictplotfontc .}}) ",
-      "  \\plot   10.0   80.0    6.0   80.0 /",
-      "  \\plot   10.0   40.0   10.0   40.0 /",
-      "  \\plot   10.0   20.0  -10.0   20.0 /",
-  };
-  EXPECT_EQ(body, expected);
-}
-
 TEST(ColumnPictures, LabelFromTheChosenPath) {
   const struct {
     const char* path;
@@ -270,7 +215,7 @@ TEST(ColumnPictures, LabelFromTheChosenPath) {
   for (const auto& c : cases) {
     const auto v = Lines(columns::VendriskPicture(DefaultCurve(), 0.0005, false, c.path));
     EXPECT_EQ(v[v.size() - 2], c.label) << c.path;
-    const auto w = Lines(columns::VoruzePicture(EndedPile().Stress(), 500, false, c.path));
+    const auto w = Lines(voruze::PilePicture(EndedPile().Stress(), 500, false, c.path));
     EXPECT_EQ(w[w.size() - 2], c.label) << c.path;
   }
 }
@@ -293,7 +238,7 @@ TEST(ColumnPictures, NoNonFiniteNumbersInTheFiles) {
       columns::QuillarnPicture(record, 1e-7, 0.0005, false, "q.tex"),
       columns::QuillarnPicture(record, 1e-7, 0.0, false, "q.tex"),
       columns::QuillarnPicture(record, nan, 0.0005, false, "q.tex"),
-      columns::VoruzePicture(stress, 10, true, "w.tex"),
+      voruze::PilePicture(stress, 10, true, "w.tex"),
   };
   for (const std::string& t : texts) {
     EXPECT_EQ(t.find("nan"), std::string::npos);

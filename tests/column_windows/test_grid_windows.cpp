@@ -323,7 +323,7 @@ TEST_P(PoroWindow, EveryRowTakesAnyTextWithoutShowingANonNumber) {
       for (const std::string& m : guitest::Script().messages)
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), m), allowed.end()) << m;
       EXPECT_TRUE(coltest::ShowsNoNonNumber(W())) << row << " " << e.substr(0, 8);
-      for (const suite::GridRow& r : W()->Rows()) EXPECT_TRUE(std::isfinite(*r.value));
+      for (const column_windows::GridRow& r : W()->Rows()) EXPECT_TRUE(std::isfinite(*r.value));
       EXPECT_TRUE(W()->curveComputed);
       // Back to the defaults for the next entry.
       if (V())

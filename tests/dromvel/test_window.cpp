@@ -343,7 +343,19 @@ TEST_F(DromvelProgram, HelpShowsItsTextAndClosingItKeepsAShownFigure) {
   EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 1);
 }
 
-TEST_F(DromvelProgram, StartSnapshot) { Snapshot("dromvel_start"); }
+// The window as it starts, rendered as the user sees it (into
+// SOIL_SNAPSHOT_DIR when it is set): the picture has the window's size, the
+// lime title panel, the red input panel and the aqua result fields.
+TEST_F(DromvelProgram, StartSnapshot) {
+  const char* where = SnapshotDir();
+  const std::string d = where ? where : guitest::TempDir();
+  QSize size;
+  const auto counts = guitest::Snapshot(w, d, "dromvel_start", {0x00ff00, 0xff0000, 0x00ffff}, &size);
+  EXPECT_EQ(size, QSize(w->Width(), w->Height()));
+  EXPECT_GT(counts[0], 1000);
+  EXPECT_GT(counts[1], 1000);
+  EXPECT_GT(counts[2], 100);
+}
 
 // A value with more decimals than a field shows stays as typed when the field
 // is left or committed again with its text untouched.

@@ -155,8 +155,8 @@ TEST_F(KestrunProgram, ClosingAStressWindowResetsTheSharedParametersAndTheMainWi
     EXPECT_EQ(v->EditXMAX->Text(), "      50.000");
     EXPECT_EQ(v->EditTMAX->Text(), "      40.000");
     EXPECT_EQ(v->EditDTAU->Text(), option == 1 ? "       0.050" : "       0.100");
-    EXPECT_EQ(v->RunParams().cRcs, soil::RayleighVelocityRatio(0.0));
-    EXPECT_EQ(v->RunParams().poleFactor, soil::RayleighPoleFactor(0.0));
+    EXPECT_EQ(v->run.medium().cRcs, soil::RayleighVelocityRatio(0.0));
+    EXPECT_EQ(v->run.medium().poleFactor, soil::RayleighPoleFactor(0.0));
     v->Close();
   }
 }

@@ -230,16 +230,15 @@ TEST_F(StressWindows, RestartsOnlyForChangedValuesAndTheArrowRing) {
   EXPECT_EQ(kestrun::Shared().params.xmax, 50.0);
 }
 
-TEST_F(StressWindows, LeavingTheNuFieldRenewsTheRayleighConstants) {
+// A run takes the Rayleigh constants of the nu it starts with.
+TEST_F(StressWindows, TheRunTakesTheRayleighConstantsOfItsNu) {
   auto* w = Open(3);
-  auto& p = kestrun::Shared().params;
   Type(w, w->EditNU, "0.25");
-  const double c = p.cRcs, f = p.poleFactor;
-  EXPECT_EQ(c, soil::RayleighVelocityRatio(0.25));
-  p.cRcs = p.poleFactor = 0.0;
-  Type(w, w->EditNU, "0.25");  // unchanged, yet renewed
-  EXPECT_EQ(p.cRcs, c);
-  EXPECT_EQ(p.poleFactor, f);
+  EXPECT_EQ(w->run.medium().cRcs, soil::RayleighVelocityRatio(0.25));
+  EXPECT_EQ(w->run.medium().poleFactor, soil::RayleighPoleFactor(0.25));
+  Type(w, w->EditNU, "0.1");
+  EXPECT_EQ(w->run.medium().cRcs, soil::RayleighVelocityRatio(0.1));
+  EXPECT_EQ(w->run.medium().poleFactor, soil::RayleighPoleFactor(0.1));
 }
 
 struct RunCase {
@@ -344,7 +343,7 @@ TEST_F(StressWindows, ApproximationBoxRedrawsOrRecomputesTheFrameShown) {
     EXPECT_EQ(w->run.approxValues(), approx);
     kestrun::FrameRun ahead(w->component());
     ahead.Reset(w->RunParams());
-    ahead.Compute(w->RunParams(), w->tau);
+    ahead.Compute(w->tau);
     EXPECT_NE(ahead.exactValues(), exact);
     EXPECT_EQ(w->EditTAU->Text(), "       1.400");
     // The run goes on where it was.

@@ -102,24 +102,4 @@ TEST(Rayleigh, ArrivalTimeFromTheLastIterate) {
   }
 }
 
-struct AngleCase {
-  double x, z, value;
-};
-
-TEST(StripAngle, ValuesAndLimits) {
-  // Values of (atan2(x + 1, z) - atan2(x - 1, z)) / pi; at z = 0 the limits
-  // 1 inside the strip, 0 outside and 1/2 on its edges.
-  const AngleCase cases[] = {{0, 1, 0.5},
-                             {1, 1, 0.35241638234956674},
-                             {3, 1, 0.06960448727306401},
-                             {0.3, 0.7, 0.5927735790777424},
-                             {0.5, 0, 1.0},
-                             {2, 0, 0.0},
-                             {1, 0, 0.5},
-                             {-1, 0, 0.5},
-                             {0.5, 1e-12, 1.0},
-                             {2, 1e-12, 0.0}};
-  for (const auto& c : cases) EXPECT_NEAR(soil::StripAngle(c.x, 1, c.z), c.value, 1e-11) << c.x << " " << c.z;
-}
-
 }  // namespace

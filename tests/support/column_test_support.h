@@ -37,19 +37,19 @@ void Destroy(F*& global) {
 
 // Selects the row (committing the row left), writes the text into its value
 // cell and presses Enter, which commits it and moves on.
-inline void Enter(suite::TGridForm* w, int row, const std::string& text) {
+inline void Enter(column_windows::TGridForm* w, int row, const std::string& text) {
   if (w->DataGrid->Row() != row) w->DataGrid->SetRow(row);
   w->DataGrid->SetCell(1, row, text);
   w->DataGrid->PressKey(Qt::Key_Return);
 }
 
-inline std::string Cell(suite::TGridForm* w, int row) { return w->DataGrid->Cell(1, row); }
+inline std::string Cell(column_windows::TGridForm* w, int row) { return w->DataGrid->Cell(1, row); }
 
 using guitest::Lines;
 using guitest::ReadFile;
 
 // Every cell text of the window's grids.
-inline std::vector<std::string> GridTexts(suite::TGridForm* w) {
+inline std::vector<std::string> GridTexts(column_windows::TGridForm* w) {
   std::vector<std::string> t;
   for (classlib::TStringGrid* g : {w->DataGrid.get(), w->VelocitiesGrid.get()}) {
     if (!g) continue;
@@ -59,7 +59,7 @@ inline std::vector<std::string> GridTexts(suite::TGridForm* w) {
   return t;
 }
 
-inline bool ShowsNoNonNumber(suite::TGridForm* w) {
+inline bool ShowsNoNonNumber(column_windows::TGridForm* w) {
   for (const std::string& s : GridTexts(w))
     if (s.find("nan") != std::string::npos || s.find("inf") != std::string::npos) return false;
   return true;

@@ -4,6 +4,8 @@
 
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 namespace guitest {
@@ -33,10 +35,32 @@ void Type(classlib::TEdit* e, const std::string& text, int key) {
   if (key == classlib::keys::Up) QTest::keyClick(e->Widget(), Qt::Key_Up);
 }
 
+namespace {
+// The folders TempDir made, removed with all they hold when the test
+// program ends.
+class TempFolders {
+ public:
+  ~TempFolders() {
+    for (const std::string& d : folders_) {
+      std::error_code ec;
+      std::filesystem::remove_all(d, ec);
+    }
+  }
+  void Add(const std::string& d) { folders_.push_back(d); }
+
+ private:
+  std::vector<std::string> folders_;
+};
+}  // namespace
+
 std::string TempDir() {
-  char tmpl[] = "/tmp/soiltestXXXXXX";
-  const char* d = ::mkdtemp(tmpl);
-  return d ? std::string(d) : std::string("/tmp");
+  static TempFolders folders;
+  const char* env = std::getenv("TMPDIR");
+  const std::string base = env && *env ? env : "/tmp";
+  std::string tmpl = base + "/soiltestXXXXXX";
+  if (::mkdtemp(tmpl.data()) == nullptr) return base;
+  folders.Add(tmpl);
+  return tmpl;
 }
 
 QImage RasterisePdf(const std::string& pdf, const std::string& folder, int dpi, int x, int y, int w, int h) {

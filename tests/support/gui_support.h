@@ -27,7 +27,8 @@ void InstallScripts();
 // Up; any other key leaves the text typed, uncommitted.
 void Type(classlib::TEdit* e, const std::string& text, int key = classlib::keys::Enter);
 
-// A fresh temporary folder for the files of one test.
+// A fresh temporary folder for the files of one test, in TMPDIR (/tmp when
+// it is not set); removed with its files when the test program ends.
 std::string TempDir();
 
 // A rectangle of a page of a PDF file rasterised by pdftoppm at the given
@@ -66,5 +67,24 @@ struct KeptDecimals {
   const char* shown;
 };
 void ExpectKeepsTheDecimals(const KeptDecimals& c);
+
+// Renders a window to a PNG file in dir (the folder named by
+// SOIL_SNAPSHOT_DIR, where one can look at it, or a temporary one) and reads
+// it back: the picture has the window's size, and counts of pixels of the
+// given colours (0xRRGGBB) are returned.
+inline std::vector<int> Snapshot(QWidget* w, const std::string& dir, const std::string& name,
+                                 const std::vector<unsigned>& colours, QSize* size = nullptr) {
+  const std::string path = dir + "/" + name + ".png";
+  std::vector<int> counts(colours.size(), 0);
+  if (!classlib::RenderToPng(w, path)) return counts;
+  const QImage img(QString::fromStdString(path));
+  if (size) *size = img.size();
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const unsigned rgb = img.pixel(x, y) & 0xffffffu;
+      for (size_t k = 0; k < colours.size(); ++k) counts[k] += rgb == colours[k];
+    }
+  return counts;
+}
 
 }  // namespace guitest

@@ -13,20 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "text_files.h"
+
 namespace outputs_test {
 
 // The lines of a text with LF line ends (the text must end with one).
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n') {
-      lines.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  if (start != text.size()) lines.push_back("<missing line feed>" + text.substr(start));
-  return lines;
-}
+using guitest::Lines;
 
 inline std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;

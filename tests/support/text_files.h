@@ -18,13 +18,19 @@ inline std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-// The lines of a text without their line feeds; a last line without one
-// counts, an empty text has none.
+// The lines of a text without their line feeds; an empty text has none. Every
+// line a program writes ends in a line feed: a last line without one is
+// marked "<missing line feed>", so that no comparison of it passes.
 inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') {
+      lines.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  if (start != text.size()) lines.push_back("<missing line feed>" + text.substr(start));
+  return lines;
 }
 
 // The line feeds of a text.

@@ -36,10 +36,10 @@ TEST_F(TavrelProgram, MainWindowLayoutOnA1024By768Screen) {
   EXPECT_EQ(FormTavrel->Options->ItemText(2), "Sxz - Shear Stress  ");
   EXPECT_EQ(FormTavrel->SpeedButtonHelp->Hint(), "Help");
   const auto& s = tavrel::Shared();
-  EXPECT_EQ(s.nu, 0.0);
-  EXPECT_EQ(s.za, 1.0);
-  EXPECT_EQ(s.xmax, 50.0);
-  EXPECT_EQ(s.tmax, 40.0);
+  EXPECT_EQ(s.params.nu, 0.0);
+  EXPECT_EQ(s.params.za, 1.0);
+  EXPECT_EQ(s.params.xmax, 50.0);
+  EXPECT_EQ(s.params.tmax, 40.0);
   EXPECT_FALSE(s.colorTeX);
 }
 

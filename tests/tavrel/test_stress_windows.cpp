@@ -187,10 +187,10 @@ TEST_F(StressWindows, FieldsKeepTheDecimalsTheyDoNotShow) {
   auto* w = FormTavrelS;
   FormTavrel->Options->SetItemIndex(3);
   auto& s = tavrel::Shared();
-  const guitest::KeptDecimals cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return s.nu; }}, 0.2346, "       0.235"},
-               {{"z/a", w->EditZ, "0.0014", [&] { return s.za; }}, 0.0014, "       0.001"},
+  const guitest::KeptDecimals cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return s.params.nu; }}, 0.2346, "       0.235"},
+               {{"z/a", w->EditZ, "0.0014", [&] { return s.params.za; }}, 0.0014, "       0.001"},
                {{"dtau", w->EditDTAU, "0.0056", [&] { return w->dtau; }}, 0.0056, "       0.006"},
-               {{"tmax", w->EditTMAX, "2.0004", [&] { return s.tmax; }}, 2.0004, "       2.000"}};
+               {{"tmax", w->EditTMAX, "2.0004", [&] { return s.params.tmax; }}, 2.0004, "       2.000"}};
   for (const auto& c : cases) {
     const int restarts = Restarts(w, [&] { guitest::ExpectKeepsTheDecimals(c); });
     EXPECT_EQ(restarts, 1) << c.f.name;
@@ -203,7 +203,7 @@ TEST_F(StressWindows, RestartsHappenOnlyForChangedValues) {
   // 0.2346 and Down: a restart with 0.2346, shown as 0.235; as the focus
   // moves on, the field still shows the text it wrote and keeps 0.2346.
   EXPECT_EQ(Restarts(w, [&] { Type(w, w->EditNU, "0.2346", keys::Down); }), 1);
-  EXPECT_EQ(tavrel::Shared().nu, 0.2346);
+  EXPECT_EQ(tavrel::Shared().params.nu, 0.2346);
   EXPECT_EQ(w->EditNU->Text(), "       0.235");
   EXPECT_EQ(w->FocusedControl(), w->EditZ);
   // The stored value typed again and Enter: nothing restarts; the focus stays.
@@ -222,7 +222,7 @@ TEST_F(StressWindows, RestartsHappenOnlyForChangedValues) {
   // Typing and pressing a speed button commits nothing: it takes no focus.
   w->EditXMAX->SetText("7");
   EXPECT_EQ(Restarts(w, [&] { QTest::mouseClick(w->SpeedButtonHelp->Widget(), Qt::LeftButton); }), 0);
-  EXPECT_EQ(tavrel::Shared().xmax, 50.0);
+  EXPECT_EQ(tavrel::Shared().params.xmax, 50.0);
 }
 
 TEST_F(StressWindows, SharedParametersAndOwnTimeSteps) {
@@ -238,7 +238,7 @@ TEST_F(StressWindows, SharedParametersAndOwnTimeSteps) {
   EXPECT_EQ(b->dtau, 0.01);
   EXPECT_EQ(a->dtau, 0.05);
   Type(b, b->EditTMAX, b->EditTMAX->Text(), keys::Enter);
-  EXPECT_EQ(tavrel::Shared().tmax, 1.0);
+  EXPECT_EQ(tavrel::Shared().params.tmax, 1.0);
 }
 
 // Each step shows the time of the curve it computes, the end of the step;
@@ -332,7 +332,7 @@ TEST_F(StressWindows, ARunKeepsItsParametersWhileAnotherWindowCommits) {
   for (int i = 0; i < 8; ++i) w->Timer->Tick();
   FormTavrel->Options->SetItemIndex(3);
   Type(FormTavrelS, FormTavrelS->EditZ, "2");
-  EXPECT_EQ(tavrel::Shared().za, 2.0);
+  EXPECT_EQ(tavrel::Shared().params.za, 2.0);
   RunToEnd(w);
   EXPECT_EQ(w->run.exactValues(), clean);
   EXPECT_EQ(w->RunParams().za, 1.0);

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "UnitVoruze.h"
+#include "UnitImpact.h"
 #include "column_figures.h"
-#include "column_pictures.h"
 #include "column_test_support.h"
 #include "filenames.h"
 #include "voruze_figure.h"

@@ -2,9 +2,9 @@
 // large-time approximation along the line at depth z, for 0 <= x/z <= xmax
 // (the figures mirror this half), at one dimensionless time tau = cs t/z.
 //
-// A FrameRun holds the abscissae and the two result arrays of one window; the
-// window keeps its own time (tau, dtau, whether it runs) and asks for the
-// frame at that time, passing its own copy of the parameters (Params).
+// A FrameRun holds the abscissae, the two result arrays and the parameters of
+// one window, copied when the run is reset; the window keeps its own time
+// (tau, dtau, whether it runs) and asks for the frame at that time.
 // Nothing is carried from one frame to the next: every frame is evaluated
 // afresh from the closed forms.
 #pragma once
@@ -21,13 +21,8 @@ struct Params {
   double nu = 0.0;     // Poisson's ratio, 0 .. 0.5
   double xmax = 50.0;  // half width of the plotted range of x/z
   double tmax = 40.0;  // last dimensionless time of a run
-  // Rayleigh constants for nu, read by the approximations; see RefreshRayleigh.
-  double cRcs = 0.0, poleFactor = 0.0;
   bool operator==(const Params&) const = default;
 };
-
-// Sets cRcs and poleFactor from nu (on activation and whenever nu changes).
-void RefreshRayleigh(Params& p);
 
 class FrameRun {
  public:
@@ -41,8 +36,9 @@ class FrameRun {
   Component component() const { return component_; }
   int npoints() const { return n_; }
 
-  // Activation: xValues[i] = i xmax/N, exactValues = 0; approxValues keeps
-  // the previous frame.
+  // Activation: the run takes a copy of the parameters and the Rayleigh
+  // constants of nu, xValues[i] = i xmax/N, exactValues = 0; approxValues
+  // keeps the previous frame.
   void Reset(const Params& p);
 
   // One frame at time tau: exactValues and approxValues at every abscissa,
@@ -50,11 +46,13 @@ class FrameRun {
   // The vertical, horizontal and shear windows store sigma pi z/(2F), the
   // isotropic window sigma pi z/F, the deviatoric window the maximum shear
   // stress as tau pi z/(2F) (its figure shows tau pi z/F). Only the window's
-  // own stress is evaluated; nothing is allocated. When p.cRcs and
-  // p.poleFactor do not hold usable Rayleigh constants (never refreshed),
-  // those of p.nu are used.
-  void Compute(const Params& p, double tau);
+  // own stress is evaluated; nothing is allocated. The parameters are those
+  // of the latest Reset.
+  void Compute(double tau);
 
+  // The parameters the run started with and the Rayleigh constants of their nu.
+  const Params& params() const { return params_; }
+  const RayleighMedium& medium() const { return medium_; }
 
   const std::vector<double>& xValues() const { return x_; }
   const std::vector<double>& exactValues() const { return exact_; }
@@ -63,6 +61,8 @@ class FrameRun {
  private:
   Component component_;
   int n_;
+  Params params_;
+  RayleighMedium medium_;
   std::vector<double> x_, exact_, approx_;
 };
 

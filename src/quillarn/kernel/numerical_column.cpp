@@ -5,24 +5,11 @@
 
 namespace quillarn {
 
-soil::PoroelasticSoil Soil(const Params& p) {
-  soil::PoroelasticSoil s;
-  s.rhoS = p.rhoS;
-  s.rhoF = p.rhoF;
-  s.n = p.n;
-  s.alpha = p.alpha;
-  s.a = p.a;
-  s.mvPrime = p.mvPrime;
-  s.cf = p.cf;
-  s.cs = kCs;
-  return s;
-}
-
 soil::PoroelasticConstants Constants(const Params& p) {
-  return soil::ComputePoroelasticConstants(Soil(p));
+  return soil::ComputePoroelasticConstants(p);
 }
 
-double MaxWaveSpeed(const Params& p) { return soil::FastestWaveSpeed(Soil(p)); }
+double MaxWaveSpeed(const Params& p) { return soil::FastestWaveSpeed(p); }
 
 double TimeStep(const Params& p) { return p.r * kGridSpacing / MaxWaveSpeed(p); }
 
@@ -55,7 +42,7 @@ Run RunColumn(const Params& p, bool wholeGrid) {
   const double C5 = n * p.rhoF / rhoSolid;
   const double C1 = (C5 + 1.0) * p.a + 1.0;
   const double C2 = 1.0 / (p.rhoF * dx);
-  const double C3 = n * kGravity / p.k;
+  const double C3 = n * soil::kGravity / p.k;
   const double C4 = p.a / (rhoSolid * dx);
   const double C6 = 1.0 / (rhoSolid * dx);
   const double C7 = n / (c.S * dx);

@@ -20,26 +20,19 @@
 
 namespace quillarn {
 
-// The parameter rows of the grid, in row order, with their defaults. Rows 4
-// (n) and 5 (alpha) are clamped to at most 1, row 11 (r) to at most
-// kMaxRelativeStep by the window; every row refuses negatives; rhoS, rhoF, k,
-// n, mvPrime, cf, T and r must be positive.
-struct Params {
-  double rhoS = 2650.0;     // row 1  "Density of solids (kg/m³)"
-  double rhoF = 1000.0;     // row 2  "Density of fluid (kg/m³)"
-  double k = 0.001;         // row 3  "Permeability (m/s)"
-  double n = 0.4;           // row 4  "Porosity (-)"
-  double alpha = 1.0;       // row 5  "Biot coefficient (-)"
-  double a = 0.0;           // row 6  "Tortuosity (-)"
-  double mvPrime = 0.0002;  // row 7  "Confined compressibility of soil (m²/MN)"
-  double cf = 0.0005;       // row 8  "Compressibility of fluid (m²/MN)"
-  double x = 0.2;           // row 9  "Location of sensor (m)"
-  double T = 0.0005;        // row 10 "Time range (s)"
-  double r = 0.4;           // row 11 "Relative time step (-)"
+// The parameters of the grid, with their defaults: the soil (rows 1, 2 and 4
+// to 8: rhoS, rhoF, n, alpha, a, mvPrime and cf; the particles are
+// incompressible, cs = 0, no row) and the rows below. Rows 4 (n) and 5
+// (alpha) are clamped to at most 1, row 11 (r) to at most kMaxRelativeStep by
+// the window; every row refuses negatives; rhoS, rhoF, k, n, mvPrime, cf, T
+// and r must be positive.
+struct Params : soil::PoroelasticSoil {
+  double k = 0.001;   // row 3  "Permeability (m/s)"
+  double x = 0.2;     // row 9  "Location of sensor (m)"
+  double T = 0.0005;  // row 10 "Time range (s)"
+  double r = 0.4;     // row 11 "Relative time step (-)"
 };
 
-inline constexpr double kCs = 0.0;            // compressibility of the particles
-inline constexpr double kGravity = 10.0;      // m/s^2
 inline constexpr double kColumnLength = 1.0;  // m
 inline constexpr double kGridSpacing = 0.001 * kColumnLength;  // dx (m)
 inline constexpr int kSteps = 4000;           // time steps; also the last node
@@ -47,7 +40,6 @@ inline constexpr int kNodes = kSteps + 1;     // nodes 0..4000
 inline constexpr int kRampSteps = 49;         // p[0] = 0.02 i for i < 50, then 1
 inline constexpr double kMaxRelativeStep = 1.0;  // above it every form diverges
 
-soil::PoroelasticSoil Soil(const Params& p);  // with cs = kCs
 soil::PoroelasticConstants Constants(const Params& p);
 
 // c_max: the fastest wave speed (soil::FastestWaveSpeed), 2241.6886 m/s at

@@ -52,7 +52,7 @@ struct StaticParts {
 };
 inline StaticParts MakeStaticParts(double x, double z) {
   StaticParts s;
-  s.SA0 = soil::StripAngle(x, 1.0, z);
+  s.SA0 = StripAngle(x, 1.0, z);
   const double dp = (x + 1.0) * (x + 1.0) + z * z;
   const double dm = (x - 1.0) * (x - 1.0) + z * z;
   const double Tp = (x + 1.0) * z / (dp * kPi);

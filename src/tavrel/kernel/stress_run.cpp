@@ -12,11 +12,6 @@ namespace tavrel {
 
 using namespace detail;
 
-void RefreshRayleigh(Params& p) {
-  p.cRcs = soil::RayleighVelocityRatio(p.nu);
-  p.poleFactor = soil::RayleighPoleFactor(p.nu);
-}
-
 namespace {
 
 // What a window integrates: the components of each wave it needs.
@@ -407,21 +402,20 @@ struct StressRun::State {
   Medium m{};
   PulseCoefficients pulse;
   PulseDepth depth;
-  double isoFactor = 0;  // 1 - 1/k = 1 - eta2
-  double pathCRcs = 0;   // cR / cs of nu, for the arrivals on the P-wave path
+  double isoFactor = 0;  // 1 - cs^2/cp^2 = 1 - eta2
 
   void BodyWaves(Component c, double z, const StepPanels& sp);
   void EndTerms(double z, double c);
 
-  void Prepare(const Params& p, const std::vector<double>& x) {
+  void Prepare(const Params& p, const RayleighMedium& rayleigh, const std::vector<double>& x) {
     m = MediumOf(p.nu);
-    pulse = MakePulseCoefficients({p.nu, p.cRcs, p.poleFactor});
+    pulse = MakePulseCoefficients(rayleigh);
     depth = MakePulseDepth(pulse, p.za);
-    const double k = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);
-    isoFactor = 1.0 - 1.0 / k;
-    pathCRcs = soil::RayleighVelocityRatio(p.nu);
+    const double cp2cs2 = (1.0 - p.nu) * 2.0 / (1.0 - 2.0 * p.nu);  // (cp/cs)^2
+    isoFactor = 1.0 - 1.0 / cp2cs2;
     for (size_t i = 0; i < x.size(); ++i) statics[i] = MakeStaticParts(x[i], p.za);
-    for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, p.za, m, pathCRcs, needs);
+    // The arrivals on the P-wave path take cR/cs of nu.
+    for (size_t k = 0; k < edgeCount; ++k) HoistEdge(edges[k], edges[k].u, p.za, m, rayleigh.cRcs, needs);
     PrepareBatches();
   }
 };
@@ -440,21 +434,14 @@ StressRun::~StressRun() = default;
 StressRun::StressRun(StressRun&&) noexcept = default;
 StressRun& StressRun::operator=(StressRun&&) noexcept = default;
 
-namespace {
-Params WithRayleigh(const Params& in) {
-  Params p = in;
-  if (!(p.cRcs > 0.0) || !std::isfinite(p.cRcs) || !std::isfinite(p.poleFactor)) RefreshRayleigh(p);
-  return p;
-}
-}  // namespace
-
 void StressRun::Reset(const Params& p) {
-  params_ = WithRayleigh(p);
+  params_ = p;
+  medium_ = {p.nu, soil::RayleighVelocityRatio(p.nu), soil::RayleighPoleFactor(p.nu)};
   state_->Allocate(x_.size());
   for (int i = 0; i <= npoints_; ++i) x_[i] = i * params_.xmax / npoints_;
   state_->FindDistinctEdges(x_);
   for (Edge& e : state_->edges) e.ClearTime();
-  state_->Prepare(params_, x_);
+  state_->Prepare(params_, medium_, x_);
 }
 
 // The P and S waves of every distinct edge over the step, each batch only

@@ -6,21 +6,20 @@
 #include <memory>
 #include <vector>
 
+#include "strip_approx.h"
 #include "strip_component.h"
 
 namespace tavrel {
 
-// The parameters of a run; each run keeps its own copy (Reset).  cRcs and
-// poleFactor are the Rayleigh constants of nu (RefreshRayleigh); a run that
-// gets cRcs <= 0 computes them itself.
+// The parameters of a run. The program holds the values being edited; each
+// window runs on its own copy, taken when it starts (Reset).
 struct Params {
-  double nu = 0.0, za = 1.0, xmax = 50.0, tmax = 40.0;
-  double cRcs = 0, poleFactor = 0;
+  double nu = 0.0;     // Poisson's ratio
+  double za = 1.0;     // depth z/a of the line on which the stresses are shown
+  double xmax = 50.0;  // half width of the plotted range of x/a (a whole number)
+  double tmax = 40.0;  // last time cs*t/a of a run
   bool operator==(const Params&) const = default;
 };
-
-// Computes p.cRcs and p.poleFactor from p.nu.
-void RefreshRayleigh(Params& p);
 
 class StressRun {
  public:
@@ -32,8 +31,8 @@ class StressRun {
   Component component() const { return component_; }
   int npoints() const { return npoints_; }
 
-  // Activation: the run takes a copy of the parameters (with the Rayleigh
-  // constants), xValues[i] = i * xmax / N and every time integral of this run
+  // Activation: the run takes a copy of the parameters and the Rayleigh
+  // constants of nu, xValues[i] = i * xmax / N and every time integral of this run
   // set to 0.  The result arrays keep the previous curve.
   void Reset(const Params& p);
 
@@ -45,8 +44,9 @@ class StressRun {
   // The step [tau, tau + dtau].
   void Step(double tau, double dtau) { StepTo(tau, tau + dtau); }
 
-  // The parameters the run started with.
+  // The parameters the run started with and the Rayleigh constants of their nu.
   const Params& params() const { return params_; }
+  const RayleighMedium& medium() const { return medium_; }
 
   const std::vector<double>& xValues() const { return x_; }
   const std::vector<double>& exactValues() const { return exact_; }
@@ -60,6 +60,7 @@ class StressRun {
   Component component_;
   int npoints_;
   Params params_;
+  RayleighMedium medium_;
   std::vector<double> x_, exact_, approx_, final_;
   std::unique_ptr<State> state_;
 };

@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "approx_parts.h"
+#include "pi.h"
 
 namespace tavrel {
 
 using namespace detail;
+
+double StripAngle(double x, double b, double z) {
+  return (std::atan2(x + b, z) - std::atan2(x - b, z)) / soil::kPi;
+}
 
 namespace {
 struct Point {

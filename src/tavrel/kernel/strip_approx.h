@@ -8,6 +8,10 @@
 
 namespace tavrel {
 
+// (atan2(x + b, z) - atan2(x - b, z)) / pi: the angle, over pi, under which the
+// surface segment -b < x' < b is seen from (x, z).
+double StripAngle(double x, double b, double z);
+
 // Poisson's ratio and its Rayleigh constants cRcs = cR/cs and poleFactor,
 // soil::RayleighVelocityRatio(nu) and soil::RayleighPoleFactor(nu).
 struct RayleighMedium {

@@ -58,7 +58,7 @@ SoilTerms Terms(const Params& p) {
 // and the factors of the root nearer c1, c2 are replaced by these.
 [[gnu::always_inline]] inline WaveModes Modes(const Params& p, const SoilTerms& t, double omega) {
   const double rf = t.c.rf;
-  const double beta = p.n * kGravity / (p.k * omega);
+  const double beta = p.n * soil::kGravity / (p.k * omega);
   const double A = p.n;
   const Complex B{t.bReal, beta * rf * (p.alpha * p.alpha + t.s)};
   const Complex C{t.cReal, -beta * rf * t.s};
@@ -136,21 +136,8 @@ bool CanSolve(const Params& p, const soil::PoroelasticConstants& c) {
 
 }  // namespace
 
-soil::PoroelasticSoil Soil(const Params& p) {
-  soil::PoroelasticSoil s;
-  s.rhoS = p.rhoS;
-  s.rhoF = p.rhoF;
-  s.n = p.n;
-  s.alpha = p.alpha;
-  s.a = p.a;
-  s.mvPrime = p.mvPrime;
-  s.cf = p.cf;
-  s.cs = p.cs;
-  return s;
-}
-
 soil::PoroelasticConstants Constants(const Params& p) {
-  return soil::ComputePoroelasticConstants(Soil(p));
+  return soil::ComputePoroelasticConstants(p);
 }
 
 double TermCount(const Params& p) {

@@ -21,31 +21,21 @@
 
 namespace vendrisk {
 
-// The parameter rows of the grid, in row order, with their defaults. Rows 4
-// (n) and 5 (alpha) are clamped to at most 1 by the window; every row refuses
-// negatives; rhoF, k, n, mvPrime, T and Tb must be positive.
-struct Params {
-  double rhoS = 2650.0;     // row 1  "Density of solids (kg/m³)"
-  double rhoF = 1000.0;     // row 2  "Density of fluid (kg/m³)"
-  double k = 0.001;         // row 3  "Permeability (m/s)"
-  double n = 0.4;           // row 4  "Porosity (-)"
-  double alpha = 1.0;       // row 5  "Biot coefficient (-)"
-  double a = 0.0;           // row 6  "Tortuosity (-)"
-  double mvPrime = 0.0002;  // row 7  "Confined Compressibility of soil (m²/MN)"
-  double cf = 0.0005;       // row 8  "Compressibility of fluid (m²/MN)"
-  double cs = 0.0;          // row 9  "Compressibility of particles (m²/MN)"
-  double x = 0.2;           // row 10 "Location of sensor (m)"
-  double T = 0.0005;        // row 11 "Time range (s)"
-  double Tb = 0.001;        // row 12 "Block length (s)"
+// The parameters of the grid, with their defaults: the soil (rows 1, 2 and 4
+// to 9: rhoS, rhoF, n, alpha, a, mvPrime, cf and cs) and the rows below. Rows
+// 4 (n) and 5 (alpha) are clamped to at most 1 by the window; every row
+// refuses negatives; rhoF, k, n, mvPrime, T and Tb must be positive.
+struct Params : soil::PoroelasticSoil {
+  double k = 0.001;   // row 3  "Permeability (m/s)"
+  double x = 0.2;     // row 10 "Location of sensor (m)"
+  double T = 0.0005;  // row 11 "Time range (s)"
+  double Tb = 0.001;  // row 12 "Block length (s)"
 };
 
-inline constexpr double kGravity = 10.0;        // m/s^2, converts the permeability
 inline constexpr double kLeastTerms = 2000.0;   // N0
 inline constexpr double kMostTerms = 1.0e7;     // upper bound of the term count
 inline constexpr int kCurveIntervals = 100;     // M: the curve has M + 1 points
 
-// The soil of a parameter set, for the shared constants and velocities.
-soil::PoroelasticSoil Soil(const Params& p);
 // rho, mv, S and the velocities shown in the velocity grid (c_dry row 1,
 // c_und row 2, c_2 row 3; c_2 empty when it is not real).
 soil::PoroelasticConstants Constants(const Params& p);

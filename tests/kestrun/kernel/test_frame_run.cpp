@@ -16,11 +16,10 @@ using kestrun::Params;
 
 constexpr Component kAll[] = {Component::Szz, Component::Sxx, Component::Sxz, Component::S, Component::T};
 
-Params Refreshed(double nu, double xmax = 50.0) {
+Params Of(double nu, double xmax = 50.0) {
   Params p;
   p.nu = nu;
   p.xmax = xmax;
-  kestrun::RefreshRayleigh(p);
   return p;
 }
 
@@ -32,7 +31,7 @@ struct Expected {
 Expected Point(Component c, double x, double tau, const Params& p) {
   using namespace kestrun;
   const double nu = p.nu;
-  const RayleighMedium medium{nu, p.cRcs, p.poleFactor};
+  const RayleighMedium medium{nu, soil::RayleighVelocityRatio(nu), soil::RayleighPoleFactor(nu)};
   switch (c) {
     case Component::Szz:
       return {SzzExact(x, tau, nu), SzzApproximation(x, tau, medium)};
@@ -54,11 +53,11 @@ Expected Point(Component c, double x, double tau, const Params& p) {
 class KestrunFrameOfEachWindow : public ::testing::TestWithParam<Component> {};
 
 TEST_P(KestrunFrameOfEachWindow, MatchesTheFreeFunctions) {
-  const Params p = Refreshed(0.25, 10.0);
+  const Params p = Of(0.25, 10.0);
   FrameRun run(GetParam());
   run.Reset(p);
   for (double tau : {0.0, 1.3, 4.4, 40.0, 700.0}) {
-    run.Compute(p, tau);
+    run.Compute(tau);
     ASSERT_EQ(run.exactValues().size(), 1001u);
     for (int i = 0; i <= 1000; ++i) {
       const double x = run.xValues()[i];
@@ -75,10 +74,10 @@ TEST_P(KestrunFrameOfEachWindow, MatchesTheFreeFunctions) {
 // Far from the Rayleigh pulse the deviatoric approximation is the static
 // maximum shear stress, which the exact value approaches at large times.
 TEST(KestrunDeviatoricWindow, StaticFarFromThePulse) {
-  const Params p = Refreshed(0.25, 5.0);
+  const Params p = Of(0.25, 5.0);
   FrameRun run(Component::T);
   run.Reset(p);
-  run.Compute(p, 400.0);
+  run.Compute(400.0);
   for (int i = 0; i <= 1000; i += 50) {
     const double x = run.xValues()[i];
     EXPECT_NEAR(run.approxValues()[i], kestrun::DevStatic(x), 1e-4) << x;
@@ -90,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, KestrunFrameOfEachWindow, ::testing::ValuesIn(
                          ([](const auto& info) { static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"}; return std::string(kNames[static_cast<int>(info.param)]); }));
 
 TEST(KestrunFrameRun, AbscissaeAndActivation) {
-  Params p = Refreshed(0.0, 12.5);
+  Params p = Of(0.0, 12.5);
   FrameRun run(Component::Szz);
   EXPECT_EQ(run.npoints(), 1000);
   run.Reset(p);
@@ -99,7 +98,7 @@ TEST(KestrunFrameRun, AbscissaeAndActivation) {
   EXPECT_EQ(run.xValues()[1000], 12.5);  // the last index written is N itself
   EXPECT_DOUBLE_EQ(run.xValues()[400], 5.0);
 
-  run.Compute(p, 2.0);
+  run.Compute(2.0);
   const double approxBefore = run.approxValues()[37];
   ASSERT_NE(run.exactValues()[37], 0.0);
   p.xmax = 20.0;
@@ -111,17 +110,17 @@ TEST(KestrunFrameRun, AbscissaeAndActivation) {
   EXPECT_THROW(FrameRun(Component::T, 0), std::invalid_argument);
 }
 
-// Never-refreshed Rayleigh constants (0) would make the pulses NaN; the frame
-// then uses those of nu.
-TEST(KestrunFrameRun, UnrefreshedRayleighConstants) {
-  Params raw;
-  raw.nu = 0.25;
-  raw.xmax = 10.0;
-  const Params p = Refreshed(0.25, 10.0);
+// The run keeps the parameters of its reset, with the Rayleigh constants of
+// their nu: a frame after it follows them.
+TEST(KestrunFrameRun, KeepsTheParametersOfItsReset) {
+  const Params p = Of(0.25, 10.0);
   for (Component c : kAll) {
     FrameRun run(c, 100);
-    run.Reset(raw);
-    run.Compute(raw, 3.0);
+    run.Reset(p);
+    EXPECT_EQ(run.params(), p);
+    EXPECT_EQ(run.medium().cRcs, soil::RayleighVelocityRatio(0.25));
+    EXPECT_EQ(run.medium().poleFactor, soil::RayleighPoleFactor(0.25));
+    run.Compute(3.0);
     for (int i = 0; i <= 100; ++i) {
       ASSERT_EQ(run.approxValues()[i], Point(c, run.xValues()[i], 3.0, p).approx) << static_cast<int>(c) << " " << i;
     }
@@ -145,14 +144,14 @@ TEST(KestrunFrameRun, ArraysStayFiniteThroughTheArrivals) {
   };
   double largest = 0.0;
   for (const Sweep& s : sweeps) {
-    Params p = Refreshed(s.nu, s.xmax);
+    Params p = Of(s.nu, s.xmax);
     p.tmax = s.tmax;
     for (Component c : {Component::S, Component::T}) {
       FrameRun run(c);
       run.Reset(p);
       // The frames of a run: tau = 0, dtau, 2 dtau, ... while tau < tmax + dtau/2.
       for (double tau = 0.0; tau < s.tmax + 0.5 * s.dtau; tau += s.dtau) {
-        run.Compute(p, tau);
+        run.Compute(tau);
         for (int i = 0; i <= 1000; ++i) {
           const double e = run.exactValues()[i], a = run.approxValues()[i];
           ASSERT_TRUE(std::isfinite(e) && std::isfinite(a))

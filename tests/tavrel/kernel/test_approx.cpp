@@ -51,7 +51,7 @@ TEST(StripApproximations, FarFromThePulseTheStaticStressRemains) {
   // Far behind the pulse (it has run to x = 919 by t = 1000).
   for (double x : {0.0, 0.5, 3.0}) {
     const double z = 1.0, t = 1000.0;
-    const double SA0 = soil::StripAngle(x, 1, z);
+    const double SA0 = StripAngle(x, 1, z);
     const double pi = 4 * std::atan(1.0);
     const double T = ((x + 1) * z / ((x + 1) * (x + 1) + z * z) - (x - 1) * z / ((x - 1) * (x - 1) + z * z)) / pi;
     const double sxz = (z * z / ((x + 1) * (x + 1) + z * z) - z * z / ((x - 1) * (x - 1) + z * z)) / pi;
@@ -76,7 +76,7 @@ TEST(StripApproximations, DeviatoricIsFormedFromTheComponents) {
   EXPECT_NEAR(DeviatoricApproximation(16.388, 1, 20, kMedium), 0.0486, 1e-4);
 }
 
-TEST(StripApproximations, RefreshRayleigh) {
+TEST(StripApproximations, ARunTakesTheRayleighConstantsOfItsNu) {
   // cR/cs and the pole factor at nu = 0.25 and nu = 0 (the Rayleigh root).
   struct Case {
     double nu, cRcs, poleFactor;
@@ -85,10 +85,31 @@ TEST(StripApproximations, RefreshRayleigh) {
   for (const Case& c : cases) {
     Params p;
     p.nu = c.nu;
-    RefreshRayleigh(p);
-    EXPECT_NEAR(p.cRcs, c.cRcs, 1e-13) << c.nu;
-    EXPECT_NEAR(p.poleFactor, c.poleFactor, 1e-12) << c.nu;
+    StressRun run(Component::S, 10);
+    run.Reset(p);
+    EXPECT_NEAR(run.medium().cRcs, c.cRcs, 1e-13) << c.nu;
+    EXPECT_NEAR(run.medium().poleFactor, c.poleFactor, 1e-12) << c.nu;
   }
+}
+
+struct AngleCase {
+  double x, z, value;
+};
+
+TEST(StripAngle, ValuesAndLimits) {
+  // Values of (atan2(x + 1, z) - atan2(x - 1, z)) / pi; at z = 0 the limits
+  // 1 inside the strip, 0 outside and 1/2 on its edges.
+  const AngleCase cases[] = {{0, 1, 0.5},
+                             {1, 1, 0.35241638234956674},
+                             {3, 1, 0.06960448727306401},
+                             {0.3, 0.7, 0.5927735790777424},
+                             {0.5, 0, 1.0},
+                             {2, 0, 0.0},
+                             {1, 0, 0.5},
+                             {-1, 0, 0.5},
+                             {0.5, 1e-12, 1.0},
+                             {2, 1e-12, 0.0}};
+  for (const auto& c : cases) EXPECT_NEAR(StripAngle(c.x, 1, c.z), c.value, 1e-11) << c.x << " " << c.z;
 }
 
 }  // namespace

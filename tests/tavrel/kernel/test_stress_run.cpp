@@ -48,7 +48,6 @@ Params Make(double nu, double za, double xmax, double tmax = 40.0) {
   p.za = za;
   p.xmax = xmax;
   p.tmax = tmax;
-  RefreshRayleigh(p);
   return p;
 }
 
@@ -340,7 +339,7 @@ TEST(StressRunComponents, SubStepsThatDoNotDivideTheStep) {
 // The elastostatic stress of the strip load at (x, z): the limit of every
 // window for large times.
 double Static(Component c, double x, double z) {
-  const double angle = soil::StripAngle(x, 1, z);
+  const double angle = StripAngle(x, 1, z);
   const double dp = (x + 1) * (x + 1) + z * z, dm = (x - 1) * (x - 1) + z * z;
   const double half = ((x + 1) * z / dp - (x - 1) * z / dm) / kPi;  // (Sxx - Szz) / 2
   const double sxz = (z * z / dp - z * z / dm) / kPi;
@@ -439,7 +438,7 @@ class Reference {
     for (size_t i = 0; i < x_.size(); ++i) {
       const double x = x_[i];
       auto& a = acc_[i];
-      const double cr = p_.cRcs, K = p_.poleFactor;
+      const double cr = soil::RayleighVelocityRatio(nu), K = soil::RayleighPoleFactor(nu);
       switch (c_) {
         case Component::S: {
           a[0] += IsoSimpsonStepP(x + 1, z, tau, c, nu);
@@ -621,7 +620,7 @@ TEST(StressRunObject, FinalApproximationIsWrittenByTheLastStep) {
   }
   run.StepTo(tau, p.tmax);
   EXPECT_EQ(run.finalApprox(), run.approxValues());
-  EXPECT_EQ(run.approxValues()[3], SzzApproximation(1.5, 1, 1.0, {0.25, p.cRcs, p.poleFactor}));
+  EXPECT_EQ(run.approxValues()[3], SzzApproximation(1.5, 1, 1.0, run.medium()));
 }
 
 // Step(tau, dtau) is the step from tau to tau + dtau, to the last bit.

@@ -1,17 +1,19 @@
-#include "UnitVoruze.h"
+#include "UnitImpact.h"
 
 #include "column_figures.h"
-#include "column_pictures.h"
 #include "output_file.h"
+#include "pile_picture.h"
 #include "voruze_figure.h"
 
 using namespace classlib;
 
 TFormImpact* FormImpact = nullptr;
 
-const suite::GridFormStyle& TFormImpact::StyleOf() {
-  static const suite::GridFormStyle s = [] {
-    suite::GridFormStyle st;
+void CreateVoruzeForms() { FormImpact = Application().CreateForm<TFormImpact>(); }
+
+const column_windows::GridFormStyle& TFormImpact::StyleOf() {
+  static const column_windows::GridFormStyle s = [] {
+    column_windows::GridFormStyle st;
     st.name = "FormImpact";
     st.caption = "Voruze";
     st.title = "Voruze";
@@ -38,12 +40,12 @@ TFormImpact::TFormImpact() : TGridForm(StyleOf()) {
   SpeedButtonBMP->OnClick = [this] { SpeedButtonBMPClick(); };
   SpeedButtonTeX->OnClick = [this] { SpeedButtonTeXClick(); };
   SetRows({
-      suite::RealRow("Length of pile (m)", &params_.L, "%12.3f").Positive(),
-      suite::RealRow("Density (kg/m³)", &params_.rho, "%12.3f").Positive(),
-      suite::RealRow("Elasticity (GN/m²)", &params_.E, "%12.3f").Positive(),
-      suite::RealRow("Duration of impact (ms)", &params_.Td, "%12.6f"),
-      suite::WholeRow("Number of elements", &elementsRow_, "%9d", voruze::kMinElements, voruze::kMaxElements),
-      suite::WholeRow("Number of time steps", &stepsRow_, "%9d", voruze::kMinSteps, voruze::kMaxSteps),
+      column_windows::RealRow("Length of pile (m)", &params_.L, "%12.3f").Positive(),
+      column_windows::RealRow("Density (kg/m³)", &params_.rho, "%12.3f").Positive(),
+      column_windows::RealRow("Elasticity (GN/m²)", &params_.E, "%12.3f").Positive(),
+      column_windows::RealRow("Duration of impact (ms)", &params_.Td, "%12.6f"),
+      column_windows::WholeRow("Number of elements", &elementsRow_, "%9d", voruze::kMinElements, voruze::kMaxElements),
+      column_windows::WholeRow("Number of time steps", &stepsRow_, "%9d", voruze::kMinSteps, voruze::kMaxSteps),
   });
 }
 
@@ -130,7 +132,7 @@ void TFormImpact::SpeedButtonBMPClick() {
 void TFormImpact::SpeedButtonTeXClick() {
   if (!SaveDialogTeX.Execute()) return;
   const std::string path = SaveDialogTeX.FileName;
-  suite::WriteTextFile(path, columns::VoruzePicture(run_.Stress(), run_.Elements(), colorTeX, path));
+  suite::WriteTextFile(path, voruze::PilePicture(run_.Stress(), run_.Elements(), colorTeX, path));
 }
 
 std::string TFormImpact::HelpText() const {

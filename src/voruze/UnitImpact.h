@@ -9,7 +9,7 @@
 #include "grid_form.h"
 #include "pile_impact.h"
 
-class TFormImpact : public suite::TGridForm {
+class TFormImpact : public column_windows::TGridForm {
  public:
   TFormImpact();
   ~TFormImpact() override;
@@ -25,7 +25,7 @@ class TFormImpact : public suite::TGridForm {
   void SpeedButtonTeXClick();
 
   std::string HelpText() const override;
-  static const suite::GridFormStyle& StyleOf();
+  static const column_windows::GridFormStyle& StyleOf();
 
   const voruze::PileRun& Run() const { return run_; }
   const voruze::Params& Parameters() const { return params_; }
@@ -55,3 +55,6 @@ class TFormImpact : public suite::TGridForm {
 };
 
 extern TFormImpact* FormImpact;
+
+// Creates the program's only window.
+void CreateVoruzeForms();
