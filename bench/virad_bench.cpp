@@ -55,8 +55,8 @@ void BM_WindowTickShown(benchmark::State& state) {
   int ticks = 0;
   for (auto _ : state) {
     FormQuake->Timer1->Tick();
-    const int ticksPerFrame = std::max(1, FormQuake->FrameTimer->Interval() / FormQuake->Timer1->Interval());
-    if (++ticks % ticksPerFrame == 0) FormQuake->FrameTimer->Tick();
+    const int ticksPerFrame = std::max(1, FormQuake->Image->FrameTimer->Interval() / FormQuake->Timer1->Interval());
+    if (++ticks % ticksPerFrame == 0) FormQuake->Image->FrameTimer->Tick();
     QCoreApplication::processEvents();
   }
 }

@@ -497,11 +497,10 @@ void TImage::SaveToFile(const std::string& path) {
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
     if (!Bitmap().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-      throw FileError("Cannot write file \"" + path +
-                      "\". Not enough memory for the bitmap.\nThe file has not been saved.");
+      throw FileError(FileErrorText(path, WriteFailure{"Cannot write file", "Not enough memory for the bitmap."}));
   }
   if (const auto failure = WriteWholeFile(path, std::string_view(bmp.constData(), size_t(bmp.size()))))
-    throw FileError(failure->what + " \"" + path + "\". " + failure->reason + "\nThe file has not been saved.");
+    throw FileError(FileErrorText(path, *failure));
 }
 
 }  // namespace classlib

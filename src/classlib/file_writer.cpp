@@ -34,6 +34,10 @@ qint64 SystemWrite(QSaveFile& file, const char* data, qint64 offset, qint64 leng
 
 void SetWriteSeam(WriteSeam s) { seam = std::move(s); }
 
+std::string FileErrorText(const std::string& path, const WriteFailure& failure) {
+  return failure.what + " \"" + path + "\": " + failure.reason + "\nThe file has not been saved.";
+}
+
 std::optional<WriteFailure> WriteWholeFile(const std::string& path, std::string_view bytes) {
   QSaveFile file(Q(path));
   // Unbuffered: every write goes to the system at once, so that a refusal

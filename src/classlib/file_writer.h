@@ -20,6 +20,13 @@ struct WriteFailure {
 // Empty when the file has been written completely.
 std::optional<WriteFailure> WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// The error box's text for a file that has not been written, the same for
+// every output: the step that failed, the file in double quotes, a colon,
+// the reason, and a line saying the file has not been saved.
+//   Cannot write file "a.tex": No space left on device
+//   The file has not been saved.
+std::string FileErrorText(const std::string& path, const WriteFailure& failure);
+
 // A test seam between the writer and the system. `write` is asked before
 // each write of `length` bytes at `offset` and answers how many of them the
 // system takes: all of them, fewer (a short write), or none with an error

@@ -8,5 +8,6 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "form.h"
+#include "span_image.h"
 #include "stringgrid.h"
 #include "timer.h"

@@ -96,7 +96,7 @@ void TPrinter::EndDoc() {
   file->buffer.close();
   const std::string_view bytes(file->bytes.constData(), size_t(file->bytes.size()));
   if (const auto failure = WriteWholeFile(file->path, bytes))
-    throw FileError(failure->what + " \"" + file->path + "\". " + failure->reason + "\nThe file has not been saved.");
+    throw FileError(FileErrorText(file->path, *failure));
 }
 
 TCanvas& TPrinter::Canvas() {

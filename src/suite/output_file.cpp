@@ -8,7 +8,7 @@ namespace suite {
 bool WriteTextFile(const std::string& path, const std::string& text) {
   const std::optional<classlib::WriteFailure> failure = classlib::WriteWholeFile(path, text);
   if (!failure) return true;
-  classlib::ShowError(failure->what + " \"" + path + "\": " + failure->reason + "\nThe file has not been saved.");
+  classlib::ShowError(classlib::FileErrorText(path, *failure));
   return false;
 }
 

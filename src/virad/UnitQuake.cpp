@@ -1,9 +1,5 @@
 #include "UnitQuake.h"
 
-#include <QScreen>
-#include <algorithm>
-#include <cstring>
-
 #include "virad_figure.h"
 
 using namespace classlib;
@@ -11,20 +7,6 @@ using namespace classlib;
 TFormQuake* FormQuake = nullptr;
 
 void CreateViradForms() { FormQuake = Application().CreateForm<TFormQuake>(); }
-
-namespace {
-
-// The time between two pictures of the screen the widget is on, in whole
-// milliseconds (rounded down, so that no picture is missed); 16 ms where the
-// screen does not say.
-int FramePeriodMs(const QWidget* w) {
-  const QScreen* screen = w->screen();
-  const double hz = screen ? screen->refreshRate() : 0.0;
-  if (!(hz >= 1.0 && hz <= 1000.0)) return 16;
-  return std::max(1, int(1000.0 / hz));
-}
-
-}  // namespace
 
 TFormQuake::TFormQuake() : TForm("FormQuake") {
   SetCaption("Virad");
@@ -57,15 +39,13 @@ TFormQuake::TFormQuake() : TForm("FormQuake") {
     f->enterMovesOn = true;
     f->OnChange = [this] { ButtonStartClick(); };
   }
-  Image = std::make_unique<TImage>(this, this);
+  Image = std::make_unique<TSpanImage>(this, this);
   FontDialog1 = TFont::Make("Times New Roman", -16);
   FontDialog3 = TFont::Make("Times New Roman", -16, true);
 
   Timer1 = std::make_unique<TTimer>(this, 1);
   Timer1->OnTimer = [this] { Timer1Timer(); };
   Timer1->SetEnabled(true);
-  FrameTimer = std::make_unique<TTimer>(this, 16);
-  FrameTimer->OnTimer = [this] { FrameTimerTimer(); };
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
   SpeedButtonDraw->OnClick = [this] { SpeedButtonDrawClick(); };
   ButtonStart->OnClick = [this] { ButtonStartClick(); };
@@ -128,98 +108,11 @@ void TFormQuake::DrawFigure() {
     virad_gui::DrawFigureBackground(c, Wi, Hi, FontDialog1, FontDialog3);
     virad_gui::DrawProfiles(c, Wi, Hi, layer_.nodeU, profile_);
     Image->Repaint();
-    shownKey_ = 0;
+    Image->Forget();
     return;
   }
-  // Only the profiles change from tick to tick: in every band of rows the
-  // background is copied back over the spans the last profiles covered, and
-  // the new profiles are drawn; the window is told what either covers.
-  QImage& image = Image->Bitmap();
-  if (background_.size() != image.size() || background_.format() != image.format()) {
-    background_ = QImage(image.size(), image.format());
-    TCanvas bg(&background_);
-    virad_gui::DrawFigureBackground(bg, Wi, Hi, FontDialog1, FontDialog3);
-    shownKey_ = 0;
-  }
-  const int rows = image.height(), columns = image.width();
-  const int bands = (rows + kBandRows - 1) / kBandRows;
-  const bool kept = shownKey_ != 0 && image.cacheKey() == shownKey_ && int(profileSpans_.size()) == bands;
-  std::vector<BandSpans>& restore = restoreSpans_;
-  std::swap(restore, profileSpans_);
-  if (!kept) {
-    restore.assign(bands, BandSpans{});
-    for (BandSpans& b : restore) b.Add(0, columns);
-  }
-  const int pixelBytes = image.depth() / 8;
-  uchar* const to = image.bits();
-  const uchar* const from = background_.constBits();
-  const qsizetype line = image.bytesPerLine();
-  for (int b = 0; b < bands; ++b) {
-    for (int i = 0; i < restore[b].count; ++i) {
-      const Span s = restore[b].span[i];
-      for (int y = b * kBandRows; y < std::min(rows, (b + 1) * kBandRows); ++y)
-        std::memcpy(to + y * line + s.first * pixelBytes, from + y * line + s.first * pixelBytes,
-                    std::size_t(s.second - s.first) * pixelBytes);
-    }
-  }
-  std::vector<BandSpans>& drawn = profileSpans_;
-  drawn.assign(bands, BandSpans{});
-  TCanvas c(&image);
-  c.SetDamageHook([&drawn, rows, columns](const QRect& r) {
-    const int x1 = std::max(r.left(), 0), x2 = std::min(r.left() + r.width(), columns);
-    const int y1 = std::max(r.top(), 0), y2 = std::min(r.top() + r.height(), rows);
-    if (x1 >= x2 || y1 >= y2) return;
-    for (int b = y1 / kBandRows; b <= (y2 - 1) / kBandRows; ++b) drawn[b].Add(x1, x2);
-  });
-  virad_gui::DrawProfiles(c, Wi, Hi, layer_.nodeU, profile_);
-  int left = columns, right = 0, top = rows, bottom = 0;
-  for (int b = 0; b < bands; ++b) {
-    for (const BandSpans* spans : {&restore[b], &drawn[b]})
-      for (int i = 0; i < spans->count; ++i) {
-        left = std::min(left, spans->span[i].first);
-        right = std::max(right, spans->span[i].second);
-        top = std::min(top, b * kBandRows);
-        bottom = std::max(bottom, (b + 1) * kBandRows);
-      }
-  }
-  if (left < right) unshown_ |= QRect(left, top, right - left, bottom - top) & image.rect();
-  shownKey_ = image.cacheKey();
-  if (!unshown_.isEmpty() && !FrameTimer->Enabled()) {
-    FrameTimer->SetInterval(FramePeriodMs(Image->Widget()));
-    FrameTimer->SetEnabled(true);
-  }
-}
-
-void TFormQuake::FrameTimerTimer() {
-  FrameTimer->SetEnabled(false);
-  QWidget* const w = Image->Widget();
-  const QRect changed = unshown_ & w->rect();
-  unshown_ = QRect();
-  if (changed.isEmpty()) return;
-  // The image is the widget's size and opaque, so the window beneath it need
-  // not be painted first; the part that changed is painted at once rather
-  // than in a pass of its own through the event loop.
-  w->setAttribute(Qt::WA_OpaquePaintEvent, true);
-  w->repaint(changed);
-}
-
-void TFormQuake::BandSpans::Add(int x1, int x2) {
-  for (;;) {
-    int hit = -1;
-    for (int i = 0; i < count && hit < 0; ++i)
-      if (span[i].first <= x2 + kSpanGap && x1 <= span[i].second + kSpanGap) hit = i;
-    if (hit < 0 && count < kBandSpans) break;
-    if (hit < 0) {
-      // No room left: the new columns join the nearest span.
-      int gap = 0;
-      for (int i = 0; i < count; ++i) {
-        const int g = std::max(span[i].first - x2, x1 - span[i].second);
-        if (hit < 0 || g < gap) hit = i, gap = g;
-      }
-    }
-    x1 = std::min(x1, span[hit].first);
-    x2 = std::max(x2, span[hit].second);
-    span[hit] = span[--count];
-  }
-  span[count++] = Span{x1, x2};
+  // Only the profiles change from tick to tick: the frame, grid and texts
+  // are the image's background.
+  Image->Draw([&](TCanvas& c) { virad_gui::DrawFigureBackground(c, Wi, Hi, FontDialog1, FontDialog3); },
+              [&](TCanvas& c) { virad_gui::DrawProfiles(c, Wi, Hi, layer_.nodeU, profile_); });
 }

@@ -5,12 +5,7 @@
 // the simulated time runs on.
 #pragma once
 
-#include <QImage>
-#include <QRect>
-#include <array>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "forms.h"
 #include "param_field.h"
@@ -23,8 +18,6 @@ class TFormQuake : public classlib::TForm {
 
   void FormCreate();
   void Timer1Timer();
-  // Repaints the part of the image the ticks changed since the last frame.
-  void FrameTimerTimer();
   void SpeedButtonHelpClick();
   // One model step and the figure.
   void SpeedButtonDrawClick();
@@ -52,43 +45,18 @@ class TFormQuake : public classlib::TForm {
   classlib::TLabel *LabelPERIOD = nullptr, *LabelH = nullptr, *LabelC = nullptr, *LabelZETA = nullptr,
                    *LabelD = nullptr;
   classlib::TEdit *EditPERIOD = nullptr, *EditH = nullptr, *EditC = nullptr, *EditZETA = nullptr, *EditD = nullptr;
-  std::unique_ptr<classlib::TImage> Image;
+  // The figure: the frame, grid and texts kept as its background, the
+  // profiles drawn anew over them on every tick, the window repainted where
+  // they changed once a screen refresh (its FrameTimer).
+  std::unique_ptr<classlib::TSpanImage> Image;
   std::unique_ptr<classlib::TTimer> Timer1;
-  // Started by a tick that changes the image while no frame is due, with the
-  // screen's refresh period: a 1 ms tick would otherwise repaint the window
-  // many times for every picture the screen can show.
-  std::unique_ptr<classlib::TTimer> FrameTimer;
   classlib::TFont FontDialog1, FontDialog3;
-
-  // The columns of one band of kBandRows rows that the profiles were drawn
-  // over: at most kBandSpans disjoint intervals [first, second), two of them
-  // more than kSpanGap columns apart (nearer ones are taken as one). Add
-  // takes in the columns [x1, x2).
-  using Span = std::pair<int, int>;
-  static constexpr int kBandRows = 8;
-  static constexpr int kBandSpans = 4;
-  static constexpr int kSpanGap = 16;
-  struct BandSpans {
-    std::array<Span, kBandSpans> span{};
-    int count = 0;
-    void Add(int x1, int x2);
-  };
 
  private:
   virad::LayerParams params_;
   virad::SoilLayer layer_;
   double simTime_ = 0;
   std::unique_ptr<suite::FieldTable> fields_;
-  QImage background_;
-  // What the image holds after the last figure drawn over the copied
-  // background: the background everywhere but, in each band, the spans the
-  // profiles were drawn over; known while the image is unchanged since (its
-  // cache key is shownKey_).
-  std::vector<BandSpans> profileSpans_;
-  std::vector<BandSpans> restoreSpans_;  // the last but one, kept for its storage
-  qint64 shownKey_ = 0;
-  // The part of the image changed since the window last painted it.
-  QRect unshown_;
   double profile_[virad::kProfilePoints] = {};
 };
 

@@ -101,7 +101,7 @@ class DromvelFigure : public DromvelProgram {
       w->RadioGroupOptions->SetItemIndex(1);
       Print(path);
       EXPECT_EQ(guitest::Script().errors,
-                std::vector<std::string>{"Cannot write file \"" + path + "\". " +
+                std::vector<std::string>{"Cannot write file \"" + path + "\": " +
                                          qt_error_string(ENOSPC).toStdString() + "\nThe file has not been saved."});
       EXPECT_FALSE(Printer().Printing());
     }

@@ -38,11 +38,9 @@ const std::string kGood = std::string(2999, 'g') + "\n";  // the good file a fai
 // for a full disk: "No space left on device").
 std::string Reason(int error) { return qt_error_string(error).toStdString(); }
 
-std::string TextBox(const std::string& what, const std::string& path, int error) {
+// The error box of every output, a text, a bitmap or a printed file alike.
+std::string ErrorBox(const std::string& what, const std::string& path, int error) {
   return what + " \"" + path + "\": " + Reason(error) + "\nThe file has not been saved.";
-}
-std::string FileErrorText(const std::string& what, const std::string& path, int error) {
-  return what + " \"" + path + "\". " + Reason(error) + "\nThe file has not been saved.";
 }
 
 QStringList Names(std::initializer_list<const char*> names) {
@@ -81,7 +79,7 @@ TEST_F(FullDisk, EverySizeIsRefusedAndTheNextWriteWorks) {
       const std::string text = Text(n);
       guitest::Script().Clear();
       EXPECT_FALSE(suite::WriteTextFile(path, text));
-      EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{TextBox("Cannot write file", path, ENOSPC)});
+      EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{ErrorBox("Cannot write file", path, ENOSPC)});
       EXPECT_EQ(disk.Files(), existing ? Names({"filler", "out.tex"}) : Names({"filler"}));
       EXPECT_EQ(guitest::Contents(path), existing ? kGood : "<none>");
       disk.Free();
@@ -116,7 +114,7 @@ TEST_F(FullDisk, AnEightKilobyteDiskSavesWhatFitsAndRefusesTheRest) {
         EXPECT_TRUE(guitest::Script().errors.empty());
         EXPECT_EQ(guitest::Contents(path), text);
       } else {
-        EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{TextBox("Cannot write file", path, ENOSPC)});
+        EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{ErrorBox("Cannot write file", path, ENOSPC)});
         EXPECT_EQ(guitest::Contents(path), existing ? kGood : "<none>");
       }
     }
@@ -166,11 +164,11 @@ TEST_F(FullDisk, BitmapAndPrintAreRefusedAndKeepTheOldFiles) {
       image.SaveToFile(path);
       ADD_FAILURE() << name << " reported as saved";
     } catch (const FileError& e) {
-      EXPECT_EQ(std::string(e.what()), FileErrorText("Cannot write file", path, ENOSPC));
+      EXPECT_EQ(std::string(e.what()), ErrorBox("Cannot write file", path, ENOSPC));
     }
   }
-  EXPECT_EQ(print(pdf), FileErrorText("Cannot write file", pdf, ENOSPC));
-  EXPECT_EQ(print(disk.Path("new.pdf")), FileErrorText("Cannot write file", disk.Path("new.pdf"), ENOSPC));
+  EXPECT_EQ(print(pdf), ErrorBox("Cannot write file", pdf, ENOSPC));
+  EXPECT_EQ(print(disk.Path("new.pdf")), ErrorBox("Cannot write file", disk.Path("new.pdf"), ENOSPC));
   EXPECT_FALSE(Printer().Printing());
   EXPECT_EQ(disk.Files(), Names({"fig.bmp", "filler", "page.pdf"}));
   EXPECT_EQ(guitest::Contents(bmp), goodBmp);
@@ -235,7 +233,7 @@ TEST_F(WriteSeam, ARefusalOnTheWayGivesTheBoxAndLeavesNoFile) {
           guitest::WriteSeamGuard guard(guitest::RefuseAfter(f.free, f.error));
           EXPECT_FALSE(suite::WriteTextFile(path, text));
         }
-        EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{TextBox("Cannot write file", path, f.error)});
+        EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{ErrorBox("Cannot write file", path, f.error)});
         EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden),
                   existing ? Names({"out.tex"}) : QStringList{});
         EXPECT_EQ(guitest::Contents(path), existing ? kGood : "<none>");
@@ -264,7 +262,7 @@ TEST_F(WriteSeam, ARefusedCommitGivesTheBoxAndLeavesNoFile) {
         guitest::WriteSeamGuard guard(s);
         EXPECT_FALSE(suite::WriteTextFile(path, text));
       }
-      EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{TextBox("Cannot write file", path, EIO)});
+      EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{ErrorBox("Cannot write file", path, EIO)});
       EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden),
                 existing ? Names({"out.tex"}) : QStringList{});
       EXPECT_EQ(guitest::Contents(path), existing ? kGood : "<none>");
@@ -338,12 +336,12 @@ TEST_F(WriteSeam, BitmapAndPrintShareTheChecks) {
         image.SaveToFile(dir + "/" + name);
         ADD_FAILURE() << name << " reported as saved";
       } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), FileErrorText("Cannot write file", dir + "/" + name, f.error));
+        EXPECT_EQ(std::string(e.what()), ErrorBox("Cannot write file", dir + "/" + name, f.error));
       }
     }
     for (const std::string& name : {std::string("page.pdf"), std::string("new.pdf")}) {
       guitest::WriteSeamGuard guard(f.seam);
-      EXPECT_EQ(print(dir + "/" + name), FileErrorText("Cannot write file", dir + "/" + name, f.error));
+      EXPECT_EQ(print(dir + "/" + name), ErrorBox("Cannot write file", dir + "/" + name, f.error));
       EXPECT_FALSE(Printer().Printing());
     }
     EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden), Names({"fig.bmp", "page.pdf"}));

@@ -347,8 +347,8 @@ TEST_F(Virad, EveryTickShowsTheWholeFigureDrawnAnew) {
       const QImage whole = Whole();
       ASSERT_TRUE(whole == W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32)) << "tick " << t;
       if (t % 25 == 0 || t <= 3) {
-        ASSERT_TRUE(W()->FrameTimer->Enabled()) << "tick " << t;
-        W()->FrameTimer->Tick();
+        ASSERT_TRUE(W()->Image->FrameTimer->Enabled()) << "tick " << t;
+        W()->Image->FrameTimer->Tick();
         ASSERT_TRUE(whole == OnScreen()) << "tick " << t;
       }
       if (t % 50 == 0) {
@@ -389,7 +389,7 @@ TEST_F(Virad, TheLastRowsAndTheLastColumnComeBackLikeTheRest) {
     SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
     W()->Image->SetBounds(120, 160, size.width(), size.height());
     W()->Timer1->Tick();
-    W()->FrameTimer->Tick();
+    W()->Image->FrameTimer->Tick();
     const int w = size.width(), h = size.height();
     const QRect drawings[] = {QRect(0, h - 1, w, 1),  QRect(0, h - 3, w, 3), QRect(w - 1, 0, 1, h),
                               QRect(w - 2, 0, 2, h),  QRect(w - 1, h - 1, 1, 1), QRect(w - 9, h - 9, 9, 9),
@@ -404,8 +404,8 @@ TEST_F(Virad, TheLastRowsAndTheLastColumnComeBackLikeTheRest) {
       W()->Timer1->Tick();
       const QImage whole = WholeFigure();
       ASSERT_TRUE(whole == W()->Image->Bitmap().convertToFormat(QImage::Format_RGB32));
-      ASSERT_TRUE(W()->FrameTimer->Enabled());
-      W()->FrameTimer->Tick();
+      ASSERT_TRUE(W()->Image->FrameTimer->Enabled());
+      W()->Image->FrameTimer->Tick();
       ASSERT_TRUE(whole == ImageOnScreenNow());
     }
   }
@@ -439,60 +439,14 @@ TEST_F(Virad, ProfilesCrossingTheLastColumnAreTakenOffByTheNextTick) {
   EXPECT_GE(crossings, 60);
 }
 
-// However the columns of a band come in, the band's spans cover every
-// column added, they are at most kBandSpans, and two of them lie more than
-// kSpanGap columns apart; five far-apart pieces in one band make four spans.
-TEST(ViradBandSpans, FiveOrMorePiecesInOneBandStayCoveredInFourSpans) {
-  using Spans = TFormQuake::BandSpans;
-  const int gap = TFormQuake::kSpanGap;
-  const std::vector<std::vector<std::pair<int, int>>> cases = {
-      {{0, 10}, {100, 110}, {200, 210}, {300, 310}, {400, 410}},
-      {{400, 410}, {300, 310}, {200, 210}, {100, 110}, {0, 10}},
-      {{0, 10}, {400, 410}, {100, 110}, {300, 310}, {200, 205}},
-      {{0, 10}, {100, 110}, {200, 210}, {300, 310}, {150, 160}},
-      {{0, 10}, {100, 110}, {200, 210}, {300, 310}, {400, 410}, {500, 510}, {30, 40}, {550, 559}},
-      {{0, 5}, {5 + gap + 1, 30}, {60, 61}, {61 + gap, 90}, {200, 201}, {250, 251}, {555, 560}},
-      {{0, 560}, {10, 20}, {300, 310}},
-  };
-  for (const auto& pieces : cases) {
-    Spans b;
-    std::vector<bool> added(600, false);
-    std::string trace;
-    for (const auto& [x1, x2] : pieces) {
-      b.Add(x1, x2);
-      for (int x = x1; x < x2; ++x) added[size_t(x)] = true;
-      trace += " [" + std::to_string(x1) + "," + std::to_string(x2) + ")";
-      SCOPED_TRACE(trace);
-      ASSERT_GE(b.count, 1);
-      ASSERT_LE(b.count, TFormQuake::kBandSpans);
-      for (int x = 0; x < 600; ++x) {
-        if (!added[size_t(x)]) continue;
-        bool covered = false;
-        for (int i = 0; i < b.count; ++i) covered |= b.span[size_t(i)].first <= x && x < b.span[size_t(i)].second;
-        ASSERT_TRUE(covered) << "column " << x;
-      }
-      for (int i = 0; i < b.count; ++i)
-        for (int j = 0; j < b.count; ++j) {
-          if (i == j) continue;
-          const auto s = b.span[size_t(i)], t = b.span[size_t(j)];
-          EXPECT_TRUE(s.second + gap < t.first || t.second + gap < s.first) << i << " " << j;
-        }
-    }
-  }
-  // Spans a figure's profiles leave stay as they came, far apart.
-  Spans b;
-  for (int k = 0; k < 4; ++k) b.Add(100 * k, 100 * k + 20);
-  EXPECT_EQ(b.count, 4);
-}
-
 // With the timers running for real, the 1 ms ticks go on changing the figure
 // and the window goes on painting it: the frame comes one refresh after the
 // first tick that changed the image, however many ticks come meanwhile.
 // (Real time bounds the run here; what is asserted is that paints happen.)
 TEST_F(Virad, WithRealTimersTheFigureKeepsBeingPainted) {
   guitest::Settle();
-  W()->FrameTimer->Tick();
-  W()->FrameTimer->SetEnabled(false);
+  W()->Image->FrameTimer->Tick();
+  W()->Image->FrameTimer->SetEnabled(false);
   struct RealTimers {
     RealTimers() {
       TTimer::SetManual(false);
@@ -501,7 +455,7 @@ TEST_F(Virad, WithRealTimersTheFigureKeepsBeingPainted) {
     }
     ~RealTimers() {
       FormQuake->Timer1->SetEnabled(false);
-      FormQuake->FrameTimer->SetEnabled(false);
+      FormQuake->Image->FrameTimer->SetEnabled(false);
       TTimer::SetManual(true);
       FormQuake->Timer1->SetEnabled(true);
     }
@@ -528,10 +482,10 @@ namespace {
 // of the part that changed, and its frame timer stops while nothing changes.
 TEST_F(Virad, TheWindowPaintsWhatTheTicksChangedOnceAFrame) {
   guitest::Settle();
-  ASSERT_FALSE(W()->FrameTimer->Enabled());
+  ASSERT_FALSE(W()->Image->FrameTimer->Enabled());
   // The first tick lays the whole figure over what the image held.
   W()->Timer1->Tick();
-  W()->FrameTimer->Tick();
+  W()->Image->FrameTimer->Tick();
   guitest::PaintRecorder paints(W()->Image->Widget());
   for (int frame = 0; frame < 3; ++frame) {
     SCOPED_TRACE(frame);
@@ -540,12 +494,12 @@ TEST_F(Virad, TheWindowPaintsWhatTheTicksChangedOnceAFrame) {
     for (int t = 0; t < 16; ++t) {
       W()->Timer1->Tick();
       guitest::Settle();
-      ASSERT_TRUE(W()->FrameTimer->Enabled());
-      EXPECT_EQ(W()->FrameTimer->Interval(), 16);
+      ASSERT_TRUE(W()->Image->FrameTimer->Enabled());
+      EXPECT_EQ(W()->Image->FrameTimer->Interval(), 16);
     }
     EXPECT_EQ(paints.paints, 0);
-    W()->FrameTimer->Tick();
-    EXPECT_FALSE(W()->FrameTimer->Enabled());
+    W()->Image->FrameTimer->Tick();
+    EXPECT_FALSE(W()->Image->FrameTimer->Enabled());
     ASSERT_EQ(paints.paints, 1);
     // The paint covers every pixel the ticks changed, and is far smaller
     // than the image.
@@ -559,7 +513,7 @@ TEST_F(Virad, TheWindowPaintsWhatTheTicksChangedOnceAFrame) {
     }
     EXPECT_LT(paints.painted.boundingRect().width(), now.width() / 2);
     // A frame with nothing new paints nothing.
-    W()->FrameTimerTimer();
+    W()->Image->PaintFrame();
     EXPECT_EQ(paints.paints, 1);
   }
   // Where the profiles jump between two frames (a stiff layer restarted from
@@ -567,10 +521,10 @@ TEST_F(Virad, TheWindowPaintsWhatTheTicksChangedOnceAFrame) {
   for (const char* c : {"1000", "150", "20"}) {
     SCOPED_TRACE(c);
     Ticks(40);
-    W()->FrameTimer->Tick();
+    W()->Image->FrameTimer->Tick();
     Type(W()->EditC, c);
     W()->Timer1->Tick();
-    W()->FrameTimer->Tick();
+    W()->Image->FrameTimer->Tick();
     const QImage window = guitest::ShownNow(W());
     const QRect at(W()->Image->Widget()->mapTo(W(), QPoint(0, 0)), W()->Image->Widget()->size());
     ASSERT_TRUE(window.copy(at).convertToFormat(QImage::Format_RGB32) ==
