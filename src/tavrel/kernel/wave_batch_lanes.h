@@ -84,7 +84,7 @@ inline void HeadAt(const HeadBatch& hb, size_t j, double z, double a, double b, 
 template <unsigned kMask, class L>
 void HeadBatchOf(const HeadBatch& hb, double z, double a, double b, double h, double eta2,
                  double* const sum[kSlots]) {
-  constexpr size_t lanes = sizeof(L) / sizeof(double);
+  constexpr size_t lanes = soil::lanes::kLanes<L>;
   size_t j = 0;
   for (; j + lanes <= hb.n; j += lanes) HeadAt<kMask, L>(hb, j, z, a, b, h, eta2, sum);
   for (; j < hb.n; ++j) HeadAt<kMask, double>(hb, j, z, a, b, h, eta2, sum);
@@ -107,14 +107,14 @@ void HeadSubStepBatchOf(const HeadBatch& hb, double z, double a, double b, doubl
 // The whole batch: as many full vectors of L as fit, the rest one by one.
 template <unsigned kMask, class L>
 void PBatchOf(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, double* const out[kSlots]) {
-  constexpr size_t lanes = sizeof(L) / sizeof(double);
+  constexpr size_t lanes = soil::lanes::kLanes<L>;
   size_t j = 0;
   for (; j + lanes <= b.n; j += lanes) PAt<kMask, L>(b, j, z, t, eta2, eta2z2, out);
   for (; j < b.n; ++j) PAt<kMask, double>(b, j, z, t, eta2, eta2z2, out);
 }
 template <unsigned kMask, class L>
 void SBatchOf(const EdgeBatch& b, double z, double t, double eta2, double* const out[kSlots]) {
-  constexpr size_t lanes = sizeof(L) / sizeof(double);
+  constexpr size_t lanes = soil::lanes::kLanes<L>;
   size_t j = 0;
   for (; j + lanes <= b.n; j += lanes) SAt<kMask, L>(b, j, z, t, eta2, out);
   for (; j < b.n; ++j) SAt<kMask, double>(b, j, z, t, eta2, out);
