@@ -17,10 +17,11 @@
 // Functions built once per instruction set, the clone for the processor
 // chosen when the program is loaded, e.g.
 //   SOIL_LANES_CLONES("avx512f", "avx2", "default") void Row(...);
-// Taken by GCC on x86-64; elsewhere, with clang and under AddressSanitizer or
-// ThreadSanitizer (whose run-time is not set up when the loader resolves a
-// clone) the function is built once, for the default instruction set, with
-// the same bits.
+// Taken by GCC on x86-64. Elsewhere, with clang (clang 14 leaves out the
+// clones of a function declared before without them) and under
+// AddressSanitizer or ThreadSanitizer (whose run-time is set up only after
+// the loader has chosen the clones), the function is built once, for the
+// default instruction set, with the same bits.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && \
     !defined(__SANITIZE_THREAD__)
 #define SOIL_LANES_CLONES(...) __attribute__((target_clones(__VA_ARGS__)))
