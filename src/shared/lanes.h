@@ -47,8 +47,10 @@ using M8 = decltype(V8{} < V8{});
 static_assert(sizeof(M2) == sizeof(V2) && sizeof(M2{}[0]) == sizeof(double));
 // Four doubles aligned as a double: locals and members of this type may lie
 // at any multiple of 8 bytes, as the arrays they are loaded from and stored
-// to do, and take unaligned loads and stores.
-using UnalignedV4 = double __attribute__((vector_size(32), aligned(8)));
+// to do, and take unaligned loads and stores (a typedef: clang keeps the
+// alignment of the vector in an alias declaration).
+typedef double UnalignedV4 __attribute__((vector_size(32), aligned(8)));
+static_assert(alignof(UnalignedV4) == alignof(double));
 
 // The integer type of a lane type's comparisons and bits, and its unsigned
 // form (for logical shifts).
@@ -94,10 +96,15 @@ inline L Broadcast(double a) {
 // kLanes<L> doubles from p and to p, at any alignment.
 template <class L>
 inline L Load(const double* p) {
-  L v;
-  __builtin_memcpy(&v, p, sizeof v);
-  return v;
+  if constexpr (kLanes<L> == 1) {
+    return *p;
+  } else {
+    L v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+  }
 }
+inline void Store(double* p, double v) { *p = v; }
 template <class L>
 inline void Store(double* p, L v) {
   __builtin_memcpy(p, &v, sizeof v);
@@ -120,8 +127,6 @@ inline L FromBits(Mask<L> a) {
 }
 
 // |a|, and |a| with the sign of b: the sign bit cleared, or taken from b.
-inline double Abs(double a) { return std::fabs(a); }
-inline double CopySign(double a, double b) { return std::copysign(a, b); }
 template <class L>
 inline L Abs(L a) {
   return FromBits<L>(BitsOf(a) & ~(Mask<L>{} + kSign));
@@ -164,9 +169,8 @@ inline bool AnyLane(M4 m) { return __builtin_ia32_movmskpd256((V4)m) != 0; }
 #endif
 #if defined(__AVX512F__)
 inline bool AnyLane(M8 m) {
-  M4 half[2];
-  __builtin_memcpy(half, &m, sizeof m);
-  return AnyLane(half[0] | half[1]);
+  const M4 lo{m[0], m[1], m[2], m[3]}, hi{m[4], m[5], m[6], m[7]};
+  return AnyLane(lo | hi);
 }
 #endif
 
