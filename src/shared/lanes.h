@@ -186,8 +186,8 @@ inline L KeepWhere(M ok, L v) {
 // Whether the processor running the program has the instruction set this
 // file is compiled for: AVX2 (and fused multiply-add, where the file is
 // compiled for it), AVX-512. False in a file compiled without it. Asked also
-// while static objects are being constructed, before the C library's own
-// start-up may have read the processor's features.
+// while static objects are being constructed, which may come before the
+// compiler's run-time has read the processor's features itself.
 inline bool RunsAvx2() {
 #if defined(__AVX2__)
   __builtin_cpu_init();
