@@ -25,91 +25,45 @@
 // for a lane of a vector.
 #pragma once
 
-#include <bit>
 #include <cfloat>
-#include <cmath>
 
 #include "complex_number.h"
+#include "lanes.h"
 #include "pi.h"
 
 namespace dromvel::lanes {
 
 namespace {
 
-using V2 = double __attribute__((vector_size(16)));
-using M2 = long __attribute__((vector_size(16)));  // what a comparison gives
-using V4 = double __attribute__((vector_size(32)));
-using M4 = long __attribute__((vector_size(32)));
-using V8 = double __attribute__((vector_size(64)));
-using M8 = long __attribute__((vector_size(64)));
+using soil::lanes::Abs;
+using soil::lanes::BitsOf;
+using soil::lanes::Broadcast;
+using soil::lanes::CopySign;
+using soil::lanes::FromBits;
+using soil::lanes::kSign;
+using soil::lanes::M2;
+using soil::lanes::M4;
+using soil::lanes::M8;
+using soil::lanes::Mask;
+using soil::lanes::UnsignedMask;
+using soil::lanes::V2;
+using soil::lanes::V4;
+using soil::lanes::V8;
 
-// The integer vector of a lane type's comparisons and bits.
-template <class L>
-struct MaskOf;
-template <>
-struct MaskOf<double> {
-  using type = long long;
-  using unsigned_type = unsigned long long;
-};
-template <>
-struct MaskOf<V2> {
-  using type = M2;
-  using unsigned_type = unsigned long __attribute__((vector_size(16)));
-};
-#if defined(__AVX__)
-template <>
-struct MaskOf<V4> {
-  using type = M4;
-  using unsigned_type = unsigned long __attribute__((vector_size(32)));
-};
-#endif
-#if defined(__AVX512F__)
-template <>
-struct MaskOf<V8> {
-  using type = M8;
-  using unsigned_type = unsigned long __attribute__((vector_size(64)));
-};
-#endif
-template <class L>
-using Mask = typename MaskOf<L>::type;
-template <class L>
-using UnsignedMask = typename MaskOf<L>::unsigned_type;
-
+// The flags of the points the forms below do not cover: a truth value for one
+// point, a comparison's mask for a vector.
 inline bool Not(bool a) { return !a; }
 inline bool And(bool a, bool b) { return a && b; }
 inline M2 And(M2 a, M2 b) { return a & b; }
 inline M2 Not(M2 a) { return ~a; }
-
-inline long long BitsOf(double a) { return std::bit_cast<long long>(a); }
-inline double FromBits(long long a) { return std::bit_cast<double>(a); }
-inline M2 BitsOf(V2 a) { return (M2)a; }
-inline V2 FromBits(M2 a) { return (V2)a; }
 #if defined(__AVX__)
 inline M4 Not(M4 a) { return ~a; }
 inline M4 And(M4 a, M4 b) { return a & b; }
-inline M4 BitsOf(V4 a) { return (M4)a; }
-inline V4 FromBits(M4 a) { return (V4)a; }
 #endif
 #if defined(__AVX512F__)
 inline M8 Not(M8 a) { return ~a; }
 inline M8 And(M8 a, M8 b) { return a & b; }
-inline M8 BitsOf(V8 a) { return (M8)a; }
-inline V8 FromBits(M8 a) { return (V8)a; }
 #endif
-
-inline constexpr long long kSign = static_cast<long long>(0x8000000000000000ull);
-template <class L>
-inline L Abs(L a) {
-  return FromBits(BitsOf(a) & ~(Mask<L>{} + kSign));
-}
-template <class L>
-inline L CopySign(L a, L b) {
-  return FromBits((BitsOf(a) & ~(Mask<L>{} + kSign)) | (BitsOf(b) & (Mask<L>{} + kSign)));
-}
-template <class L>
-inline L Broadcast(double a) {
-  return L{} + a;
-}
 
 // ---- the logarithm ----
 
@@ -129,14 +83,14 @@ inline L LogCore(L u, L d, C keep) {
   const Mask<L> bits = BitsOf(u);
   // The exponent as a double: 2^52 + biased exponent, exactly, less 2^52 + 1023.
   const Mask<L> biased = (Mask<L>)((UnsignedMask<L>)bits >> 52);
-  const L e = FromBits(biased | 0x4330000000000000LL) - (0x1p52 + 1023.0);
-  const L m1 = FromBits((bits & 0x000FFFFFFFFFFFFFLL) | 0x3FF0000000000000LL);  // in [1, 2)
+  const L e = FromBits<L>(biased | 0x4330000000000000LL) - (0x1p52 + 1023.0);
+  const L m1 = FromBits<L>((bits & 0x000FFFFFFFFFFFFFLL) | 0x3FF0000000000000LL);  // in [1, 2)
   const auto high = m1 > kSqrt2;
   const L m = high ? 0.5 * m1 : m1;
   const L k = high ? e + 1.0 : e;
   const L f = m - 1.0;
   // 2^-k: the biased exponent 1023 - k in the low bits of 2^52 + (1023 - k), shifted into place.
-  const L scale = FromBits(BitsOf((1023.0 - k) + 0x1p52) << 52);
+  const L scale = FromBits<L>(BitsOf((1023.0 - k) + 0x1p52) << 52);
   const L inverse = scale * (1.0 - f * (1.0 - f * (1.0 - f * (1.0 - f * (1.0 - f)))));
   const L c = keep ? d * inverse : L{};
   const L hfsq = 0.5 * f * f;

@@ -5,25 +5,12 @@
 
 namespace dromvel::detail {
 
-#if defined(__AVX512F__)
-bool HasAvx512Rows() {
-  __builtin_cpu_init();  // asked while static objects are being constructed
-  return __builtin_cpu_supports("avx512f");
-}
+bool HasAvx512Rows() { return soil::lanes::RunsAvx512(); }
 void WRowAvx512(const MovingLoad& load, const double* x, const double* z, int n, double* out) {
-  lanes::RowOf<lanes::V8, true>(load, x, z, n, out);
+  lanes::RowOf<soil::lanes::Avx512Lanes, true>(load, x, z, n, out);
 }
 void SzzRowAvx512(const MovingLoad& load, const double* x, const double* z, int n, double* out) {
-  lanes::RowOf<lanes::V8, false>(load, x, z, n, out);
+  lanes::RowOf<soil::lanes::Avx512Lanes, false>(load, x, z, n, out);
 }
-#else
-bool HasAvx512Rows() { return false; }
-void WRowAvx512(const MovingLoad& load, const double* x, const double* z, int n, double* out) {
-  lanes::RowOf<lanes::V2, true>(load, x, z, n, out);
-}
-void SzzRowAvx512(const MovingLoad& load, const double* x, const double* z, int n, double* out) {
-  lanes::RowOf<lanes::V2, false>(load, x, z, n, out);
-}
-#endif
 
 }  // namespace dromvel::detail

@@ -12,56 +12,20 @@
 #endif
 
 #include "bessel.h"
+#include "lanes.h"
 
 namespace fennic::detail {
 
 namespace {
 
-using V2 = double __attribute__((vector_size(16)));
-using M2 = long long __attribute__((vector_size(16)));
-#if defined(__AVX__)
-using V4 = double __attribute__((vector_size(32)));
-using M4 = long long __attribute__((vector_size(32)));
-#endif
-#if defined(__AVX512F__)
-using V8 = double __attribute__((vector_size(64)));
-using M8 = long long __attribute__((vector_size(64)));
-#endif
-
-template <class L>
-struct LaneTraits;
-template <>
-struct LaneTraits<V2> {
-  using Mask = M2;
-  static constexpr int kLanes = 2;
-  static V2 Sqrt(V2 a) {
-#if defined(__SSE2__)
-    return __builtin_ia32_sqrtpd(a);
-#else
-    return V2{__builtin_sqrt(a[0]), __builtin_sqrt(a[1])};
-#endif
-  }
-};
-#if defined(__AVX__)
-template <>
-struct LaneTraits<V4> {
-  using Mask = M4;
-  static constexpr int kLanes = 4;
-  static V4 Sqrt(V4 a) { return __builtin_ia32_sqrtpd256(a); }
-};
-#endif
-#if defined(__AVX512F__)
-template <>
-struct LaneTraits<V8> {
-  using Mask = M8;
-  static constexpr int kLanes = 8;
-  static V8 Sqrt(V8 a) {
-    V8 r = a;
-    for (int k = 0; k < kLanes; ++k) r[k] = __builtin_sqrt(a[k]);
-    return r;
-  }
-};
-#endif
+using soil::lanes::AnyLane;
+using soil::lanes::kLanes;
+using soil::lanes::kSign;
+using soil::lanes::Mask;
+using soil::lanes::Sqrt;
+using soil::lanes::V2;
+using soil::lanes::V4;
+using soil::lanes::V8;
 
 // a b + c: rounded once where the file is compiled for fused multiply-add
 // (used only for the cosine and the amplitude, whose bits are the lanes'
@@ -96,7 +60,7 @@ inline constexpr double kLanePhaseMax = 1.0e8;
 // the last place of the cosine.
 template <class L>
 inline L LaneCos(L t) {
-  using M = typename LaneTraits<L>::Mask;
+  using M = Mask<L>;
   constexpr double kShift = 6755399441055744.0;  // 1.5 2^52: rounds to an integer
   const L shifted = (t * 0.31830988618379067 - 0.5) + kShift;
   const L m = shifted - kShift;
@@ -117,28 +81,9 @@ inline L LaneCos(L t) {
   p = MulAdd(z, p, 0.008333333333333333);
   p = MulAdd(z, p, -0.16666666666666666);
   const L sine = MulAdd(r * z, p, r);
-  constexpr long long kSign = static_cast<long long>(0x8000000000000000ull);
   const M flip = ((mBits & 1) == 0) & kSign;
   return (L)((M)sine ^ flip);
 }
-
-// Whether any lane of a comparison's mask is set.
-inline bool AnyLane(M2 m) {
-#if defined(__SSE2__)
-  return __builtin_ia32_movmskpd((V2)m) != 0;
-#else
-  return (m[0] | m[1]) != 0;
-#endif
-}
-#if defined(__AVX__)
-inline bool AnyLane(M4 m) { return __builtin_ia32_movmskpd256((V4)m) != 0; }
-#endif
-#if defined(__AVX512F__)
-inline bool AnyLane(M8 m) {
-  const M4 lo{m[0], m[1], m[2], m[3]}, hi{m[4], m[5], m[6], m[7]};
-  return AnyLane(lo | hi);
-}
-#endif
 
 // J0(a) for a >= 3 in every lane, as soil::BesselJ0 forms it but for the
 // cosine, for 1/sqrt(a), given as rs (the product of the roots of the two
@@ -158,9 +103,9 @@ inline L LaneJ0Far(L a, L rs) {
                   u * (-0.04166397 + u * (-0.00003954 + u * (0.00262573 + u * (-0.00054125 + u * (-0.00029333 + u * 0.00013558)))));
   L value = f0 * LaneCos(theta) * rs;
   if constexpr (kChecked) {
-    const typename LaneTraits<L>::Mask beyond = ~(theta <= kLanePhaseMax);
+    const Mask<L> beyond = ~(theta <= kLanePhaseMax);
     if (__builtin_expect(AnyLane(beyond), 0))
-      for (int k = 0; k < LaneTraits<L>::kLanes; ++k)
+      for (int k = 0; k < kLanes<L>; ++k)
         if (beyond[k] != 0) value[k] = soil::BesselJ0(a[k]);
   }
   return value;
@@ -170,7 +115,7 @@ inline L LaneJ0Far(L a, L rs) {
 // soil::BesselJ0 evaluates it below 3, LaneJ0Far from 3 on.
 template <bool kChecked, class L>
 inline L LaneJ0(L a, L rs) {
-  using M = typename LaneTraits<L>::Mask;
+  using M = Mask<L>;
   const M far = a >= 3.0;
   const L y = a * a * (1.0 / 9.0);
   const L small =
@@ -185,7 +130,7 @@ inline L LaneJ0(L a, L rs) {
 template <bool kChecked, class L>
 void J0SumsOfGroup(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, L ak,
                    L& accR, L& accI) {
-  const L rsa = 1.0 / LaneTraits<L>::Sqrt(ak);
+  const L rsa = 1.0 / Sqrt(ak);
   std::size_t i = 0;
   // The nodes where a lane's argument lies below 3 come first.
   for (; i < n && AnyLane(ak * x[i] < 3.0); ++i) {
@@ -203,7 +148,7 @@ void J0SumsOfGroup(const double* x, const double* rsx, const double* re, const d
 template <class L>
 void J0SumsOf(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a,
               std::size_t count, double* sr, double* si) {
-  constexpr int kL = LaneTraits<L>::kLanes;
+  constexpr int kL = kLanes<L>;
   for (std::size_t k0 = 0; k0 < count; k0 += kL) {
     L ak = L{} + 0.0;
     double aMax = 0.0;

@@ -8,27 +8,15 @@
 
 namespace fennic::detail {
 
+bool HasAvxLanes() { return soil::lanes::RunsAvx2(); }
+void J0SumsAvx(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a,
+               std::size_t count, double* sr, double* si) {
+  J0SumsOf<soil::lanes::Avx2Lanes>(x, rsx, re, im, n, a, count, sr, si);
+}
+void ClearUpperVectorStateAvx() {
 #if defined(__AVX__)
-bool HasAvxLanes() {
-  __builtin_cpu_init();  // asked while static objects are being constructed
-#if defined(__FMA__)
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-#else
-  return __builtin_cpu_supports("avx2");
+  __builtin_ia32_vzeroupper();
 #endif
 }
-void J0SumsAvx(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a,
-               std::size_t count, double* sr, double* si) {
-  J0SumsOf<V4>(x, rsx, re, im, n, a, count, sr, si);
-}
-void ClearUpperVectorStateAvx() { __builtin_ia32_vzeroupper(); }
-#else
-bool HasAvxLanes() { return false; }
-void J0SumsAvx(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a,
-               std::size_t count, double* sr, double* si) {
-  J0SumsOf<V2>(x, rsx, re, im, n, a, count, sr, si);
-}
-void ClearUpperVectorStateAvx() {}
-#endif
 
 }  // namespace fennic::detail

@@ -8,21 +8,10 @@
 
 namespace fennic::detail {
 
-#if defined(__AVX512F__)
-bool HasAvx512Lanes() {
-  __builtin_cpu_init();  // asked while static objects are being constructed
-  return __builtin_cpu_supports("avx512f");
-}
+bool HasAvx512Lanes() { return soil::lanes::RunsAvx512(); }
 void J0SumsAvx512(const double* x, const double* rsx, const double* re, const double* im, std::size_t n,
                   const double* a, std::size_t count, double* sr, double* si) {
-  J0SumsOf<V8>(x, rsx, re, im, n, a, count, sr, si);
+  J0SumsOf<soil::lanes::Avx512Lanes>(x, rsx, re, im, n, a, count, sr, si);
 }
-#else
-bool HasAvx512Lanes() { return false; }
-void J0SumsAvx512(const double* x, const double* rsx, const double* re, const double* im, std::size_t n,
-                  const double* a, std::size_t count, double* sr, double* si) {
-  J0SumsOf<V2>(x, rsx, re, im, n, a, count, sr, si);
-}
-#endif
 
 }  // namespace fennic::detail

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lanes.h"
 #include "line_load.h"
 #include "rayleigh.h"
 
@@ -125,7 +126,7 @@ template <Component C>
 
 // Compiled for 512-bit and 256-bit lanes too, chosen at load time by the
 // processor; the same bits on each.
-__attribute__((target_clones("avx512f", "avx2", "default")))
+SOIL_LANES_CLONES("avx512f", "avx2", "default")
 void ApproximationRowAll(Component c, const double* xi, std::size_t n, double tau, const Pulses& q, double* out) {
   switch (c) {
     case Component::Szz:

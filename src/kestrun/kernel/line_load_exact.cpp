@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "complex_number.h"
+#include "lanes.h"
 #include "line_load.h"
 #include "rayleigh.h"
 
@@ -231,7 +232,7 @@ template <Stress C>
 
 // Compiled for 512-bit and 256-bit lanes too, chosen at load time by the
 // processor; the same bits on each.
-__attribute__((target_clones("avx512f", "avx2", "default")))
+SOIL_LANES_CLONES("avx512f", "avx2", "default")
 void ExactRowAll(Component c, const double* xi, std::size_t n, double tau, double nu, double* out) {
   const Medium m(nu);
   switch (c) {

@@ -7,22 +7,20 @@
 #include <vector>
 
 #include "cavity_series.h"
+#include "lanes.h"
 
 namespace ombrasel {
 
 namespace {
 
-// Eight-byte aligned: loaded from and stored to ordinary arrays.
-typedef double V4 __attribute__((vector_size(32), aligned(8)));
+// Loaded from and stored to ordinary arrays.
+using V4 = soil::lanes::UnalignedV4;
 
 struct Block {
   double a[4], b[4], re[4], im[4], wr[4], wi[4];
 };
 
-
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+SOIL_LANES_CLONES("avx2", "default")
 void SumBlocks(const Block* blocks, int count, int points, double* acc) {
   for (int k = 0; k + 1 < count; k += 2) {
     const Block& p = blocks[k];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lanes.h"
 #include "pi.h"
 #include "rayleigh.h"
 
@@ -53,8 +54,7 @@ struct Integrand {
   }
 };
 
-// Four lanes of doubles.
-typedef double V4 __attribute__((vector_size(32)));
+using soil::lanes::V4;
 
 Integrand MakeIntegrand(bool shear, double t2, double eta2) {
   const double base = shear ? 1.0 : eta2;
@@ -122,9 +122,7 @@ Integrand PoleFree(bool shear, double t2, double eta2, double h2) {
 // near 0): the integrand takes its value there, f.atZero. The four
 // rotations and their sums are four vector lanes, built also for AVX2 (the
 // same operations, no fused multiply-adds).
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+SOIL_LANES_CLONES("avx2", "default")
 void AddTrapezoid(const Integrand& f, double lo, double hi, double& sum) {
   const int n = int((hi - lo) * kStepsPerUnit);
   if (n <= 0) return;

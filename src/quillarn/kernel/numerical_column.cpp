@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lanes.h"
+
 namespace quillarn {
 
 soil::PoroelasticConstants Constants(const Params& p) {
@@ -20,9 +22,7 @@ double SensorIndex(const Params& p) { return std::trunc(p.x / kGridSpacing); }
 // fused multiply-adds). Most nodes the numerical front has reached but the
 // waves have not hold subnormal values, slow on every lane; wider lanes take
 // fewer of those operations.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
+SOIL_LANES_CLONES("avx512f", "avx2", "default")
 Run RunColumn(const Params& p, bool wholeGrid) {
   const soil::PoroelasticConstants c = Constants(p);
   const double dx = kGridSpacing;

@@ -29,7 +29,7 @@ inline void PAt(const EdgeBatch& b, size_t j, double z, double t, double eta2, d
                 double* const out[kSlots]) {
   L frozen[kSlots], f[kSlots];
   LoadFrozen<kMask>(b, j, frozen);
-  PIntegrandsOf(Load<L>(b.x + j), Load<L>(b.r2 + j), z, t, eta2, eta2z2, Mask<kMask>{}, frozen, f);
+  PIntegrandsOf(Load<L>(b.x + j), Load<L>(b.r2 + j), z, t, eta2, eta2z2, Components<kMask>{}, frozen, f);
   StoreSlots<kMask>(f, j, out);
 }
 
@@ -40,18 +40,9 @@ inline void SAt(const EdgeBatch& b, size_t j, double z, double t, double eta2, d
   L frozen[kSlots], f[kSlots];
   LoadFrozen<kMask>(b, j, frozen);
   SIntegrandsWith(
-      r2, t, Mask<kMask>{}, frozen,
-      [&](L s, L imp[kSlots]) { SImpulsesOf(x, r2, s, z, t, eta2, Mask<kMask>{}, imp); }, f);
+      r2, t, Components<kMask>{}, frozen,
+      [&](L s, L imp[kSlots]) { SImpulsesOf(x, r2, s, z, t, eta2, Components<kMask>{}, imp); }, f);
   StoreSlots<kMask>(f, j, out);
-}
-
-// v where ok holds, +0 elsewhere (ok a truth value, or a lane mask of the
-// same width as v).
-inline double KeepIf(bool ok, double v) { return ok ? v : 0.0; }
-inline double KeepIf(int ok, double v) { return ok != 0 ? v : 0.0; }
-template <class LaneMask, class Lanes>
-inline Lanes KeepIf(LaneMask ok, Lanes v) {
-  return (Lanes)((LaneMask)v & ok);
 }
 
 // One midpoint sub-step [a, b] of the head wave (HeadMidpoints) for the
@@ -80,20 +71,20 @@ inline void HeadAt(const HeadBatch& hb, size_t j, double z, double a, double b, 
   if constexpr ((kMask & (Bit(kXX) | Bit(kZZ))) != 0) {
     const L num = scale * (4.0 * ph * (1.0 - P2) * C2);
     if constexpr ((kMask & Bit(kXX)) != 0)
-      Store(sum[kXX] + j, KeepIf(ok, num * weight) + Load<L>(sum[kXX] + j));
+      Store(sum[kXX] + j, KeepWhere(ok, num * weight) + Load<L>(sum[kXX] + j));
     if constexpr ((kMask & Bit(kZZ)) != 0)
-      Store(sum[kZZ] + j, KeepIf(ok, (-num) * weight) + Load<L>(sum[kZZ] + j));
+      Store(sum[kZZ] + j, KeepWhere(ok, (-num) * weight) + Load<L>(sum[kZZ] + j));
   }
   if constexpr ((kMask & Bit(kXZ)) != 0) {
     const L f = 2.0 * scale * (Sqrt(Max(1.0 - P2, Zero<L>())) * ((1.0 - 2.0 * P2) * C2));
-    Store(sum[kXZ] + j, KeepIf(ok, f * weight) + Load<L>(sum[kXZ] + j));
+    Store(sum[kXZ] + j, KeepWhere(ok, f * weight) + Load<L>(sum[kXZ] + j));
   }
 }
 
 template <unsigned kMask, class L>
 void HeadBatchOf(const HeadBatch& hb, double z, double a, double b, double h, double eta2,
                  double* const sum[kSlots]) {
-  constexpr size_t lanes = sizeof(L) / sizeof(double);
+  constexpr size_t lanes = soil::lanes::kLanes<L>;
   size_t j = 0;
   for (; j + lanes <= hb.n; j += lanes) HeadAt<kMask, L>(hb, j, z, a, b, h, eta2, sum);
   for (; j < hb.n; ++j) HeadAt<kMask, double>(hb, j, z, a, b, h, eta2, sum);
@@ -116,14 +107,14 @@ void HeadSubStepBatchOf(const HeadBatch& hb, double z, double a, double b, doubl
 // The whole batch: as many full vectors of L as fit, the rest one by one.
 template <unsigned kMask, class L>
 void PBatchOf(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, double* const out[kSlots]) {
-  constexpr size_t lanes = sizeof(L) / sizeof(double);
+  constexpr size_t lanes = soil::lanes::kLanes<L>;
   size_t j = 0;
   for (; j + lanes <= b.n; j += lanes) PAt<kMask, L>(b, j, z, t, eta2, eta2z2, out);
   for (; j < b.n; ++j) PAt<kMask, double>(b, j, z, t, eta2, eta2z2, out);
 }
 template <unsigned kMask, class L>
 void SBatchOf(const EdgeBatch& b, double z, double t, double eta2, double* const out[kSlots]) {
-  constexpr size_t lanes = sizeof(L) / sizeof(double);
+  constexpr size_t lanes = soil::lanes::kLanes<L>;
   size_t j = 0;
   for (; j + lanes <= b.n; j += lanes) SAt<kMask, L>(b, j, z, t, eta2, out);
   for (; j < b.n; ++j) SAt<kMask, double>(b, j, z, t, eta2, out);

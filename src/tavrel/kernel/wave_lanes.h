@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "complex_number.h"
+#include "lanes.h"
 #include "pi.h"
 #include "wave_slots.h"
 
@@ -17,75 +18,35 @@ namespace tavrel::detail {
 namespace {
 
 // The arithmetic is written once for a lane type L: double for one edge, or
-// a GCC vector of two (four, where the file is compiled for AVX) doubles for
-// as many edges at once: the same IEEE operations lane by lane, so all give
-// the same bits.  Everything here has internal linkage, so that the files
-// compiled for different instruction sets keep their own copies.
+// a vector of two (four, where the file is compiled for AVX2) doubles for as
+// many edges at once (lanes.h): the same IEEE operations lane by lane, so
+// all give the same bits.  Everything here has internal linkage, so that the
+// files compiled for different instruction sets keep their own copies.
 //
 // A component mask is an unsigned (one edge, chosen at run time) or a
-// Mask<bits> (a batch, fixed when it is compiled).
-using V2 = double __attribute__((vector_size(16)));
-using M2 = long long __attribute__((vector_size(16)));
-using V4 = double __attribute__((vector_size(32)));
-using M4 = long long __attribute__((vector_size(32)));
+// Components<bits> (a batch, fixed when it is compiled).
+using soil::lanes::Abs;
+using soil::lanes::CopySign;
+using soil::lanes::KeepWhere;
+using soil::lanes::Load;
+using soil::lanes::Sqrt;
+using soil::lanes::Store;
+using soil::lanes::V2;
+using soil::lanes::V4;
 template <unsigned kBits>
-using Mask = std::integral_constant<unsigned, kBits>;
+using Components = std::integral_constant<unsigned, kBits>;
 
 using soil::kPi;
 
-inline double Sqrt(double a) { return std::sqrt(a); }
-inline double Abs(double a) { return std::fabs(a); }
-inline double CopySign(double a, double b) { return std::copysign(a, b); }
+// The larger of a and b (no NaN reaches it), and a where c >= 0, b elsewhere.
 inline double Max(double a, double b) { return std::fmax(a, b); }
 inline double SelectGE0(double c, double a, double b) { return c >= 0.0 ? a : b; }
-inline double KeepWhereGreater(double g, double thr, double v) { return g > thr ? v : 0.0; }
-
-inline V2 Sqrt(V2 a) {
-#if defined(__SSE2__)
-  return __builtin_ia32_sqrtpd(a);
-#else
-  return V2{std::sqrt(a[0]), std::sqrt(a[1])};
-#endif
-}
-inline constexpr long long kSign = static_cast<long long>(0x8000000000000000ull);
-inline V2 Abs(V2 a) { return (V2)((M2)a & ~M2{kSign, kSign}); }
-inline V2 CopySign(V2 a, V2 b) { return (V2)(((M2)a & ~M2{kSign, kSign}) | ((M2)b & M2{kSign, kSign})); }
-inline V2 Max(V2 a, V2 b) { return a > b ? a : b; }  // no NaN reaches it
+inline V2 Max(V2 a, V2 b) { return a > b ? a : b; }
 inline V2 SelectGE0(V2 c, V2 a, V2 b) { return c >= 0.0 ? a : b; }
-inline V2 KeepWhereGreater(V2 g, double thr, V2 v) { return (V2)((M2)v & (g > thr)); }
-
 #if defined(__AVX__)
-inline V4 Sqrt(V4 a) { return __builtin_ia32_sqrtpd256(a); }
-inline V4 Abs(V4 a) { return (V4)((M4)a & ~(M4{} + kSign)); }
-inline V4 CopySign(V4 a, V4 b) { return (V4)(((M4)a & ~(M4{} + kSign)) | ((M4)b & (M4{} + kSign))); }
-inline V4 Max(V4 a, V4 b) { return a > b ? a : b; }  // no NaN reaches it
+inline V4 Max(V4 a, V4 b) { return a > b ? a : b; }
 inline V4 SelectGE0(V4 c, V4 a, V4 b) { return c >= 0.0 ? a : b; }
-inline V4 KeepWhereGreater(V4 g, double thr, V4 v) { return (V4)((M4)v & (g > thr)); }
 #endif
-
-template <class L>
-L Load(const double* p);
-template <>
-inline double Load<double>(const double* p) {
-  return *p;
-}
-template <>
-inline V2 Load<V2>(const double* p) {
-  V2 v;
-  __builtin_memcpy(&v, p, sizeof v);
-  return v;
-}
-#if defined(__AVX__)
-template <>
-inline V4 Load<V4>(const double* p) {
-  V4 v;
-  __builtin_memcpy(&v, p, sizeof v);
-  return v;
-}
-inline void Store(double* p, V4 v) { __builtin_memcpy(p, &v, sizeof v); }
-#endif
-inline void Store(double* p, double v) { *p = v; }
-inline void Store(double* p, V2 v) { __builtin_memcpy(p, &v, sizeof v); }
 
 // The principal square root: soil::Sqrt for one edge; for a vector, lane by
 // lane, t = sqrt((|w| + |re|) / 2); (t, im / 2t) for re >= 0, (|im| / 2t, t
@@ -195,8 +156,8 @@ inline void Regularise(L g, const L imp[kSlots], const L frozen[kSlots], L norma
   out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = Zero<L>();
   for (int k = kIso; k <= kZZ; ++k)
     if (mask & (1u << k))
-      out[k] = KeepWhereGreater(g, kIntegrandThreshold, (imp[k] - frozen[k]) / normalDiv);
-  if (mask & Bit(kXZ)) out[kXZ] = KeepWhereGreater(g, kIntegrandThreshold, (imp[kXZ] - frozen[kXZ]) / shearDiv);
+      out[k] = KeepWhere(g > kIntegrandThreshold, (imp[k] - frozen[k]) / normalDiv);
+  if (mask & Bit(kXZ)) out[kXZ] = KeepWhere(g > kIntegrandThreshold, (imp[kXZ] - frozen[kXZ]) / shearDiv);
 }
 
 // P-wave integrands: (I(t) - I(front)) / (sqrt(g) (t^2 - eta2 z^2)) for the

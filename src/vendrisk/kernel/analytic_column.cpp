@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "c_format.h"
+#include "lanes.h"
 #include "numparse.h"
 #include "pi.h"
 
@@ -167,10 +168,9 @@ double BlockWaveSeries(const Params& p, double x, double t, double termCount) {
   return r;
 }
 
-// Built also for processors with wider vector units, which the sample loop
-// of Horner's rule fills; the arithmetic is the same in both.
-[[gnu::target_clones("arch=x86-64-v3", "default")]] std::vector<double> PressureCurve(
-    const Params& p) {
+namespace {
+
+[[gnu::always_inline]] inline std::vector<double> CurveOf(const Params& p) {
   constexpr int kSamples = kCurveIntervals + 1;
   const SoilTerms terms = Terms(p);
   const double cDry = terms.c.cDry;
@@ -237,6 +237,19 @@ double BlockWaveSeries(const Params& p, double x, double t, double termCount) {
   for (int i = 0; i < kSamples; ++i) curve[i] = sumIm[i] - sumIm[0];
   return curve;
 }
+
+}  // namespace
+
+// Built also for processors with AVX2 and fused multiply-add (x86-64-v3),
+// whose wider lanes the sample loop of Horner's rule fills: the same
+// operations, none contracted into a fused multiply-add, so that every
+// instruction set gives the same bits.
+SOIL_LANES_CLONES("arch=x86-64-v3", "default")
+std::vector<double> PressureCurve(const Params& p) { return CurveOf(p); }
+
+namespace detail {
+std::vector<double> PressureCurveOnEveryProcessor(const Params& p) { return CurveOf(p); }
+}  // namespace detail
 
 std::optional<std::vector<double>> FiniteCurve(const Params& p) {
   if (!CanSolve(p, Constants(p))) return std::nullopt;

@@ -67,6 +67,11 @@ double BlockWaveSeries(const Params& p, double x, double t, double termCount);
 // exp(i 2 pi t / Tb) for all times at once; the same values as
 // BlockWaveSeries to about 1e-12.
 std::vector<double> PressureCurve(const Params& p);
+namespace detail {
+// The same curve computed with the instruction set every processor has,
+// whatever the processor running it has: for tests of the other clones.
+std::vector<double> PressureCurveOnEveryProcessor(const Params& p);
+}  // namespace detail
 
 // A parameter set has a finite result when mv > 0, S > 0, rhoF, k, T, Tb > 0
 // and its curve is finite everywhere. FiniteCurve gives the curve, or nothing

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <complex>
 #include <limits>
 #include <random>
@@ -69,6 +71,28 @@ TEST(AnalyticColumn, TermCountFollowsBlockLengthWithinBounds) {
     p.T = c.T;
     p.Tb = c.Tb;
     EXPECT_EQ(vendrisk::TermCount(p), c.terms) << "T " << c.T << " Tb " << c.Tb;
+  }
+}
+
+// The curve is built also for AVX2, chosen by the processor when the program
+// is loaded: on every processor it has the bits of the instruction set every
+// processor has (no multiply-add contracted in either), over the defaults, a
+// long block (the most harmonics), a heavy tortuosity, a deep sensor and a
+// soil of low permeability.
+TEST(AnalyticColumn, CurveHasTheSameBitsOnEveryInstructionSet) {
+  Params longBlock, tortuous, deep, tight;
+  longBlock.Tb = 1.0;
+  tortuous.a = 3.0;
+  deep.x = 3.7;
+  deep.T = 0.004;
+  tight.k = 1e-9;
+  for (const Params& p : {Defaults(), longBlock, tortuous, deep, tight}) {
+    const std::vector<double> curve = vendrisk::PressureCurve(p);
+    const std::vector<double> plain = vendrisk::detail::PressureCurveOnEveryProcessor(p);
+    ASSERT_EQ(curve.size(), plain.size());
+    for (std::size_t i = 0; i < curve.size(); ++i)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(curve[i]), std::bit_cast<std::uint64_t>(plain[i]))
+          << "Tb " << p.Tb << " a " << p.a << " x " << p.x << " k " << p.k << " at " << i;
   }
 }
 
