@@ -46,6 +46,36 @@ function(soil_test area)
   endif()
 endfunction()
 
+# Quadruple precision for reference values: __float128 with GCC's
+# libquadmath. g++ has both; clang finds no quadmath.h, and there the tests
+# that check against such references are left out of the build.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_LIBRARIES quadmath)
+check_cxx_source_compiles([[
+#include <quadmath.h>
+int main() {
+  __float128 x = 2;
+  return sqrtq(x) * sqrtq(x) > 1 ? 0 : 1;
+}]] SOIL_HAVE_QUADMATH)
+unset(CMAKE_REQUIRED_LIBRARIES)
+
+# soil_quad_reference(<target> <files...>)
+#
+# The test files of <target> (relative to the calling folder) whose checks
+# are against values computed in quadruple precision: built into <target>,
+# with SOIL_HAVE_QUADMATH defined and libquadmath linked, where the compiler
+# has it; left out of the build where it has not (the other files of <target>
+# still build and run).
+function(soil_quad_reference target)
+  if(NOT SOIL_HAVE_QUADMATH)
+    message(STATUS "${target}: no quadruple precision with this compiler, left out: ${ARGN}")
+    return()
+  endif()
+  target_sources(${target} PRIVATE ${ARGN})
+  target_compile_definitions(${target} PRIVATE SOIL_HAVE_QUADMATH=1)
+  target_link_libraries(${target} PRIVATE quadmath)
+endfunction()
+
 # soil_bench(<name> <libraries...>)
 #
 # The Google Benchmark program <name>_bench from bench/<name>_bench.cpp, when
