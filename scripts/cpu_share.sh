@@ -91,9 +91,9 @@ running "$pid" || ended "during its start-up"
 start_ticks="$(cpu_ticks "$pid")"
 start_wall="$(date +%s.%N)"
 sleep "$seconds"
+running "$pid" || ended "before the measurement was over"
 end_ticks="$(cpu_ticks "$pid")"
 end_wall="$(date +%s.%N)"
-running "$pid" || ended "before the measurement was over"
 kill "$pid" 2>/dev/null || true
 wait "$wrapper" 2>/dev/null || true
 
