@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/dromvel/kernel/direct_forms.h"
 #include "colour_field.h"
 #include "moving_load.h"
+#include "moving_load_direct_forms.h"
 #include "parameters.h"
 #include "profile_figure.h"
 

@@ -133,6 +133,9 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build it first")
     platforms = ["offscreen", "xcb"] if a.platform == "both" else [a.platform]
+    if "xcb" in platforms and not shutil.which("Xvfb"):
+        sys.exit("Xvfb is missing (the xcb platform runs on it): install it with scripts/setup.sh,"
+                 " or measure with --platform offscreen")
     print(f"core {a.core}, {a.runs} runs each; load average before: {load()}")
     for platform in platforms:
         server, display = (None, None)

@@ -5,11 +5,18 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core locales
-          texlive-latex-base texlive-latex-recommended texlive-pictures poppler-utils)
-# The fuzz targets need clang and its libFuzzer runtime: only for CI or when
-# asked for with SOIL_FUZZ=ON, so that the plain build does without them.
+          texlive-latex-base texlive-latex-recommended texlive-pictures poppler-utils
+          # The measuring scripts: bench/startup_time.py and scripts/cpu_share.sh
+          # (a virtual X server for the xcb platform, xvfb-run and its xauth,
+          # pgrep).
+          python3 xvfb xauth procps)
+# The clang tree (the presets fuzz and clang) needs clang, its sanitizer and
+# libFuzzer runtimes (libclang-rt-dev, which --no-install-recommends would
+# leave out) and llvm-symbolizer for the sanitizers' stack traces: only for CI
+# or when asked for with SOIL_FUZZ=ON, so that the plain build does without
+# them.
 if [ "${CI:-}" = "true" ] || [ "${SOIL_FUZZ:-}" = "ON" ]; then
-  packages+=(clang libclang-rt-dev)
+  packages+=(clang libclang-rt-dev llvm)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "colour_field.h"
-#include "direct_forms.h"
+#include "moving_load_cases.h"
 #include "moving_load.h"
 #include "moving_load_lanes.h"
 #include "parameters.h"
@@ -20,14 +20,13 @@ namespace {
 
 using dromvel::FieldKind;
 using dromvel::MovingLoad;
+using dromvel_test::kFarPoints;
+using dromvel_test::kLoads;
+using dromvel_test::FarPoint;
+using dromvel_test::Load;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-struct Load {
-  double nu, zeta, vc;
-};
-constexpr Load kLoads[] = {{0.0, 0.01, 2.0}, {0.25, 0.05, 0.5}, {0.499999, 1e6, 1e-6}, {0.1, 1e-6, 1e6},
-                           {0.3, 1e-4, 0.9194}};
 
 // Every row length up to 19 (so every remainder of the lanes) over points
 // that include the singular points x = 0 and x = -1 on the surface, points
@@ -144,23 +143,13 @@ TEST(Lanes, ArcTangentOnBothBranches) {
 // Points nearer the load than 2^-300 (whose squares the lanes cannot hold)
 // and depths beyond 2^300 go to the one-point form, also where they stand
 // among points of ordinary size in a group of lanes: each value is the one
-// point's, finite, and at large coordinates that of the quad evaluation of
-// the closed form and half the value at twice the distance. (Next to the
-// load the quad form's angles lose their digits; there
-// DisplacementW.NextToTheLoadTheLogarithmOfTheFourierSolution and
-// StressSzz.ScalesInverselyWithLength hold the values.)
+// point's, finite, and at large coordinates half the value at twice the
+// distance (and that of the quad evaluation of the closed form:
+// QuadReference.FarPointsOfTheRows).
 TEST(Rows, TinyAndHugeCoordinatesTakeTheOnePointForm) {
-  struct Point {
-    double x, z;
-    bool huge;
-  };
-  const Point far[] = {{1e-160, 1e-160, false}, {-3e-170, 1e-165, false}, {2e-200, 1e-300, false},
-                       {-1e-250, 4e-155, false}, {1e-160, 0.0, false},    {-0x1p-301, 0x1p-302, false},
-                       {0.3, 0x1p301, true},     {-2.0, 1e305, true},     {1e200, 0x1p302, true},
-                       {-1e301, 1e300, true},    {5e299, 3e299, true}};
   for (const Load& c : kLoads) {
     const MovingLoad load(c.nu, c.zeta, c.vc);
-    for (const Point& pt : far)
+    for (const FarPoint& pt : kFarPoints)
       for (int lane = 0; lane < 8; ++lane) {
         // The far point in one lane of a row of eight ordinary ones.
         double x[8], z[8], w[8], s[8];
@@ -186,15 +175,6 @@ TEST(Rows, TinyAndHugeCoordinatesTakeTheOnePointForm) {
         // Far from the load both fall off like 1/distance.
         ASSERT_NEAR(2 * load.W(2 * pt.x, 2 * pt.z), w1, 1e-12 * std::fabs(w1) + 1e-300) << pt.x << " " << pt.z;
         ASSERT_NEAR(2 * load.Szz(2 * pt.x, 2 * pt.z), s1, 1e-12 * std::fabs(s1) + 1e-300) << pt.x << " " << pt.z;
-        // The quad form's terms cancel to more than its digits for the
-        // fastest load.
-        if (c.vc > 1e3) continue;
-        const double rw = direct::QuadW(c.nu, c.zeta, c.vc, pt.x, pt.z);
-        const double rs = direct::QuadSzz(c.nu, c.zeta, c.vc, pt.x, pt.z);
-        ASSERT_NEAR(w1, rw, 5e-8 * std::fabs(rw) + 1e-300)
-            << "w, nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " at " << pt.x << ", " << pt.z;
-        ASSERT_NEAR(s1, rs, 5e-8 * std::fabs(rs) + 1e-300)
-            << "Szz, nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " at " << pt.x << ", " << pt.z;
       }
   }
 }

@@ -1,19 +1,22 @@
 // Test-only evaluations of the moving-load solution written literally from
 // the closed form: the roots from their modulus and argument, the Rayleigh
-// ratio and the displacement bracket as differences of the full terms. In
-// double they give the same colour indices as the moving fields' own forms;
-// in __float128 (113-bit significand, about 34 digits) the differences keep
+// ratio and the displacement bracket as differences of the full terms (the
+// Dromvel kernel tests and the benchmark's term-by-term columns). In double
+// they give the same colour indices as the moving fields' own forms; in
+// __float128 (113-bit significand, about 34 digits) the differences keep
 // enough digits to serve as reference values: at v/c = 1e-6, zeta = 1e6 the
-// cancellation costs about 19 of them.
+// cancellation costs about 19 of them. The quadruple forms are there where
+// the build has quadruple precision (SOIL_HAVE_QUADMATH, see
+// soil_quad_reference in cmake/SoilProgram.cmake).
 #pragma once
 
+#ifdef SOIL_HAVE_QUADMATH
 #include <quadmath.h>
+#endif
 
 #include <cmath>
 
 namespace direct {
-
-using Quad = __float128;
 
 inline double Sqrt(double v) { return std::sqrt(v); }
 inline double Atan(double v) { return std::atan(v); }
@@ -21,18 +24,23 @@ inline double Atan2(double y, double x) { return std::atan2(y, x); }
 inline double Cos(double v) { return std::cos(v); }
 inline double Sin(double v) { return std::sin(v); }
 inline double Fabs(double v) { return std::fabs(v); }
+#ifdef SOIL_HAVE_QUADMATH
+using Quad = __float128;
 inline Quad Sqrt(Quad v) { return sqrtq(v); }
 inline Quad Atan(Quad v) { return atanq(v); }
 inline Quad Atan2(Quad y, Quad x) { return atan2q(y, x); }
 inline Quad Cos(Quad v) { return cosq(v); }
 inline Quad Sin(Quad v) { return sinq(v); }
 inline Quad Fabs(Quad v) { return fabsq(v); }
+#endif
 // 0.5 ln(((X + 1)^2 + Y^2)/(X^2 + Y^2)): literally in double, through log1p
 // of (2X + 1)/(X^2 + Y^2) in quad so that far points keep their digits.
 inline double HalfLogShift(double X, double Y) {
   return 0.5 * std::log(((X + 1) * (X + 1) + Y * Y) / (X * X + Y * Y));
 }
+#ifdef SOIL_HAVE_QUADMATH
 inline Quad HalfLogShift(Quad X, Quad Y) { return 0.5 * log1pq((2 * X + 1) / (X * X + Y * Y)); }
+#endif
 
 template <class T>
 T Pi() {
@@ -116,6 +124,7 @@ T StressSzz(T nu, T zeta, T a, T x, T z) {
   return (-(a1 + a2) / 2 - (a2 - a1) * R.re + (b2 - b1) * R.im) / z;
 }
 
+#ifdef SOIL_HAVE_QUADMATH
 // The quad forms for double arguments.
 inline double QuadW(double nu, double zeta, double a, double x, double z) {
   return double(DisplacementW<Quad>(nu, zeta, a, x, z));
@@ -123,5 +132,6 @@ inline double QuadW(double nu, double zeta, double a, double x, double z) {
 inline double QuadSzz(double nu, double zeta, double a, double x, double z) {
   return double(StressSzz<Quad>(nu, zeta, a, x, z));
 }
+#endif
 
 }  // namespace direct
