@@ -78,8 +78,8 @@ void BM_FieldSegmentRule(benchmark::State& state) {
     for (int j = b; j <= g; ++j) {
       for (int k = b; k <= j; ++k) {
         const double x = fennic::kHalfExtent * (j - b) / b, y = fennic::kHalfExtent * (k - b) / b;
-        octant.push_back(fennic::SegmentRuleDisplacement(p.nu, p.zeta, p.kappa, std::sqrt(x * x + y * y),
-                                                         p.intervalCount, p.stiff));
+        octant.push_back(
+            fennic::SegmentRuleDisplacement(p.nu, p.zeta, p.kappa, std::sqrt(x * x + y * y), p.intervalCount, p.stiff));
       }
     }
     benchmark::DoNotOptimize(octant.data());
@@ -217,8 +217,7 @@ void BM_WindowSnapshotTick(benchmark::State& state) {
   const fennic::FrameGeometry g = fennic::FrameGeometryFor(w->DrawWidth(), w->DrawHeight());
   for (auto _ : state) {
     w->Timer1Timer();
-    suite::WriteTextFile(folder + fennic::SnapshotFileName(w->Field(), 96),
-                         fennic::SnapshotPicture(w->Field(), g, 96));
+    suite::WriteTextFile(folder + fennic::SnapshotFileName(w->Field(), 96), fennic::SnapshotPicture(w->Field(), g, 96));
   }
 }
 BENCHMARK(BM_WindowSnapshotTick)->Unit(benchmark::kMillisecond);

@@ -62,7 +62,10 @@ int Screen::Height() {
   if (auto* s = QGuiApplication::primaryScreen()) return s->geometry().height();
   return 768;
 }
-void Screen::Set(int width, int height) { screenW = width; screenH = height; }
+void Screen::Set(int width, int height) {
+  screenW = width;
+  screenH = height;
+}
 
 void Guard(const std::function<void()>& fn) {
   if (!fn) return;

@@ -110,9 +110,12 @@ std::string Hex(TColor c) {
 }
 const char* StyleName(PenStyle s) {
   switch (s) {
-    case PenStyle::Solid: return "solid";
-    case PenStyle::Dot: return "dot";
-    case PenStyle::Clear: return "clear";
+    case PenStyle::Solid:
+      return "solid";
+    case PenStyle::Dot:
+      return "dot";
+    case PenStyle::Clear:
+      return "clear";
   }
   return "";
 }
@@ -123,8 +126,8 @@ void TCanvas::LineTo(int x, int y) {
   penX_ = x;
   penY_ = y;
   if (log_)
-    Log("line " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x) + " " +
-        std::to_string(y) + " " + Hex(Pen.Color) + " " + std::to_string(Pen.Width) + " " + StyleName(Pen.Style));
+    Log("line " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x) + " " + std::to_string(y) +
+        " " + Hex(Pen.Color) + " " + std::to_string(Pen.Width) + " " + StyleName(Pen.Style));
   if (Pen.Style == PenStyle::Clear) return;
   if (damage_) {
     const int m = std::max(Pen.Width, 1);
@@ -155,13 +158,24 @@ void TCanvas::LineTo(int x, int y) {
     auto clip = [&](double p, double q) {
       if (p == 0.0) return q >= 0.0;
       const double r = q / p;
-      if (p < 0.0) { if (r > t1) return false; if (r > t0) t0 = r; }
-      else { if (r < t0) return false; if (r < t1) t1 = r; }
+      if (p < 0.0) {
+        if (r > t1) return false;
+        if (r > t0) t0 = r;
+      } else {
+        if (r < t0) return false;
+        if (r < t1) t1 = r;
+      }
       return true;
     };
     if (!clip(-qx, px + 1.0) || !clip(qx, w - px) || !clip(-qy, py + 1.0) || !clip(qy, h - py)) return;
-    if (startOut) { ax = int(std::lround(px + t0 * qx)); ay = int(std::lround(py + t0 * qy)); }
-    if (endOut) { bx = int(std::lround(px + t1 * qx)); by = int(std::lround(py + t1 * qy)); }
+    if (startOut) {
+      ax = int(std::lround(px + t0 * qx));
+      ay = int(std::lround(py + t0 * qy));
+    }
+    if (endOut) {
+      bx = int(std::lround(px + t1 * qx));
+      by = int(std::lround(py + t1 * qy));
+    }
   }
   // Bresenham from the start pixel up to, not including, the end pixel.
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
@@ -179,12 +193,20 @@ void TCanvas::LineTo(int x, int y) {
   const QRgb opaque = Pen.Color | 0xFF000000u;
   for (int k = 0; k < steps; ++k) {
     if (Pen.Style != PenStyle::Dot || k % 2 == 0) {
-      if (!rows) Plot(cx, cy, Pen.Color);
-      else if (cx >= 0 && cy >= 0 && cx < w && cy < h) reinterpret_cast<QRgb*>(rows + cy * rowBytes)[cx] = opaque;
+      if (!rows)
+        Plot(cx, cy, Pen.Color);
+      else if (cx >= 0 && cy >= 0 && cx < w && cy < h)
+        reinterpret_cast<QRgb*>(rows + cy * rowBytes)[cx] = opaque;
     }
     const int e2 = 2 * err;
-    if (e2 > -dy) { err -= dy; cx += sx; }
-    if (e2 < dx) { err += dx; cy += sy; }
+    if (e2 > -dy) {
+      err -= dy;
+      cx += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      cy += sy;
+    }
   }
 }
 
@@ -209,12 +231,14 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
     painter_->fillRect(x1, y1, x2 - x1, y2 - y1, QColor::fromRgb(Brush.Color));
     return;
   }
-  x1 = std::max(x1, 0); y1 = std::max(y1, 0);
-  x2 = std::min(x2, image_->width()); y2 = std::min(y2, image_->height());
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, image_->width());
+  y2 = std::min(y2, image_->height());
   if (x2 <= x1) return;
   const QImage::Format f = image_->format();
-  const bool direct =
-      f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+  const bool direct = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+                      f == QImage::Format_ARGB32_Premultiplied;
   const TColor colour = Brush.Color | 0xFF000000u;
   for (int y = y1; y < y2; ++y) {
     if (direct) {
@@ -244,8 +268,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   for (int k = 0; k < w; ++k) {
     const int l = x1 + k, t = y1 + k, r = x2 - 1 - k, b = y2 - 1 - k;
     if (r < l || b < t) break;
-    for (int x = l; x <= r; ++x) { Plot(x, t, Pen.Color); Plot(x, b, Pen.Color); }
-    for (int y = t; y <= b; ++y) { Plot(l, y, Pen.Color); Plot(r, y, Pen.Color); }
+    for (int x = l; x <= r; ++x) {
+      Plot(x, t, Pen.Color);
+      Plot(x, b, Pen.Color);
+    }
+    for (int y = t; y <= b; ++y) {
+      Plot(l, y, Pen.Color);
+      Plot(r, y, Pen.Color);
+    }
   }
   if (damage_) Damage(x1, y1, x2, y2);
 }
@@ -253,15 +283,19 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  Log("ellipse " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-      std::to_string(y2) + " " + Hex(Pen.Color) + " " + Hex(Brush.Color));
+  Log("ellipse " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2) +
+      " " + Hex(Pen.Color) + " " + Hex(Brush.Color));
   if (x2 <= x1 || y2 <= y1) return;
   const bool fill = Brush.Style != BrushStyle::Clear, outline = Pen.Style != PenStyle::Clear;
   if (painter_) {
-    if (outline) SetDevicePen(false, Qt::SquareCap);
-    else painter_->setPen(Qt::NoPen);
-    if (fill) painter_->setBrush(QColor::fromRgb(Brush.Color));
-    else painter_->setBrush(Qt::NoBrush);
+    if (outline)
+      SetDevicePen(false, Qt::SquareCap);
+    else
+      painter_->setPen(Qt::NoPen);
+    if (fill)
+      painter_->setBrush(QColor::fromRgb(Brush.Color));
+    else
+      painter_->setBrush(Qt::NoBrush);
     painter_->drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     painter_->setBrush(Qt::NoBrush);
     return;
@@ -284,8 +318,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
       bool edge = false;
       for (int d = 1; d <= w && !edge; ++d)
         edge = !inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d);
-      if (edge && outline) Plot(x, y, Pen.Color);
-      else if (!edge && fill) Plot(x, y, Brush.Color);
+      if (edge && outline)
+        Plot(x, y, Pen.Color);
+      else if (!edge && fill)
+        Plot(x, y, Brush.Color);
     }
   if (damage_) Damage(x1, y1, x2, y2);
 }

@@ -19,10 +19,10 @@ namespace classlib {
 
 using TColor = QRgb;
 namespace clr {
-constexpr TColor Black = 0xFF000000, White = 0xFFFFFFFF, Red = 0xFFFF0000, Lime = 0xFF00FF00,
-                 Green = 0xFF008000, Blue = 0xFF0000FF, Yellow = 0xFFFFFF00, Aqua = 0xFF00FFFF,
-                 Gray = 0xFF808080, Silver = 0xFFC0C0C0, Navy = 0xFF000080, Maroon = 0xFF800000,
-                 Fuchsia = 0xFFFF00FF, Purple = 0xFF800080, Teal = 0xFF008080, Olive = 0xFF808000;
+constexpr TColor Black = 0xFF000000, White = 0xFFFFFFFF, Red = 0xFFFF0000, Lime = 0xFF00FF00, Green = 0xFF008000,
+                 Blue = 0xFF0000FF, Yellow = 0xFFFFFF00, Aqua = 0xFF00FFFF, Gray = 0xFF808080, Silver = 0xFFC0C0C0,
+                 Navy = 0xFF000080, Maroon = 0xFF800000, Fuchsia = 0xFFFF00FF, Purple = 0xFF800080, Teal = 0xFF008080,
+                 Olive = 0xFF808000;
 }
 
 enum class PenStyle { Solid, Dot, Clear };
@@ -79,7 +79,10 @@ class TCanvas {
   TBrush Brush;
   TFont Font;
 
-  void MoveTo(int x, int y) { penX_ = x; penY_ = y; }
+  void MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+  }
   void LineTo(int x, int y);
   void Rectangle(int x1, int y1, int x2, int y2);
   void FillRect(int x1, int y1, int x2, int y2);  // brush only, x1..x2-1

@@ -30,12 +30,19 @@ namespace {
 // codes, every other key by its Qt code.
 int KeyCode(int qtKey) {
   switch (qtKey) {
-    case Qt::Key_Return: case Qt::Key_Enter: return keys::Enter;
-    case Qt::Key_Down: return keys::Down;
-    case Qt::Key_Up: return keys::Up;
-    case Qt::Key_Tab: return keys::Tab;
-    case Qt::Key_Escape: return keys::Escape;
-    default: return qtKey;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return keys::Enter;
+    case Qt::Key_Down:
+      return keys::Down;
+    case Qt::Key_Up:
+      return keys::Up;
+    case Qt::Key_Tab:
+      return keys::Tab;
+    case Qt::Key_Escape:
+      return keys::Escape;
+    default:
+      return qtKey;
   }
 }
 
@@ -129,7 +136,10 @@ int TControl::Left() const { return widget_->x(); }
 int TControl::Top() const { return widget_->y(); }
 int TControl::Width() const { return widget_->width(); }
 int TControl::Height() const { return widget_->height(); }
-void TControl::SetVisible(bool v) { visible_ = v; widget_->setVisible(v); }
+void TControl::SetVisible(bool v) {
+  visible_ = v;
+  widget_->setVisible(v);
+}
 bool TControl::Visible() const { return visible_; }
 void TControl::SetEnabled(bool e) { widget_->setEnabled(e); }
 bool TControl::Enabled() const { return widget_->isEnabled(); }
@@ -185,7 +195,10 @@ TEdit::TEdit(TForm* form, QWidget* parent, int left, int top, int width, int hei
 }
 
 QLineEdit* TEdit::Line() const { return static_cast<QLineEdit*>(widget_); }
-void TEdit::SetText(const std::string& t) { Line()->setText(Q(t)); Line()->setCursorPosition(0); }
+void TEdit::SetText(const std::string& t) {
+  Line()->setText(Q(t));
+  Line()->setCursorPosition(0);
+}
 std::string TEdit::Text() const { return S(Line()->text()); }
 void TEdit::SetCaretToEnd() { Line()->setCursorPosition(int(Line()->text().size())); }
 void TEdit::SetReadOnly(bool r) { Line()->setReadOnly(r); }
@@ -208,8 +221,8 @@ void TEdit::KeyDown(int code) {
   if (OnKeyDown) Guard([&] { OnKeyDown(code); });
 }
 
-TCheckBox::TCheckBox(TForm* form, QWidget* parent, int left, int top, int width, int height,
-                     const std::string& caption, const TFont& font, BoxSide side)
+TCheckBox::TCheckBox(TForm* form, QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+                     const TFont& font, BoxSide side)
     : TControl(form, new QCheckBox(Q(caption), parent), true), side_(side) {
   auto* b = Box();
   b->setLayoutDirection(side == BoxSide::Right ? Qt::RightToLeft : Qt::LeftToRight);
@@ -253,12 +266,12 @@ TRadioGroup::TRadioGroup(TForm* form, QWidget* parent, int left, int top, int wi
     buttons_.push_back(rb);
     // Installed before the focus watch, so that it sees a focus-in after
     // the exit event that the watch runs.
-    auto* f = new TabStopFilter(
-        [this] { KeepTabStopOnChecked(); }, [this] { return group_->checkedButton(); },
-        [this] {
-          for (QWidget* b : buttons_) b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
-        },
-        rb);
+    auto* f = new TabStopFilter([this] { KeepTabStopOnChecked(); }, [this] { return group_->checkedButton(); },
+                                [this] {
+                                  for (QWidget* b : buttons_)
+                                    b->setFocusPolicy(Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
+                                },
+                                rb);
     rb->installEventFilter(f);
     tabFilters_.emplace_back(f);
     Watch(rb);

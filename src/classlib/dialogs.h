@@ -17,8 +17,8 @@ struct SaveRequest {
 };
 using MessageHook = std::function<void(const std::string& text)>;
 using SaveHook = std::function<std::optional<std::string>(const SaveRequest&)>;
-void SetMessageHook(MessageHook hook);       // ShowMessage and notices
-void SetErrorHook(MessageHook hook);         // the standard error box
+void SetMessageHook(MessageHook hook);  // ShowMessage and notices
+void SetErrorHook(MessageHook hook);    // the standard error box
 void SetSaveHook(SaveHook hook);
 // A box with the text and an OK button, titled with the program's caption;
 // a message box takes the activation from the window and gives it back.

@@ -239,7 +239,10 @@ bool TForm::event(QEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
   auto& app = Application();
-  if (closing_) { e->accept(); return; }
+  if (closing_) {
+    e->accept();
+    return;
+  }
   closing_ = true;
   Guard(OnClose);
   closing_ = false;
@@ -254,7 +257,9 @@ void TForm::closeEvent(QCloseEvent* e) {
   if (app.ActiveForm() == this) {
     app.SetActive(nullptr);
     TForm* m = app.MainForm();
-    QTimer::singleShot(0, m, [m] { if (m->isVisible() && Application().ActiveForm() == nullptr) Application().SetActive(m); });
+    QTimer::singleShot(0, m, [m] {
+      if (m->isVisible() && Application().ActiveForm() == nullptr) Application().SetActive(m);
+    });
   }
 }
 

@@ -138,7 +138,7 @@ class TForm : public QWidget {
   QMargins placedWith_;   // the frame margins the placement used
   bool sizeable_ = false;
   QSize minClient_{0, 0}, maxClient_{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-  bool resizing_ = false;     // OnResize is running
+  bool resizing_ = false;      // OnResize is running
   bool sizeReported_ = false;  // OnResize has run for reportedSize_
   QSize reportedSize_;
   BorderIcons icons_ = BorderIcon::SystemMenu | BorderIcon::Minimize | BorderIcon::Maximize;

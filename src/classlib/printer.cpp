@@ -95,8 +95,7 @@ void TPrinter::EndDoc() {
   if (!file) return;
   file->buffer.close();
   const std::string_view bytes(file->bytes.constData(), size_t(file->bytes.size()));
-  if (const auto failure = WriteWholeFile(file->path, bytes))
-    throw FileError(FileErrorText(file->path, *failure));
+  if (const auto failure = WriteWholeFile(file->path, bytes)) throw FileError(FileErrorText(file->path, *failure));
 }
 
 TCanvas& TPrinter::Canvas() {

@@ -92,11 +92,18 @@ bool Fixed(int col, int row) { return col == 0 || row == 0; }
 // The text a key stands for when the grid types it for the program.
 QString KeyText(int key, Qt::KeyboardModifiers m) {
   switch (key) {
-    case Qt::Key_Return: case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Tab: case Qt::Key_Backtab: return QStringLiteral("\t");
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Escape: return QString(QChar(27));
-    default: break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QStringLiteral("\r");
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return QStringLiteral("\t");
+    case Qt::Key_Backspace:
+      return QStringLiteral("\b");
+    case Qt::Key_Escape:
+      return QString(QChar(27));
+    default:
+      break;
   }
   if (key >= 0x20 && key <= 0x7e) {
     QChar c(key);
@@ -330,7 +337,10 @@ bool TStringGrid::CellAt(QPoint at, int& col, int& row) const {
   int x = 1;
   col = -1;
   for (int c = 0; c < colCount_; ++c) {
-    if (at.x() < x + colWidths_[c]) { col = c; break; }
+    if (at.x() < x + colWidths_[c]) {
+      col = c;
+      break;
+    }
     x += colWidths_[c] + 1;
     if (at.x() < x) return false;  // on a grid line
   }
@@ -376,13 +386,19 @@ bool TStringGrid::Key(QKeyEvent* e, bool fromEditor) {
   const int key = e->key();
   if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (mods & Qt::ShiftModifier))) {
     int c = col_ - 1, r = row_;
-    if (c < 1) { c = colCount_ - 1; r = r > 1 ? r - 1 : rowCount_ - 1; }
+    if (c < 1) {
+      c = colCount_ - 1;
+      r = r > 1 ? r - 1 : rowCount_ - 1;
+    }
     MoveTo(c, r);
     return true;
   }
   if (key == Qt::Key_Tab) {
     int c = col_ + 1, r = row_;
-    if (c >= colCount_) { c = 1; r = r + 1 < rowCount_ ? r + 1 : 1; }
+    if (c >= colCount_) {
+      c = 1;
+      r = r + 1 < rowCount_ ? r + 1 : 1;
+    }
     MoveTo(c, r);
     return true;
   }
@@ -415,8 +431,10 @@ bool TStringGrid::Key(QKeyEvent* e, bool fromEditor) {
   // The editor types the key itself when it has it and the program left it
   // as it was; otherwise the grid types it there.
   if (fromEditor && k == char(u)) return false;
-  if (k == 8) editor_->backspace();
-  else editor_->insert(QString(QChar(k)));
+  if (k == 8)
+    editor_->backspace();
+  else
+    editor_->insert(QString(QChar(k)));
   return true;
 }
 

@@ -56,8 +56,8 @@ void Labels(soil::PictexWriter& w, const PressurePicture& kind, double T, std::s
 
 }  // namespace
 
-std::string VendriskPicture(const std::vector<double>& curve, double T, bool color,
-                            std::string_view path, std::string_view notice) {
+std::string VendriskPicture(const std::vector<double>& curve, double T, bool color, std::string_view path,
+                            std::string_view notice) {
   soil::PictexWriter w(color);
   Frame(w);
   w.PlotSymbol("red");
@@ -69,8 +69,7 @@ std::string VendriskPicture(const std::vector<double>& curve, double T, bool col
   return w.Take();
 }
 
-std::string QuillarnPicture(const std::vector<double>& record, double dt, double T, bool color,
-                            std::string_view path) {
+std::string QuillarnPicture(const std::vector<double>& record, double dt, double T, bool color, std::string_view path) {
   soil::PictexWriter w(color);
   Frame(w);
   w.PlotSymbol("red");

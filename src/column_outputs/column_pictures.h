@@ -20,13 +20,12 @@ namespace columns {
 // point i at (4 i, 400 curve[i]); T is the time range printed "%12.6g" at the
 // end of the time axis. A notice, when not empty, is one more label, centred
 // above the frame at (200, 420), after the label of the p axis.
-std::string VendriskPicture(const std::vector<double>& curve, double T, bool color,
-                            std::string_view path, std::string_view notice = {});
+std::string VendriskPicture(const std::vector<double>& curve, double T, bool color, std::string_view path,
+                            std::string_view notice = {});
 
 // Quillarn: record is the run's record (quillarn::Run::record), point i at
 // (400 i dt / T, 400 record[i]) for i = 0..3999, ending after the first item
 // whose x exceeds 400.
-std::string QuillarnPicture(const std::vector<double>& record, double dt, double T, bool color,
-                            std::string_view path);
+std::string QuillarnPicture(const std::vector<double>& record, double dt, double T, bool color, std::string_view path);
 
 }  // namespace columns

@@ -31,8 +31,7 @@ void ClearOutlined(TCanvas& c, int W, int H) {
 }
 
 void DrawPressureFigure(TCanvas& c, int W, int H, bool color, double T,
-                        const std::function<void(TCanvas&, const FigureFrame&)>& curve,
-                        const std::string& notice) {
+                        const std::function<void(TCanvas&, const FigureFrame&)>& curve, const std::string& notice) {
   ClearOutlined(c, W, H);
   const FigureFrame f(W, H);
   if (color) c.Pen.Color = clr::Blue;

@@ -26,15 +26,21 @@ namespace column_windows {
 // One parameter row of the grid.
 struct GridRow {
   std::string caption;
-  double* value;           // the parameter the row edits
-  const char* format;      // "%12.3f" and so on; an integer format for whole rows
-  bool whole = false;      // the entry is truncated toward zero before the clamps
-  double atLeast = 0.0;    // an accepted entry below this is raised to it
+  double* value;                 // the parameter the row edits
+  const char* format;            // "%12.3f" and so on; an integer format for whole rows
+  bool whole = false;            // the entry is truncated toward zero before the clamps
+  double atLeast = 0.0;          // an accepted entry below this is raised to it
   std::optional<double> atMost;  // an accepted entry above this is lowered to it
-  bool positive = false;   // zero is refused too: the parameter divides the model
+  bool positive = false;         // zero is refused too: the parameter divides the model
 
-  GridRow& Positive() { positive = true; return *this; }
-  GridRow& AtMost(double v) { atMost = v; return *this; }
+  GridRow& Positive() {
+    positive = true;
+    return *this;
+  }
+  GridRow& AtMost(double v) {
+    atMost = v;
+    return *this;
+  }
 };
 
 // A row of a real value.
@@ -50,13 +56,13 @@ inline GridRow WholeRow(std::string caption, double* value, const char* format, 
 
 // What differs between the windows of the three programs.
 struct GridFormStyle {
-  std::string name;          // the window object's name
-  std::string caption;       // window caption
-  std::string title;         // title on the panel
+  std::string name;     // the window object's name
+  std::string caption;  // window caption
+  std::string title;    // title on the panel
   int panelHeight = 50;
-  int rowCount = 13;         // grid rows with the fixed row
-  bool velocities = false;   // the velocities grid under the parameters
-  std::string bitmapName;    // default names of the two save dialogs
+  int rowCount = 13;        // grid rows with the fixed row
+  bool velocities = false;  // the velocities grid under the parameters
+  std::string bitmapName;   // default names of the two save dialogs
   std::string texName;
   std::string colourCaption;
   bool colourBoxLeft = true;  // the box left of its text, on the panel when there is room

@@ -67,8 +67,9 @@ void TPoroColumnForm::CalcButtonClick() {
   // range) draws past that corner: the whole image is cleared first, so that
   // it, and the bitmap saved from it, hold this figure alone.
   Image->Bitmap().fill(clr::White);
-  DrawPressureFigure(Image->Canvas(), figureWidth, figureHeight, colorFigures, TimeRange(),
-                     [this](TCanvas& c, const FigureFrame& f) { DrawCurve(c, f); }, Notice());
+  DrawPressureFigure(
+      Image->Canvas(), figureWidth, figureHeight, colorFigures, TimeRange(),
+      [this](TCanvas& c, const FigureFrame& f) { DrawCurve(c, f); }, Notice());
   CopyToWindow(*this, Image->Bitmap(), figureWidth, figureHeight, imageLeft, imageTop);
 }
 

@@ -80,8 +80,8 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
           param("z :", {8, 39, 56, 37}, &p.zeta, {dromvel::kZetaMin, dromvel::kZetaMax}, Field::Zeta, 1,
                 &kInputSymbolFont),
           param("v/c :", {8, 68, 56, 66}, &p.vc, {dromvel::kVcMin, dromvel::kVcMax}, Field::Vc, 2),
-          param("(x-vt)/l :", {8, 97, 56, 95}, &p.xl, {std::numeric_limits<double>::lowest(), std::nullopt},
-                Field::Xl, 3),
+          param("(x-vt)/l :", {8, 97, 56, 95}, &p.xl, {std::numeric_limits<double>::lowest(), std::nullopt}, Field::Xl,
+                3),
           param("z/l :", {8, 126, 56, 124}, &p.zl, {dromvel::kZlMin, std::nullopt}, Field::Zl, 4),
           suite::ResultRow("cr/c :", {152, 10, 216, 8}),
           suite::ResultRow("w*mu/P :", {152, 39, 216, 37}),
@@ -93,8 +93,8 @@ TFormDromvel::TFormDromvel() : TForm("FormDromvel") {
   fields_->Name({&LabelNu, &LabelZeta, &LabelVC, &LabelX, &LabelZ, &LabelCrCs, &LabelW, &LabelS, &LabelFactor},
                 {&EditNu, &EditZeta, &EditVC, &EditX, &EditZ, &EditCrCs, &EditW, &EditS, &EditFactor});
   for (TEdit* e : {EditCrCs, EditW, EditS}) ShowAsResult(e);
-  suite::ParamField *nu = fields_->Field(0), *zeta = fields_->Field(1), *vc = fields_->Field(2),
-                    *x = fields_->Field(3), *z = fields_->Field(4), *factor = fields_->Field(8);
+  suite::ParamField *nu = fields_->Field(0), *zeta = fields_->Field(1), *vc = fields_->Field(2), *x = fields_->Field(3),
+                    *z = fields_->Field(4), *factor = fields_->Field(8);
   // The factor field leaves by the keys into the ring but is never reached by them.
   factor->SetRing(nu, z);
   EditFactor->OnExit = [factor] { factor->Commit(); };
@@ -174,8 +174,7 @@ void TFormDromvel::FormCreate() {
   SetMaxClientSize(kClientWidth, kClientHeight);
   SetClientSize(kClientWidth, kClientHeight);
   // In the middle of the screen, its top edge never above the screen's.
-  SetBounds(std::max(0, (sw - kClientWidth) / 2), std::max(0, (sh - kClientHeight) / 2), kClientWidth,
-            kClientHeight);
+  SetBounds(std::max(0, (sw - kClientWidth) / 2), std::max(0, (sh - kClientHeight) / 2), kClientWidth, kClientHeight);
   LayOutPanels();
   // The colour picture holds 2r x h of the largest window whatever the screen.
   ImageSzz->SetBounds(0, 0, std::max(2 * sw, kLargestPictureWidth), std::max(sh, kLargestPictureHeight));
@@ -255,8 +254,8 @@ std::string TFormDromvel::HelpText() {
   return std::string("This is a program to calculate the vertical displacement w and the vertical ") +
          "normal stress Szz in an elastic half plane (z>0) with hysteretic damping, due to a " +
          "point load P moving with constant velocity v over the surface z=0.\n\n" +
-         "The user must enter values for the following parameters :\n\n" +
-         "   nu ............: Poisson's ratio,\n" + "   zeta .........: Damping ratio,\n" +
+         "The user must enter values for the following parameters :\n\n" + "   nu ............: Poisson's ratio,\n" +
+         "   zeta .........: Damping ratio,\n" +
          "   v/c ..........: Ratio of the velocity of the load to the shear wave velocity c,\n" +
          "   (x-vt)/l ......: Ratio of the distance from the load (x-vt) to the reference length l,\n" +
          "   z/l ............: Ratio of the depth z to the reference length l,\n" +
@@ -410,8 +409,8 @@ void TFormDromvel::ButtonBmpSClick() { BitmapFigure(FieldKind::Stress); }
 void TFormDromvel::BitmapFigure(FieldKind kind) {
   ReReadFigureParameters();
   const dromvel::MovingLoad load(p.nu, p.zeta, p.vc);
-  dromvel_gui::DrawProfileFigure(ImageBMP->Canvas(), FigureCanvas::Bitmap, kind, dromvel::BitmapFigureGeometry(),
-                                 load, p.factor, Fonts(*this), 1000, 600);
+  dromvel_gui::DrawProfileFigure(ImageBMP->Canvas(), FigureCanvas::Bitmap, kind, dromvel::BitmapFigureGeometry(), load,
+                                 p.factor, Fonts(*this), 1000, 600);
   ImageBMP->SaveToFile(fileName);
 }
 
@@ -472,8 +471,8 @@ void TFormDromvel::SpeedButtonPrintClick() {
     pr.BeginDoc();
     const FieldKind kind = item == 1 ? FieldKind::Displacement : FieldKind::Stress;
     // The header gives the values held before the figure reads its fields.
-    const int figureTop =
-        dromvel_gui::DrawPrintHeader(pr.Canvas(), pr.PageWidth(), kind, p, FontDialogBold, Fonts(*this));
+    const int figureTop = dromvel_gui::DrawPrintHeader(pr.Canvas(), pr.PageWidth(), kind, p, FontDialogBold,
+                                                       Fonts(*this));
     if (item == 1)
       PrintFigureW(figureTop);
     else

@@ -19,11 +19,11 @@ struct FigureFonts {
 
 struct FigureSettings {
   dromvel::FigureCanvas canvas;
-  bool background;              // white rectangle over the whole canvas first
-  classlib::PenStyle gridPen;   // dotted on screen and bitmap, solid on paper
-  int curvePenWidth;            // 1, and 2 on paper
-  bool printerLabels;           // numbers and label parts in the symbol font, offsets in cells
-  double axisNameOffset;        // "(x-vt)/l" this many text heights above the top
+  bool background;             // white rectangle over the whole canvas first
+  classlib::PenStyle gridPen;  // dotted on screen and bitmap, solid on paper
+  int curvePenWidth;           // 1, and 2 on paper
+  bool printerLabels;          // numbers and label parts in the symbol font, offsets in cells
+  double axisNameOffset;       // "(x-vt)/l" this many text heights above the top
 };
 
 const FigureSettings& SettingsOf(dromvel::FigureCanvas canvas);

@@ -28,8 +28,9 @@ TFormFennic::TFormFennic() : TForm("FormFennic") {
   PanelInput = std::make_unique<TPanel>(this, this, "", clr::Lime, kFormFont);
   QWidget* top = PanelTop->Client();
   QWidget* input = PanelInput->Client();
-  Label6 = std::make_unique<TLabel>(
-      this, top, 0, 9, "Fennic : Damped Surface Waves on an Elastic Half Space with Hysteretic Damping", kFormFont);
+  Label6 = std::make_unique<TLabel>(this, top, 0, 9,
+                                    "Fennic : Damped Surface Waves on an Elastic Half Space with Hysteretic Damping",
+                                    kFormFont);
   SpeedButtonHelp = std::make_unique<TSpeedButton>(this, top, 0, 16, "Help", "?");
   Button2 = std::make_unique<TButton>(this, top, 32, 6, 60, 20, "START");
   Calc = std::make_unique<TButton>(this, top, 120, 6, 60, 20, "Calc");
@@ -47,12 +48,30 @@ TFormFennic::TFormFennic() : TForm("FormFennic") {
           {"nu : ", {8, 18, 48, 16}, "", &nu_, Parse::Real, {fennic::kNuMin, fennic::kNuMax}, kReal, 0},
           {"kappa :", {8, 50, 48, 48}, "", &kappa_, Parse::Real, {fennic::kKappaMin, fennic::kKappaMax}, kReal, 1},
           {"zeta :", {8, 82, 48, 80}, "", &zeta_, Parse::Real, {fennic::kZetaMin, fennic::kZetaMax}, kReal, 2},
-          {"grid :", {180, 18, 220, 16}, "", &gridLines_, Parse::Whole,
-           {double(fennic::kGridMin), double(fennic::kGridMax)}, kWhole, 3},
-          {"n :", {180, 50, 220, 48}, "", &intervalCount_, Parse::Whole,
-           {double(fennic::kIntervalMin), double(fennic::kIntervalMax)}, kWhole, 4},
-          {"steps :", {180, 82, 220, 80}, "", &stepCount_, Parse::Whole,
-           {double(fennic::kStepMin), double(fennic::kStepMax)}, kWhole, 5},
+          {"grid :",
+           {180, 18, 220, 16},
+           "",
+           &gridLines_,
+           Parse::Whole,
+           {double(fennic::kGridMin), double(fennic::kGridMax)},
+           kWhole,
+           3},
+          {"n :",
+           {180, 50, 220, 48},
+           "",
+           &intervalCount_,
+           Parse::Whole,
+           {double(fennic::kIntervalMin), double(fennic::kIntervalMax)},
+           kWhole,
+           4},
+          {"steps :",
+           {180, 82, 220, 80},
+           "",
+           &stepCount_,
+           Parse::Whole,
+           {double(fennic::kStepMin), double(fennic::kStepMax)},
+           kWhole,
+           5},
           // Below 0 is -1: no frame of a run; the upper bound follows below.
           {"PiCTeX :", {360, 18, 408, 16}, "", &texStep_, Parse::Whole, {-1.0, {}}, kWhole, 6},
       },
@@ -82,8 +101,8 @@ TFormFennic::TFormFennic() : TForm("FormFennic") {
   };
 
   RadioGroupPlate = std::make_unique<TRadioGroup>(this, input, 408, 46, 121, 57, "Plate Type",
-                                                  std::vector<std::string>{"Flexible Plate", "Stiff Plate"},
-                                                  clr::White, kFormFont);
+                                                  std::vector<std::string>{"Flexible Plate", "Stiff Plate"}, clr::White,
+                                                  kFormFont);
   RadioGroupPlate->SetItemIndex(0);
   CheckBoxFilm = std::make_unique<TCheckBox>(this, input, 560, 16, 97, 17, "Prepare Movie", kFormFont);
   CheckBoxFilm->SetChecked(false);
@@ -192,7 +211,8 @@ void TFormFennic::Timer1Timer() {
   // The part of the frame that lies on the image; beyond it the window
   // shows its own background.
   const int w = std::min(g.width, kImageWidth), h = std::min(g.height, kImageHeight);
-  if (w > 0 && h > 0) Canvas().CopyRect(kFrameLeft, kFrameTop, kFrameLeft + w, kFrameTop + h, Image->Bitmap(), 0, 0, w, h);
+  if (w > 0 && h > 0)
+    Canvas().CopyRect(kFrameLeft, kFrameTop, kFrameLeft + w, kFrameTop + h, Image->Bitmap(), 0, 0, w, h);
   if (c == TexStep()) suite::WriteTextFile(fennic::SnapshotFileName(field_, c), fennic::SnapshotPicture(field_, g, c));
   if (CheckBoxFilm->Checked() && c < fennic::kFramesPerCycle && !movieStopped_) {
     const std::string name = fennic::MovieFrameFileName(field_, c);
@@ -210,23 +230,19 @@ void TFormFennic::Timer1Timer() {
 
 std::string TFormFennic::HelpText() {
   return std::string("Fennic : Damped Surface Waves on an Elastic Half Space with ") +
-         "Hysteretic Damping, Stiff plate.\n\n" +
-         "This program shows the vertical displacements of the surface of a " +
+         "Hysteretic Damping, Stiff plate.\n\n" + "This program shows the vertical displacements of the surface of a " +
          "half space, loaded by a periodic circular load on a circular " +
          "plate of radius a. The material is linear elastic with hysteretic " +
          "damping. The plate may be flexible or stiff.\n\n" +
          "The program shows the vertical displacement of the surface for " +
          "consecutive values of time. The total size of the area is 10 times " +
          "the radius of the loaded area, in both directions.\n\n" +
-         "The user may enter values for the following parameters :\n\n" +
-         "   nu          : Poisson's ratio,\n" +
-         "   kappa    : Omega*a/cs, the dimensionless frequency of the load,\n" +
-         "   zeta       : Damping ratio,\n" +
+         "The user may enter values for the following parameters :\n\n" + "   nu          : Poisson's ratio,\n" +
+         "   kappa    : Omega*a/cs, the dimensionless frequency of the load,\n" + "   zeta       : Damping ratio,\n" +
          "   grid        : Number of grid lines in mesh,\n" +
          "   n            : Total number of intervals in numerical integration,\n" +
          "   steps     : Number of time steps shown on the screen.\n" +
-         "   PiCTeX  : Time step for creating a PiCTeX file.\n\n" +
-         "Options are :\n\n" +
+         "   PiCTeX  : Time step for creating a PiCTeX file.\n\n" + "Options are :\n\n" +
          "   -   Choosing a flexible loading plate or a stiff loading plate,\n" +
          "   -   Writing 96 bitmap files (one full cycle) as preparation for a movie.\n\n";
 }

@@ -18,9 +18,9 @@ using kestrun::F4;
 using kestrun::F5;
 using kestrun::FigureLayout;
 using kestrun::FontHolder;
+using kestrun::kFollow;
 using kestrun::LineOutputData;
 using kestrun::TitlePiece;
-using kestrun::kFollow;
 
 namespace kestrun_gui {
 
@@ -38,10 +38,14 @@ double Hold(double v, double bound) {
 
 TFont ScreenFont(FontHolder h, const FigureLayout& s) {
   switch (h) {
-    case F1: return TFont::Make("Times New Roman", s.smallHeight);
-    case F2: return TFont::Make("Times New Roman", s.smallHeight, true);
-    case F4: return TFont::Make("Times New Roman", -13, true);
-    default: return TFont::Make("Symbol", -12, true);
+    case F1:
+      return TFont::Make("Times New Roman", s.smallHeight);
+    case F2:
+      return TFont::Make("Times New Roman", s.smallHeight, true);
+    case F4:
+      return TFont::Make("Times New Roman", -13, true);
+    default:
+      return TFont::Make("Symbol", -12, true);
   }
 }
 

@@ -24,8 +24,14 @@ std::vector<suite::FieldRow> FieldRows(const kestrun::WindowTraits& t, kestrun::
   return {
       // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
       {t.nuLabel, {50, 35, 75, 32}, "Poisson's ratio", &p.nu, Parse::Real, {0.0, 0.5}, kFormat, 0},
-      {"D(cs*t/z) = ", {t.dtauLabelLeft, 61, 75, 58}, "Dimensionless time step", &dtau, Parse::Real, {0.001, 1.0},
-       kFormat, 1},
+      {"D(cs*t/z) = ",
+       {t.dtauLabelLeft, 61, 75, 58},
+       "Dimensionless time step",
+       &dtau,
+       Parse::Real,
+       {0.001, 1.0},
+       kFormat,
+       1},
       {"cs*tmax/z = ", {13, 87, 75, 84}, "Dimensionless time", &p.tmax, Parse::Real, {0.001, 1000.0}, kFormat, 2},
       {"xmax/z =", {26, 113, 75, 110}, "", &p.xmax, Parse::Real, {1.0, 1000.0}, kFormat, 3},
   };
@@ -156,9 +162,7 @@ std::string TFormKestrunStress::PictureText(const std::string& path) const {
   return kestrun::LinePictex(FrameData(), path);
 }
 
-std::string TFormKestrunStress::TableText() const {
-  return kestrun::LineTable(FrameData());
-}
+std::string TFormKestrunStress::TableText() const { return kestrun::LineTable(FrameData()); }
 
 void TFormKestrunStress::DrawPage(TCanvas& c, int pageWidth) const {
   kestrun_gui::DrawPrintedFigure(c, pageWidth, FrameData());

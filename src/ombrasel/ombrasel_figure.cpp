@@ -34,8 +34,10 @@ void DrawCurve(TCanvas& c, const std::vector<double>& u, double x0, double x1, d
       penDown = false;
       continue;
     }
-    if (penDown) c.LineTo(TruncPixel(x), TruncPixel(y));
-    else c.MoveTo(TruncPixel(x), TruncPixel(y));
+    if (penDown)
+      c.LineTo(TruncPixel(x), TruncPixel(y));
+    else
+      c.MoveTo(TruncPixel(x), TruncPixel(y));
     penDown = true;
   }
 }

@@ -76,8 +76,7 @@ void TFormOstrem::FormCreate() {
   FieldNU->Show();
   SetBounds(10, 25, windowWidth, windowHeight);
   PanelMain->SetBounds(0, 0, windowWidth, 24);
-  Image->SetBounds(int(0.1 * windowWidth), int(0.1 * windowHeight), int(0.8 * windowWidth),
-                   int(0.8 * windowHeight));
+  Image->SetBounds(int(0.1 * windowWidth), int(0.1 * windowHeight), int(0.8 * windowWidth), int(0.8 * windowHeight));
   Image->Hide();
   SpeedButtonDrawClick();
 }

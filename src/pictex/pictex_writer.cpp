@@ -73,8 +73,8 @@ void PictexWriter::Put(std::string_view text, std::string_view align, double x, 
   PutColored({}, text, align, x, y);
 }
 
-void PictexWriter::PutColored(std::string_view colour, std::string_view text,
-                              std::string_view align, double x, double y) {
+void PictexWriter::PutColored(std::string_view colour, std::string_view text, std::string_view align, double x,
+                              double y) {
   const bool coloured = color_ && !colour.empty();
   text_.append("   \\put {");
   if (coloured) text_.append("{\\color{").append(colour).append("}");

@@ -90,17 +90,16 @@ class PictexWriter {
   // "   \put {TEXT} [ALIGN] at %6.1f %6.1f"; align is r, l, c ...
   void Put(std::string_view text, std::string_view align, double x, double y);
   // With colour "   \put {{\color{NAME}TEXT}} [ALIGN] at ...", else as Put.
-  void PutColored(std::string_view colour, std::string_view text, std::string_view align, double x,
-                  double y);
+  void PutColored(std::string_view colour, std::string_view text, std::string_view align, double x, double y);
 
-  void EndPicture();                     // " \endpicture"
-  void Caption(std::string_view text);   // " \caption{TEXT}"
+  void EndPicture();                    // " \endpicture"
+  void Caption(std::string_view text);  // " \caption{TEXT}"
   // " \label{Fig:NAME}" with NAME made safe by LabelName.
   void Label(std::string_view name);
   // The label of a chosen file: the name after the last '/' or '\', up to its
   // first full stop, at most 24 characters, made safe by LabelName.
   void LabelFromPath(std::string_view path);
-  void EndFigure();                      // "\end{figure}"
+  void EndFigure();  // "\end{figure}"
 
  private:
   bool color_;

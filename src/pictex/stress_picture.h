@@ -17,8 +17,8 @@ namespace soil {
 
 // The texts and scales of one window's picture.
 struct StressPictureLayout {
-  std::string_view plotArea;  // limits of \setplotarea
-  bool blackFrame = false;    // with colour, a black plot symbol before the frame
+  std::string_view plotArea;                   // limits of \setplotarea
+  bool blackFrame = false;                     // with colour, a black plot symbol before the frame
   std::array<std::string_view, 3> valueTicks;  // texts at picture y 0, 125, 250
   // Curve point j of N: picture x = 250 -+ 250 j/N on the left and right
   // half, picture y = 125 + scale * v, with v first held within -clip .. clip.
@@ -39,10 +39,10 @@ struct StressPictureData {
   int npoints = 1000;       // N: curve points 0 .. N
   std::span<const double> exactValues;
   std::span<const double> approxValues;  // read only with showApprox
-  std::string_view leftTick;   // position tick text at -xmax
-  std::string_view rightTick;  // and at +xmax
-  std::string_view caption;    // inside \caption{...}
-  std::string_view chosenPath; // file whose base name gives the label
+  std::string_view leftTick;             // position tick text at -xmax
+  std::string_view rightTick;            // and at +xmax
+  std::string_view caption;              // inside \caption{...}
+  std::string_view chosenPath;           // file whose base name gives the label
 };
 
 // The picture text. Throws std::invalid_argument when npoints < 1 or an array

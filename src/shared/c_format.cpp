@@ -59,8 +59,7 @@ std::string CFormat(const char* format, ...) {
 }
 
 namespace {
-constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                          100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // |value| * 10^precision rounded to the nearest integer, an exact half to
 // the even one, computed exactly from the binary mantissa and exponent;

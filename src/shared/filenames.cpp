@@ -54,9 +54,7 @@ int FileNameWithoutPath(char* dest, std::size_t capacity, const char* source) {
   return static_cast<int>(start);
 }
 
-std::string FileNameWithoutPath(std::string_view source) {
-  return std::string(source.substr(TailStart(source)));
-}
+std::string FileNameWithoutPath(std::string_view source) { return std::string(source.substr(TailStart(source))); }
 
 void FileNameWithoutExtension(char* dest, const char* source) {
   std::string_view s(source);
@@ -69,9 +67,7 @@ std::string FileNameWithoutExtension(std::string_view source) {
   return std::string(source.substr(0, StemLength(source)));
 }
 
-std::string FileBaseLabel(std::string_view path) {
-  return FileNameWithoutExtension(FileNameWithoutPath(path));
-}
+std::string FileBaseLabel(std::string_view path) { return FileNameWithoutExtension(FileNameWithoutPath(path)); }
 
 std::string FileBaseName(std::string_view path) {
   const std::string_view name = path.substr(TailStart(path));

@@ -15,8 +15,7 @@ PoroelasticConstants ComputePoroelasticConstants(const PoroelasticSoil& p) {
   c.cDry = std::sqrt(1.0 / (c.mv * c.rho));
   c.cUnd = std::sqrt((1.0 / c.mv + p.alpha * p.alpha / c.S) / c.rho);
   const double s = c.S / c.mv;
-  const double radicand =
-      p.n * (1.0 - p.alpha + s) / (c.S * p.rhoF * (p.alpha - p.n + p.a + (1.0 + p.a) * s));
+  const double radicand = p.n * (1.0 - p.alpha + s) / (c.S * p.rhoF * (p.alpha - p.n + p.a + (1.0 + p.a) * s));
   if (std::isfinite(radicand) && radicand >= 0.0) c.c2 = std::sqrt(radicand);
   return c;
 }
@@ -30,8 +29,8 @@ double FastestWaveSpeed(const PoroelasticSoil& p) {
   // sum of like signs, the smaller as C0 / (n z_large).
   const double s = c.S / c.mv;
   const double solidShare = 1.0 - p.n * c.rf;  // (1 - n) rs
-  const double B0 = -((p.alpha - p.n) * (p.alpha - p.n) + p.alpha * p.alpha * p.a) * c.rf -
-                    p.n * solidShare - (1.0 + p.a) * c.rf * s;
+  const double B0 = -((p.alpha - p.n) * (p.alpha - p.n) + p.alpha * p.alpha * p.a) * c.rf - p.n * solidShare -
+                    (1.0 + p.a) * c.rf * s;
   const double C0 = (solidShare + p.a) * c.rf * s;
   const double D = B0 * B0 - 4.0 * p.n * C0;
   if (D >= 0.0 && p.n > 0.0) {

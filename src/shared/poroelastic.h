@@ -27,13 +27,13 @@ struct PoroelasticSoil {
 };
 
 struct PoroelasticConstants {
-  double rho = 0.0;  // n rhoF + (1 - n) rhoS, the bulk density
-  double rs = 0.0;   // rhoS / rho
-  double rf = 0.0;   // rhoF / rho
-  double mv = 0.0;   // 1e-6 mvPrime (m^2/N)
-  double S = 0.0;    // (n cf + (alpha - n) cs) 1e-6, the storage coefficient (m^2/N)
-  double cDry = 0.0; // sqrt(1 / (mv rho)): the dry wave
-  double cUnd = 0.0; // sqrt((1/mv + alpha^2/S) / rho): the undrained wave
+  double rho = 0.0;   // n rhoF + (1 - n) rhoS, the bulk density
+  double rs = 0.0;    // rhoS / rho
+  double rf = 0.0;    // rhoF / rho
+  double mv = 0.0;    // 1e-6 mvPrime (m^2/N)
+  double S = 0.0;     // (n cf + (alpha - n) cs) 1e-6, the storage coefficient (m^2/N)
+  double cDry = 0.0;  // sqrt(1 / (mv rho)): the dry wave
+  double cUnd = 0.0;  // sqrt((1/mv + alpha^2/S) / rho): the undrained wave
   // sqrt(n (1 - alpha + S/mv) / (S rhoF (alpha - n + a + (1 + a) S/mv))): the
   // second wave; empty when the radicand is negative or not finite (the
   // window then shows "-").

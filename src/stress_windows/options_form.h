@@ -22,9 +22,9 @@ struct OptionsFormLayout {
   std::vector<Line> lines;  // the description on the panel
   int optionsLeft, optionsTop, optionsWidth, optionsHeight;
   std::vector<std::string> items;
-  int panelTopDivisor;    // the panel's top is H / divisor + (H - 320) / 2
-  double sketchFactor;    // sketch width over the panel width 480
-  double sketchTopBars;   // sketch top in heights of the title bar
+  int panelTopDivisor;   // the panel's top is H / divisor + (H - 320) / 2
+  double sketchFactor;   // sketch width over the panel width 480
+  double sketchTopBars;  // sketch top in heights of the title bar
 };
 
 class TOptionsForm : public classlib::TForm {

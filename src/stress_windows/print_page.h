@@ -31,8 +31,8 @@ class PrintPage {
   // The two halves with a red pen of width 2, the left one through
   // X = xmax - x_i, the right one through X = xmax + x_i; with the legend the
   // right half is green. leftY and rightY give the Y of point i.
-  void Halves(int N, const double* x, const std::function<double(int)>& leftY,
-              const std::function<double(int)>& rightY, bool legend);
+  void Halves(int N, const double* x, const std::function<double(int)>& leftY, const std::function<double(int)>& rightY,
+              bool legend);
   // A text with its top-left corner at the figure point plus offsets.
   void Put(const classlib::TFont& f, const std::string& text, double fx, double fy, double dx, double dy);
   double TextWidth(const classlib::TFont& f, const std::string& text);

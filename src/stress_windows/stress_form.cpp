@@ -52,8 +52,8 @@ void TStressForm::BuildCommon(const std::string& tauLabel, int tauLabelLeft, int
   EditTAU = std::make_unique<TEdit>(this, this, 248, 32);
   EditTAU->SetEnabled(false);
   EditTAU->SetReadOnly(true);
-  CheckBoxApprox = std::make_unique<TCheckBox>(this, this, approxLeft, approxTop, 150, 17,
-                                               "Show Approximate Solution", kFormFont);
+  CheckBoxApprox = std::make_unique<TCheckBox>(this, this, approxLeft, approxTop, 150, 17, "Show Approximate Solution",
+                                               kFormFont);
   LabelError = std::make_unique<TLabel>(this, this, 166, 87, "Maximum error =", kFormFont);
   EditError = std::make_unique<TEdit>(this, this, 248, 84);
   EditError->SetEnabled(false);

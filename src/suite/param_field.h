@@ -36,7 +36,10 @@ class ParamField {
   // How Enter behaves: keep the focus in the field (most programs) or move on.
   bool enterMovesOn = false;
 
-  void SetRing(ParamField* down, ParamField* up) { down_ = down; up_ = up; }
+  void SetRing(ParamField* down, ParamField* up) {
+    down_ = down;
+    up_ = up;
+  }
   // Reads, clamps, rewrites; runs the change action when the value changed.
   // The caret stands at the end of the rewritten text.
   void Commit();

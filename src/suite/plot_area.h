@@ -7,11 +7,11 @@
 namespace suite {
 
 struct PlotArea {
-  int w, h;        // the image
-  double width;    // plot units from the left edge to the right edge
-  double height;   // plot units from the bottom edge to the top edge
-  int x0, y0;      // pixel of the plot origin (bottom left)
-  double sx, sy;   // pixels per unit
+  int w, h;       // the image
+  double width;   // plot units from the left edge to the right edge
+  double height;  // plot units from the bottom edge to the top edge
+  int x0, y0;     // pixel of the plot origin (bottom left)
+  double sx, sy;  // pixels per unit
 
   PlotArea(int imageWidth, int imageHeight, double unitsWide, double unitsHigh);
   double px(double X) const { return x0 + sx * X; }

@@ -28,15 +28,19 @@ const stress_windows::OptionsFormLayout kLayout{
      {16, 66, "The solution is obtained by numerical integration of the solution for a strip impulse load. This"},
      {16, 80, "basic solution has been obtained in closed form using Fourier and Laplace transforms, and"},
      {16, 94, "De Hoop's method for the inversion of the transforms."}},
-    80, 136, 297, 137,
-    {"Szz - Vertical Normal Stress ", "Sxx - Horizontal Normal Stress", "Sxz - Shear Stress  ",
-     "S - Isotropic Stress ", "T - Deviatoric Stress"},
+    80,
+    136,
+    297,
+    137,
+    {"Szz - Vertical Normal Stress ", "Sxx - Horizontal Normal Stress", "Sxz - Shear Stress  ", "S - Isotropic Stress ",
+     "T - Deviatoric Stress"},
     14,
     0.35714285714285715,
     1.5};
 }  // namespace
 
-TFormTavrel::TFormTavrel() : stress_windows::TOptionsForm(kLayout), PanelTavrel(Panel.get()), PanelStripImage(Sketch.get()) {
+TFormTavrel::TFormTavrel()
+    : stress_windows::TOptionsForm(kLayout), PanelTavrel(Panel.get()), PanelStripImage(Sketch.get()) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
@@ -86,12 +90,23 @@ void TFormTavrel::CheckBoxColorClick() { tavrel::Shared().colorTeX = CheckBoxCol
 void TFormTavrel::OptionsClick() {
   TFormTavrelStress* target = nullptr;
   switch (Options->ItemIndex()) {
-    case 0: target = FormTavrelSzz; break;
-    case 1: target = FormTavrelSxx; break;
-    case 2: target = FormTavrelSxz; break;
-    case 3: target = FormTavrelS; break;
-    case 4: target = FormTavrelT; break;
-    default: break;
+    case 0:
+      target = FormTavrelSzz;
+      break;
+    case 1:
+      target = FormTavrelSxx;
+      break;
+    case 2:
+      target = FormTavrelSxz;
+      break;
+    case 3:
+      target = FormTavrelS;
+      break;
+    case 4:
+      target = FormTavrelT;
+      break;
+    default:
+      break;
   }
   if (target)
     target->Show();

@@ -26,8 +26,7 @@ std::vector<suite::FieldRow> FieldRows(const tavrel::WindowTraits& t, tavrel::Pa
       // caption, {label left, top, edit left, top}, hint, value, parse, range, format, ring
       {t.nuLabel, {50, 35, 75, 32}, "Poisson's ratio", &p.nu, Parse::Real, {0.0, 0.4999}, kFormat, 0},
       {"z/a = ", {45, 61, 75, 58}, "Depth", &p.za, Parse::Real, {0.001, kMaxDepth}, kFormat, 1},
-      {"xmax/a =", {t.xmaxLabelLeft, 87, 75, 84}, "Horizontal range", &p.xmax, Parse::Whole, {1.0, 1000.0}, kFormat,
-       2},
+      {"xmax/a =", {t.xmaxLabelLeft, 87, 75, 84}, "Horizontal range", &p.xmax, Parse::Whole, {1.0, 1000.0}, kFormat, 2},
       {"D(cs*t/a) = ", {18, 113, 75, 110}, "Time step", &dtau, Parse::Real, {0.001, 0.1}, kFormat, 3},
       {"cs*tmax/a =", {13, 139, 75, 136}, "Maximum time", &p.tmax, Parse::Real, {t.tmaxLower, 100.0}, kFormat, 4},
   };
@@ -172,9 +171,7 @@ std::string TFormTavrelStress::PictureText(const std::string& path) const {
   return tavrel::StripPictex(OutputData(), path);
 }
 
-std::string TFormTavrelStress::TableText() const {
-  return tavrel::StripTable(OutputData(), CheckBoxApprox->Checked());
-}
+std::string TFormTavrelStress::TableText() const { return tavrel::StripTable(OutputData(), CheckBoxApprox->Checked()); }
 
 void TFormTavrelStress::DrawPage(TCanvas& c, int pageWidth) const {
   tavrel_gui::DrawPrintedFigure(c, pageWidth, OutputData());

@@ -56,8 +56,7 @@ void DrawFigureBackground(TCanvas& c, int Wi, int Hi, const TFont& tickFont, con
   }
 }
 
-void DrawProfiles(TCanvas& c, int Wi, int Hi, const std::array<double, virad::kNodes>& nodeU,
-                  const double* profile) {
+void DrawProfiles(TCanvas& c, int Wi, int Hi, const std::array<double, virad::kNodes>& nodeU, const double* profile) {
   const Scale sc(Wi, Hi);
   auto X = [&](double x) { return sc.X(x); };
   auto Y = [&](double y) { return sc.Y(y); };

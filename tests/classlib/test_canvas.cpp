@@ -86,16 +86,20 @@ TEST(Canvas, EllipseFillsAndOutlinesItsBoxUpToButNotIncludingTheFarCorner) {
     std::vector<std::string> log;
     b.c.SetLog(&log);
     b.c.Brush.Color = clr::Yellow;
-    if (inverted) b.c.Ellipse(9, 8, 2, 1);
-    else b.c.Ellipse(2, 1, 9, 8);
+    if (inverted)
+      b.c.Ellipse(9, 8, 2, 1);
+    else
+      b.c.Ellipse(2, 1, 9, 8);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("ellipse 2 1 9 8 ", 0), 0u) << log[0];
     int minX = 99, maxX = -1, minY = 99, maxY = -1;
     for (int y = 0; y < 10; ++y)
       for (int x = 0; x < 20; ++x)
         if (b.Black(x, y)) {
-          minX = std::min(minX, x); maxX = std::max(maxX, x);
-          minY = std::min(minY, y); maxY = std::max(maxY, y);
+          minX = std::min(minX, x);
+          maxX = std::max(maxX, x);
+          minY = std::min(minY, y);
+          maxY = std::max(maxY, y);
         }
     EXPECT_EQ(minX, 2);
     EXPECT_EQ(maxX, 8);

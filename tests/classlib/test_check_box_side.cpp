@@ -44,8 +44,10 @@ TEST(CheckBoxSide, TheBoxStandsOnItsSideAndATooNarrowBoxGrowsAwayFromIt) {
     int width;
     bool narrow;  // narrower than its text needs
   };
-  const Case cases[] = {
-      {BoxSide::Left, 200, false}, {BoxSide::Right, 200, false}, {BoxSide::Left, 30, true}, {BoxSide::Right, 30, true}};
+  const Case cases[] = {{BoxSide::Left, 200, false},
+                        {BoxSide::Right, 200, false},
+                        {BoxSide::Left, 30, true},
+                        {BoxSide::Right, 30, true}};
   for (const Case& c : cases) {
     TCheckBox box(form, form, 150, 16, c.width, 17, "Color in Figures", form->FormFont(), c.side);
     const std::string what = std::string(c.side == BoxSide::Left ? "left" : "right") + " " + std::to_string(c.width);

@@ -76,9 +76,19 @@ TEST(Snapshot, DelayIsAWholeNumberOfMillisecondsOrTheDefault) {
     const char* value;  // nullptr: unset
     int ms;
   };
-  const Case cases[] = {{nullptr, 500}, {"250", 250}, {"0", 0},       {"600000", 600000}, {"600001", 500},
-                        {"", 500},      {"abc", 500}, {"12x", 500},   {"-5", 500},        {" 7", 500},
-                        {"+7", 500},    {"1e3", 500}, {"99999999999999999999", 500}};
+  const Case cases[] = {{nullptr, 500},
+                        {"250", 250},
+                        {"0", 0},
+                        {"600000", 600000},
+                        {"600001", 500},
+                        {"", 500},
+                        {"abc", 500},
+                        {"12x", 500},
+                        {"-5", 500},
+                        {" 7", 500},
+                        {"+7", 500},
+                        {"1e3", 500},
+                        {"99999999999999999999", 500}};
   const char* saved = std::getenv("SOIL_SNAPSHOT_MS");
   const std::string keep = saved ? saved : "";
   for (const Case& c : cases) {

@@ -275,7 +275,8 @@ TEST_F(Forms, TabReachesARadioGroupAtItsCheckedItem) {
          main->Group->SetItemIndex(2);
        },
        item[2]},
-      {"item 2 by the mouse, then none", [&] {
+      {"item 2 by the mouse, then none",
+       [&] {
          QTest::mouseClick(item[2], Qt::LeftButton, {}, QPoint(5, 5));
          main->Group->SetItemIndex(-1);
        },
@@ -339,8 +340,10 @@ TEST(TabOrder, TabReachesEveryControlInItsOrderUpToTheLast) {
     // A hidden or disabled last control is passed over; shown again, Tab
     // reaches it again.
     for (bool hide : {true, false}) {
-      if (hide) w->Last->Hide();
-      else w->Last->SetEnabled(false);
+      if (hide)
+        w->Last->Hide();
+      else
+        w->Last->SetEnabled(false);
       stop->setFocus();
       QTest::keyClick(stop, Qt::Key_Tab);
       EXPECT_NE(QApplication::focusWidget(), w->Last->Widget()) << (hide ? "hidden" : "disabled");
@@ -385,9 +388,24 @@ TEST(TabOrder, LeavingOrClearingAGroupGivesItsStopBackToTheCheckedItem) {
     std::function<void()> inside;  // with the focus in the group
     int stop;
   } cases[] = {
-      {"item 1 clicked, item 2 chosen by the program", [&] { click(item[1]); w->Group->SetItemIndex(2); }, 2},
-      {"item 2 clicked, item 0 chosen by the program", [&] { click(item[2]); w->Group->SetItemIndex(0); }, 0},
-      {"item 2 clicked, then cleared", [&] { click(item[2]); w->Group->SetItemIndex(-1); }, 0},
+      {"item 1 clicked, item 2 chosen by the program",
+       [&] {
+         click(item[1]);
+         w->Group->SetItemIndex(2);
+       },
+       2},
+      {"item 2 clicked, item 0 chosen by the program",
+       [&] {
+         click(item[2]);
+         w->Group->SetItemIndex(0);
+       },
+       0},
+      {"item 2 clicked, then cleared",
+       [&] {
+         click(item[2]);
+         w->Group->SetItemIndex(-1);
+       },
+       0},
       {"item 0 clicked, item 1 chosen, then cleared",
        [&] {
          click(item[0]);
@@ -528,7 +546,8 @@ TEST(TitleBar, ButtonsFollowTheBorderIconsAndTheFixedSize) {
         f.setGeometry(30, 40, 320, 200);
       if (!iconsFirst) f.SetBorderIcons(c.icons);
       const Qt::WindowFlags w = f.windowFlags();
-      const std::string what = "icons " + std::to_string(unsigned(c.icons.toInt())) + (c.fixed ? " fixed" : " sizeable") +
+      const std::string what = "icons " + std::to_string(unsigned(c.icons.toInt())) +
+                               (c.fixed ? " fixed" : " sizeable") +
                                (iconsFirst ? ", icons set first" : ", icons set last");
       EXPECT_TRUE(w.testFlag(Qt::Window)) << what;
       EXPECT_EQ(f.FixedSize(), c.fixed) << what;

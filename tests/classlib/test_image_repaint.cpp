@@ -42,10 +42,10 @@ TEST_F(ImageRepaint, InvalidatingARectanglePaintsThatPartOnly) {
     QRect painted;
   };
   const Case cases[] = {
-      {5, 0, 6, 100, {5, 0, 1, 100}},      // one column
-      {6, 20, 2, 10, {2, 10, 4, 10}},      // corners given the other way round
+      {5, 0, 6, 100, {5, 0, 1, 100}},          // one column
+      {6, 20, 2, 10, {2, 10, 4, 10}},          // corners given the other way round
       {190, 90, 260, 150, {190, 90, 10, 10}},  // cut at the image's edge
-      {5, 5, 5, 50, {}},                   // empty
+      {5, 5, 5, 50, {}},                       // empty
   };
   for (const Case& c : cases) {
     recorder->Clear();

@@ -31,9 +31,15 @@ TEST(ProgressBar, HoldsItsPositionWithinTheRangeAndFillsItsShare) {
     int shownMin, shownMax, shownPos, filled;
   };
   const Case cases[] = {
-      {0, 100, 0, 0, 100, 0, 0},      {0, 100, 50, 0, 100, 50, 50},    {0, 100, 100, 0, 100, 100, 101},
-      {0, 120, 60, 0, 120, 60, 50},   {0, 10, -3, 0, 10, 0, 0},         {0, 10, 25, 0, 10, 10, 101},
-      {20, 30, 25, 20, 30, 25, 50},   {7, 7, 7, 7, 7, 7, 0},            {0, 2000000000, 1000000000, 0, 2000000000, 1000000000, 50},
+      {0, 100, 0, 0, 100, 0, 0},
+      {0, 100, 50, 0, 100, 50, 50},
+      {0, 100, 100, 0, 100, 100, 101},
+      {0, 120, 60, 0, 120, 60, 50},
+      {0, 10, -3, 0, 10, 0, 0},
+      {0, 10, 25, 0, 10, 10, 101},
+      {20, 30, 25, 20, 30, 25, 50},
+      {7, 7, 7, 7, 7, 7, 0},
+      {0, 2000000000, 1000000000, 0, 2000000000, 1000000000, 50},
   };
   for (const Case& c : cases) {
     bar.SetMin(0);
@@ -44,7 +50,8 @@ TEST(ProgressBar, HoldsItsPositionWithinTheRangeAndFillsItsShare) {
     EXPECT_EQ(bar.Max(), c.shownMax) << c.min << " " << c.max << " " << c.pos;
     EXPECT_EQ(bar.Position(), c.shownPos) << c.min << " " << c.max << " " << c.pos;
     // Painted at once: the surface shows it with no event let through.
-    EXPECT_EQ(FilledColumns(guitest::ShownNow(form), 10, 32, 103, 16), c.filled) << c.min << " " << c.max << " " << c.pos;
+    EXPECT_EQ(FilledColumns(guitest::ShownNow(form), 10, 32, 103, 16), c.filled)
+        << c.min << " " << c.max << " " << c.pos;
   }
   // A limit set past the other moves it along, and the position with it.
   bar.SetMin(0);

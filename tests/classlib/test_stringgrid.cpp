@@ -40,8 +40,8 @@ class GridForm : public TForm {
     }
     Grid->SetCurrentCellSilently(1, 1);
     Grid->OnSelectCell = [this](int c, int r, bool& can) {
-      log.push_back("select " + std::to_string(c) + "," + std::to_string(r) + " from " +
-                    std::to_string(Grid->Col()) + "," + std::to_string(Grid->Row()));
+      log.push_back("select " + std::to_string(c) + "," + std::to_string(r) + " from " + std::to_string(Grid->Col()) +
+                    "," + std::to_string(Grid->Row()));
       if (veto) can = false;
       if (onSelect) onSelect(c, r, can);
     };
@@ -111,8 +111,8 @@ TEST_F(StringGrid, MovesAskFirstAndAVetoKeepsTheCell) {
       {"tab", [](TStringGrid& g) { g.PressKey(Qt::Key_Tab); }, 1, 3, 1, 4, true},
       {"tab in the last row wraps", [](TStringGrid& g) { g.PressKey(Qt::Key_Tab); }, 1, 12, 1, 1, true},
       {"shift+tab", [](TStringGrid& g) { g.PressKey(Qt::Key_Backtab, Qt::ShiftModifier); }, 1, 3, 1, 2, true},
-      {"shift+tab in the first row wraps",
-       [](TStringGrid& g) { g.PressKey(Qt::Key_Tab, Qt::ShiftModifier); }, 1, 1, 1, 12, true},
+      {"shift+tab in the first row wraps", [](TStringGrid& g) { g.PressKey(Qt::Key_Tab, Qt::ShiftModifier); }, 1, 1, 1,
+       12, true},
       {"row set in code", [](TStringGrid& g) { g.SetRow(7); }, 1, 3, 1, 7, true},
       {"same row set in code", [](TStringGrid& g) { g.SetRow(3); }, 1, 3, 1, 3, false},
   };
@@ -182,7 +182,7 @@ TEST_F(StringGrid, TheEditorLiesOnTheCurrentCellOnlyWhileTheGridHasTheFocus) {
 TEST_F(StringGrid, TheEditorWritesItsCellAtEveryKeystroke) {
   struct Case {
     const char* what;
-    std::vector<int> keys;  // Qt keys typed in turn
+    std::vector<int> keys;           // Qt keys typed in turn
     std::vector<std::string> cells;  // the cell after each key
   };
   const Case cases[] = {
@@ -313,10 +313,24 @@ TEST_F(StringGrid, KeysReachOnKeyPressFirst) {
   };
   const Case cases[] = {
       {"passed on", [](char&) {}, {Qt::Key_4, Qt::Key_2}, "42"},
-      {"swallowed", [](char& k) { if (k == '-') k = 0; }, {Qt::Key_Minus, Qt::Key_4}, "4"},
-      {"replaced", [](char& k) { if (k == ',') k = '.'; }, {Qt::Key_1, Qt::Key_Comma, Qt::Key_5}, "1.5"},
-      {"backspace swallowed", [](char& k) { if (k == 8) k = 0; },
-       {Qt::Key_1, Qt::Key_Backspace}, "1"},
+      {"swallowed",
+       [](char& k) {
+         if (k == '-') k = 0;
+       },
+       {Qt::Key_Minus, Qt::Key_4},
+       "4"},
+      {"replaced",
+       [](char& k) {
+         if (k == ',') k = '.';
+       },
+       {Qt::Key_1, Qt::Key_Comma, Qt::Key_5},
+       "1.5"},
+      {"backspace swallowed",
+       [](char& k) {
+         if (k == 8) k = 0;
+       },
+       {Qt::Key_1, Qt::Key_Backspace},
+       "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -574,8 +588,12 @@ TEST_F(StringGrid, PaintsFixedCellsLinesAndTexts) {
     bool text;
   };
   const Case cases[] = {
-      {0, 0, clr::Yellow, true}, {1, 0, clr::Yellow, true}, {0, 7, clr::Yellow, true},
-      {0, 12, clr::Yellow, true}, {1, 5, clr::White, true},  {1, 12, clr::White, true},
+      {0, 0, clr::Yellow, true},
+      {1, 0, clr::Yellow, true},
+      {0, 7, clr::Yellow, true},
+      {0, 12, clr::Yellow, true},
+      {1, 5, clr::White, true},
+      {1, 12, clr::White, true},
       {1, 4, clr::White, false},
       // The current cell of a grid without the focus stands out.
       {1, 1, clr::Navy, true},

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
       {"vendrisk-notice", columns::VendriskPicture(deepCurve, 0.0005, true, dir + "/vendrisk-notice.tex",
                                                    vendrisk::BlockLengthNotice(deep))},
       {"quillarn", columns::QuillarnPicture(run.record, run.timeStep, 0.0005, false, dir + "/quillarn.tex")},
-      {"quillarn-colour", columns::QuillarnPicture(run.record, run.timeStep, 0.0005, true, dir + "/quillarn-colour.tex")},
+      {"quillarn-colour",
+       columns::QuillarnPicture(run.record, run.timeStep, 0.0005, true, dir + "/quillarn-colour.tex")},
       {"voruze", voruze::PilePicture(pile.Stress(), pile.Elements(), false, dir + "/voruze.tex")},
       {"voruze-colour", voruze::PilePicture(midRun, pile.Elements(), true, dir + "/voruze-colour.tex")},
   };

@@ -102,7 +102,9 @@ TEST(ColumnPictures, PressureFrameAndLabels) {
       {60, " \\label{Fig:Vendrisk}"},
       {61, "\\end{figure}"},
   };
-  for (const auto& g : golden) { EXPECT_EQ(lines[g.at], g.text) << "line " << g.at; }
+  for (const auto& g : golden) {
+    EXPECT_EQ(lines[g.at], g.text) << "line " << g.at;
+  }
 }
 
 // The time range at the end of the time axis: printed in 12 columns with

@@ -118,31 +118,29 @@ TEST_P(PoroWindow, LayoutOnA1024By768Screen) {
 }
 
 TEST_P(PoroWindow, GridTextsAtStartUp) {
-  const std::vector<std::vector<std::string>> vendrisk = {
-      {"Density of solids (kg/m³)", "    2650.000"},
-      {"Density of fluid (kg/m³)", "    1000.000"},
-      {"Permeability (m/s)", " 0.001000000"},
-      {"Porosity (-)", "       0.400"},
-      {"Biot coefficient (-)", "       1.000"},
-      {"Tortuosity (-)", "       0.000"},
-      {"Confined Compressibility of soil (m²/MN)", " 0.000200000"},
-      {"Compressibility of fluid (m²/MN)", " 0.000500000"},
-      {"Compressibility of particles (m²/MN)", " 0.000000000"},
-      {"Location of sensor (m)", "    0.200000"},
-      {"Time range (s)", "    0.000500"},
-      {"Block length (s)", "    0.001000"}};
-  const std::vector<std::vector<std::string>> quillarn = {
-      {"Density of solids (kg/m³)", "    2650.000"},
-      {"Density of fluid (kg/m³)", "    1000.000"},
-      {"Permeability (m/s)", " 0.001000000"},
-      {"Porosity (-)", "       0.400"},
-      {"Biot coefficient (-)", "       1.000"},
-      {"Tortuosity (-)", "       0.000"},
-      {"Confined compressibility of soil (m²/MN)", " 0.000200000"},
-      {"Compressibility of fluid (m²/MN)", " 0.000500000"},
-      {"Location of sensor (m)", "    0.200000"},
-      {"Time range (s)", "    0.000500"},
-      {"Relative time step (-)", "    0.400000"}};
+  const std::vector<std::vector<std::string>> vendrisk = {{"Density of solids (kg/m³)", "    2650.000"},
+                                                          {"Density of fluid (kg/m³)", "    1000.000"},
+                                                          {"Permeability (m/s)", " 0.001000000"},
+                                                          {"Porosity (-)", "       0.400"},
+                                                          {"Biot coefficient (-)", "       1.000"},
+                                                          {"Tortuosity (-)", "       0.000"},
+                                                          {"Confined Compressibility of soil (m²/MN)", " 0.000200000"},
+                                                          {"Compressibility of fluid (m²/MN)", " 0.000500000"},
+                                                          {"Compressibility of particles (m²/MN)", " 0.000000000"},
+                                                          {"Location of sensor (m)", "    0.200000"},
+                                                          {"Time range (s)", "    0.000500"},
+                                                          {"Block length (s)", "    0.001000"}};
+  const std::vector<std::vector<std::string>> quillarn = {{"Density of solids (kg/m³)", "    2650.000"},
+                                                          {"Density of fluid (kg/m³)", "    1000.000"},
+                                                          {"Permeability (m/s)", " 0.001000000"},
+                                                          {"Porosity (-)", "       0.400"},
+                                                          {"Biot coefficient (-)", "       1.000"},
+                                                          {"Tortuosity (-)", "       0.000"},
+                                                          {"Confined compressibility of soil (m²/MN)", " 0.000200000"},
+                                                          {"Compressibility of fluid (m²/MN)", " 0.000500000"},
+                                                          {"Location of sensor (m)", "    0.200000"},
+                                                          {"Time range (s)", "    0.000500"},
+                                                          {"Relative time step (-)", "    0.400000"}};
   const auto& rows = V() ? vendrisk : quillarn;
   ASSERT_EQ(W()->DataGrid->RowCount(), int(rows.size()) + 1);
   EXPECT_EQ(W()->DataGrid->Cell(0, 0), "       Variable");
@@ -183,8 +181,8 @@ TEST_P(PoroWindow, EntriesReadAsDecimalNumbers) {
     double stored;
   };
   const Case cases[] = {
-      {1, "1e3", 1000.0},     {RowX(), "12abc", 12.0}, {RowX(), "abc", 0.0},  {RowX(), "  0.35", 0.35},
-      {RowX(), "", 0.0},      {RowX(), "2.5e-1x", 0.25}, {6, "0.5", 0.5},     {RowX(), "1,5", 1.0},
+      {1, "1e3", 1000.0}, {RowX(), "12abc", 12.0},   {RowX(), "abc", 0.0}, {RowX(), "  0.35", 0.35},
+      {RowX(), "", 0.0},  {RowX(), "2.5e-1x", 0.25}, {6, "0.5", 0.5},      {RowX(), "1,5", 1.0},
   };
   for (const Case& c : cases) {
     Enter(W(), c.row, c.typed);
@@ -287,14 +285,23 @@ TEST_P(PoroWindow, ZeroDivisorsAndSetsWithoutResultAreRefused) {
     const char* message;
   };
   const std::vector<Case> vendrisk = {
-      {2, "0", "Enter positive number"},  {3, "0", "Enter positive number"},  {4, "abc", "Enter positive number"},
-      {7, "0", "Enter positive number"},  {11, "0", "Enter positive number"}, {12, "", "Enter positive number"},
+      {2, "0", "Enter positive number"},
+      {3, "0", "Enter positive number"},
+      {4, "abc", "Enter positive number"},
+      {7, "0", "Enter positive number"},
+      {11, "0", "Enter positive number"},
+      {12, "", "Enter positive number"},
       {8, "0", "No solution for these parameters"},  // S = 0 with incompressible particles
   };
   const std::vector<Case> quillarn = {
-      {1, "0", "Enter positive number"},  {2, "0", "Enter positive number"},  {3, "0", "Enter positive number"},
-      {4, "0", "Enter positive number"},  {7, "0", "Enter positive number"},  {8, "x", "Enter positive number"},
-      {10, "0", "Enter positive number"}, {11, "0", "Enter positive number"},
+      {1, "0", "Enter positive number"},
+      {2, "0", "Enter positive number"},
+      {3, "0", "Enter positive number"},
+      {4, "0", "Enter positive number"},
+      {7, "0", "Enter positive number"},
+      {8, "x", "Enter positive number"},
+      {10, "0", "Enter positive number"},
+      {11, "0", "Enter positive number"},
       {4, "1", "No solution for these parameters"},  // n = 1 leaves no solid
   };
   for (const Case& c : V() ? vendrisk : quillarn) {
@@ -415,9 +422,13 @@ TEST_P(PoroWindow, ButtonsAndColourBoxCommitNothing) {
 
 TEST_P(PoroWindow, HelpTextLines) {
   const std::vector<std::string> common = {
-      "Shockwave in a Poroelastic Column", "",
-      "This is a program for the analysis of a shock wave in a column of a linear", "poroelastic material.", "",
-      "At x=0 a step load is applied in the total stress and in the pore pressure.", "",
+      "Shockwave in a Poroelastic Column",
+      "",
+      "This is a program for the analysis of a shock wave in a column of a linear",
+      "poroelastic material.",
+      "",
+      "At x=0 a step load is applied in the total stress and in the pore pressure.",
+      "",
       "The program shows the pore pressure in a sensor at a certain depth in the porous"};
   std::vector<std::string> want = common;
   if (V()) {
@@ -458,8 +469,8 @@ TEST_P(PoroWindow, BitmapAndPictureThroughTheDialogs) {
   const std::string tex = coltest::ReadFile(dir + "/fig.a.tex");
   const std::string path = dir + "/fig.a.tex";
   const std::string want = V() ? columns::VendriskPicture(FormVendrisk->pressureCurve, 0.0005, false, path)
-                               : columns::QuillarnPicture(FormQuillarn->run.record, FormQuillarn->run.timeStep,
-                                                          0.0005, false, path);
+                               : columns::QuillarnPicture(FormQuillarn->run.record, FormQuillarn->run.timeStep, 0.0005,
+                                                          false, path);
   EXPECT_EQ(tex, want);
   const auto lines = coltest::Lines(tex);
   EXPECT_EQ(lines.size(), V() ? 62u : 602u);
@@ -719,8 +730,8 @@ TEST(VendriskRows, HugeSkeletonCompressibilityGivesTheCurveOf1e150) {
   log.pop_back();
   want.pop_back();
   EXPECT_EQ(log, want);
-  EXPECT_EQ(std::vector<std::string>({w->VelocitiesGrid->Cell(1, 1), w->VelocitiesGrid->Cell(1, 2),
-                                      w->VelocitiesGrid->Cell(1, 3)}),
+  EXPECT_EQ(std::vector<std::string>(
+                {w->VelocitiesGrid->Cell(1, 1), w->VelocitiesGrid->Cell(1, 2), w->VelocitiesGrid->Cell(1, 3)}),
             limitVelocities);
   EXPECT_GT(coltest::RenderAndCount(w, "Vendrisk-mv1e999", 0x000000u), 0);
   coltest::Destroy(FormVendrisk);

@@ -273,14 +273,13 @@ TEST_F(DromvelField, ThePictureHoldsTheKernelsColoursAndTheLegendBands0To49) {
         ASSERT_TRUE(colour.has_value());
         EXPECT_EQ(pic.Pixel(c, k), 0xFF000000u | colour->Packed()) << c << " " << k;
       }
-    EXPECT_EQ(pic.Pixel(g.r, 5), clr::Black);  // the load's arrow
+    EXPECT_EQ(pic.Pixel(g.r, 5), clr::Black);        // the load's arrow
     EXPECT_EQ(pic.Pixel(g.r, g.h + 1), clr::White);  // nothing left of the larger field
     EXPECT_EQ(pic.Pixel(g.r + 10, 5), clr::White);
     TCanvas& bar = w->ImageBar1->Canvas();
     const dromvel::Band last = dromvel::LegendBand(49, g.r);
     EXPECT_EQ(bar.Pixel((last.left + last.right) / 2, 2), 0xFF000000u | dromvel::PositiveColor(49).Packed());
-    for (int x = 0; x < g.r; ++x)
-      ASSERT_NE(bar.Pixel(x, 2), 0xFF000000u | dromvel::PositiveColor(50).Packed()) << x;
+    for (int x = 0; x < g.r; ++x) ASSERT_NE(bar.Pixel(x, 2), 0xFF000000u | dromvel::PositiveColor(50).Packed()) << x;
   }
 }
 
@@ -288,9 +287,7 @@ TEST_F(DromvelField, AFieldChosenAfterAFigureShowsItsOwnPictureAlone) {
   // Both chosen by the mouse, as a user does it; while the field is
   // computed, the window below the panels and above the legends is the
   // picture's block and nothing else.
-  const struct {
-    int figure, field;
-  } cases[] = {{1, 3}, {2, 4}, {2, 3}, {1, 4}};
+  const struct { int figure, field; } cases[] = {{1, 3}, {2, 4}, {2, 3}, {1, 4}};
   for (const auto& c : cases) {
     w->EditX->SetFocus();  // leaving x keeps the option
     QTest::mouseClick(w->RadioGroupOptions->ItemWidget(c.figure), Qt::LeftButton);
@@ -403,8 +400,9 @@ TEST_F(DromvelField, SnapshotsOfAFieldChosenAfterAFigure) {
     if (n == r) {
       // The screen as painted, the option group included.
       QCoreApplication::processEvents();
-      QGuiApplication::primaryScreen()->grabWindow(w->winId()).save(
-          QString::fromStdString(std::string(SnapshotDir()) + "/dromvel_field_in_field_screen.png"));
+      QGuiApplication::primaryScreen()
+          ->grabWindow(w->winId())
+          .save(QString::fromStdString(std::string(SnapshotDir()) + "/dromvel_field_in_field_screen.png"));
       w->RadioGroupOptions->SetItemIndex(0);
     }
   };

@@ -100,9 +100,9 @@ class DromvelFigure : public DromvelProgram {
       guitest::Script().Clear();
       w->RadioGroupOptions->SetItemIndex(1);
       Print(path);
-      EXPECT_EQ(guitest::Script().errors,
-                std::vector<std::string>{"Cannot write file \"" + path + "\": " +
-                                         qt_error_string(ENOSPC).toStdString() + "\nThe file has not been saved."});
+      EXPECT_EQ(guitest::Script().errors, std::vector<std::string>{"Cannot write file \"" + path +
+                                                                   "\": " + qt_error_string(ENOSPC).toStdString() +
+                                                                   "\nThe file has not been saved."});
       EXPECT_FALSE(Printer().Printing());
     }
     EXPECT_EQ(guitest::Contents(good), goodBytes);
@@ -149,13 +149,11 @@ TEST_F(DromvelFigure, ScreenGeometryAtBothLimitsOfTheWindow) {
     const std::vector<std::string> log = DrawLogged(1);
     const auto ops = guitest::ParseLog(log);
     // The dotted grid's outer lines and the scale arrow, half the width long.
-    const auto has = [&](const std::string& line) {
-      return std::find(log.begin(), log.end(), line) != log.end();
-    };
+    const auto has = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
     EXPECT_TRUE(has(soil::CFormat("line %d %d %d %d 000000 1 dot", s.left, s.top, s.left, s.bottom)));
     EXPECT_TRUE(has(soil::CFormat("line %d %d %d %d 000000 1 dot", s.left, s.bottom, s.right, s.bottom)));
-    EXPECT_TRUE(has(soil::CFormat("line %d %d %d %d 000000 1 solid", s.c - s.W / 4, s.arrowY, s.c + s.W / 4,
-                                  s.arrowY)));
+    EXPECT_TRUE(
+        has(soil::CFormat("line %d %d %d %d 000000 1 solid", s.c - s.W / 4, s.arrowY, s.c + s.W / 4, s.arrowY)));
     EXPECT_TRUE(w->ImageSD->Visible());
     w->RadioGroupOptions->SetItemIndex(0);
     EXPECT_FALSE(w->ImageSD->Visible());
@@ -287,8 +285,8 @@ TEST_F(DromvelFigure, FiguresReadTheTypedParametersClampedWithoutWritingThemBack
     const char* typed;
     double nu, zeta, vc;
   } cases[] = {
-      {"vc", "0", 0.0, 0.01, 1e-6},      {"nu", "1", 0.499999, 0.01, 2.0}, {"zeta", "0", 0.0, 1e-6, 2.0},
-      {"vc", "abc", 0.0, 0.01, 1e-6},    {"zeta", "1e400", 0.0, 1e6, 2.0}, {"nu", "0.1234567", 0.1234567, 0.01, 2.0},
+      {"vc", "0", 0.0, 0.01, 1e-6},   {"nu", "1", 0.499999, 0.01, 2.0}, {"zeta", "0", 0.0, 1e-6, 2.0},
+      {"vc", "abc", 0.0, 0.01, 1e-6}, {"zeta", "1e400", 0.0, 1e6, 2.0}, {"nu", "0.1234567", 0.1234567, 0.01, 2.0},
   };
   for (const auto& c : cases) {
     const std::string f = c.field;
@@ -368,9 +366,7 @@ TEST_F(DromvelFigure, PrintedPageHeaderAndFigure) {
 
 TEST(DromvelPrintLayout, MarginCellAndLeftEdgeOfAPage) {
   // m = width / 10, g = trunc(0.75 width) / 40, left = 3 width / 20.
-  const struct {
-    int width, m, g, left;
-  } cases[] = {{4961, 496, 93, 744}, {4958, 495, 92, 743}, {640, 64, 12, 96}};
+  const struct { int width, m, g, left; } cases[] = {{4961, 496, 93, 744}, {4958, 495, 92, 743}, {640, 64, 12, 96}};
   for (const auto& c : cases) {
     const dromvel::PrintLayout l = dromvel::PrintPageLayout(c.width);
     EXPECT_EQ(l.m, c.m) << c.width;
@@ -397,7 +393,8 @@ TEST_F(DromvelFigure, PrintingNeedsAFigureAndAConfirmedDialog) {
 TEST_F(DromvelFigure, PrintingToAFullTmpfsGivesTheBoxAndKeepsTheOldPdf) {
   guitest::SmallDisk disk(4 * 1024 * 1024);
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Why();
-  PrintOnAFullDisk(disk.Dir(), [&] { disk.Fill(); }, [&] { disk.Free(); });
+  PrintOnAFullDisk(
+      disk.Dir(), [&] { disk.Fill(); }, [&] { disk.Free(); });
 }
 
 // The same where no file system can be mounted: the writer's seam takes
@@ -442,8 +439,9 @@ TEST_F(DromvelFigure, BitmapFileHoldsTheImagesPixels) {
     EXPECT_EQ(file.convertToFormat(QImage::Format_RGB888), shown);
     EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), 0);
     EXPECT_FALSE(w->ButtonBMP->Visible());
-    if (const char* d = SnapshotDir()) std::filesystem::copy_file(path, std::string(d) + "/dromvel_" + c.file,
-                                                                   std::filesystem::copy_options::overwrite_existing);
+    if (const char* d = SnapshotDir())
+      std::filesystem::copy_file(path, std::string(d) + "/dromvel_" + c.file,
+                                 std::filesystem::copy_options::overwrite_existing);
   }
 }
 
@@ -630,8 +628,8 @@ TEST_F(DromvelFigure, ActivationsKeepAFinishedFigure) {
       EXPECT_EQ(w->RadioGroupOptions->ItemIndex(), item) << c.how;
       EXPECT_TRUE(w->ImageSD->Visible()) << c.how;
       EXPECT_EQ(w->ImageSD->Bitmap(), shown) << c.how;
-      for (TControl* b : std::initializer_list<TControl*>{w->SpeedButtonPrint.get(), w->ButtonTeX.get(),
-                                                          w->ButtonBMP.get()})
+      for (TControl* b :
+           std::initializer_list<TControl*>{w->SpeedButtonPrint.get(), w->ButtonTeX.get(), w->ButtonBMP.get()})
         EXPECT_TRUE(b->Visible()) << c.how;
       w->RadioGroupOptions->SetItemIndex(0);
     }
@@ -665,6 +663,7 @@ TEST_F(DromvelFigure, SnapshotsOfASlowLoad) {
     Snapshot("dromvel_fig_" + name + "_nu025_vc05");
     guitest::Script().saveAnswers.push_back(std::string(SnapshotDir()) + "/dromvel_bmp_" + name + "_nu025_vc05.bmp");
     w->ButtonBMP->Click();
-    w->ImageBMP->Bitmap().save(QString::fromStdString(std::string(SnapshotDir()) + "/dromvel_bmp_" + name + "_nu025_vc05.png"));
+    w->ImageBMP->Bitmap().save(
+        QString::fromStdString(std::string(SnapshotDir()) + "/dromvel_bmp_" + name + "_nu025_vc05.png"));
   }
 }

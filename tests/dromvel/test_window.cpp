@@ -20,11 +20,9 @@ TEST_F(DromvelProgram, StartShowsTheDefaultsAndTheirResults) {
     TEdit* edit;
     const char* text;
   } cases[] = {
-      {w->EditNu, "       0.000000"},   {w->EditZeta, "       0.010000"},
-      {w->EditVC, "       2.000000"},   {w->EditX, "       0.100000"},
-      {w->EditZ, "       0.001000"},    {w->EditFactor, "     1.00"},
-      {w->EditCrCs, "       0.874032"}, {w->EditW, "      -0.002649"},
-      {w->EditS, "      -0.000433"},
+      {w->EditNu, "       0.000000"},   {w->EditZeta, "       0.010000"}, {w->EditVC, "       2.000000"},
+      {w->EditX, "       0.100000"},    {w->EditZ, "       0.001000"},    {w->EditFactor, "     1.00"},
+      {w->EditCrCs, "       0.874032"}, {w->EditW, "      -0.002649"},    {w->EditS, "      -0.000433"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.edit->Text(), c.text);
   // The results are read-only: a key typed into one leaves its text.
@@ -178,7 +176,7 @@ TEST_F(DromvelProgram, CommitsOfTheSolutionParametersAndTheFactorReset) {
     const char* typed;
     bool resets;
   } cases[] = {
-      {w->EditNu, "0", false},        {w->EditNu, "0.1", true},   {w->EditNu, "0.1000", false},
+      {w->EditNu, "0", false},        {w->EditNu, "0.1", true},    {w->EditNu, "0.1000", false},
       {w->EditZeta, "0.01", false},   {w->EditZeta, "0.02", true}, {w->EditVC, "2", false},
       {w->EditVC, "1.5", true},       {w->EditFactor, "1", false}, {w->EditFactor, "2", true},
       {w->EditFactor, "2.00", false}, {w->EditX, "0.1", false},    {w->EditZ, "0.5", false},
@@ -225,8 +223,9 @@ TEST_F(DromvelProgram, TabRunsThroughTheParametersTheOptionsAndTheFactor) {
       if ((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(n->window()) && n->isEnabled()) return n;
     return from;
   };
-  const std::vector<QWidget*> order = {w->EditNu->Widget(), w->EditZeta->Widget(), w->EditVC->Widget(),
-                                       w->EditX->Widget(),  w->EditZ->Widget(),    w->RadioGroupOptions->ItemWidget(0),
+  const std::vector<QWidget*> order = {w->EditNu->Widget(),    w->EditZeta->Widget(),
+                                       w->EditVC->Widget(),    w->EditX->Widget(),
+                                       w->EditZ->Widget(),     w->RadioGroupOptions->ItemWidget(0),
                                        w->EditFactor->Widget()};
   for (size_t i = 0; i + 1 < order.size(); ++i) {
     QWidget* n = next(order[i]);
@@ -252,9 +251,15 @@ TEST_F(DromvelProgram, TheTabKeyReachesTheOptionsAtTheirCheckedItemBeforeTheFact
     bool back;  // Shift+Tab from the factor
     std::vector<QWidget*> stops;
   } cases[] = {
-      {"item 0 at start", [] {}, w->EditNu, false,
+      {"item 0 at start",
+       [] {},
+       w->EditNu,
+       false,
        {w->EditZeta->Widget(), w->EditVC->Widget(), w->EditX->Widget(), z, item[0], factor, w->EditNu->Widget()}},
-      {"item 2 by the program", [this] { w->RadioGroupOptions->SetItemIndex(2); }, w->EditX, false,
+      {"item 2 by the program",
+       [this] { w->RadioGroupOptions->SetItemIndex(2); },
+       w->EditX,
+       false,
        {z, item[2], factor}},
       {"item 2 by the mouse", [&] { click(item[2]); }, w->EditX, false, {z, item[2], factor}},
       {"item 1 by the mouse, then item 0 by a commit of nu",
@@ -262,7 +267,9 @@ TEST_F(DromvelProgram, TheTabKeyReachesTheOptionsAtTheirCheckedItemBeforeTheFact
          click(item[1]);
          Type(w->EditNu, w->p.nu == 0 ? "0.1" : "0");
        },
-       w->EditZ, false, {item[0], factor}},
+       w->EditZ,
+       false,
+       {item[0], factor}},
       // Leaving the factor with a new value commits it and selects item 0,
       // after Tab has chosen where the focus goes: it goes on to the item
       // checked then.
@@ -271,10 +278,11 @@ TEST_F(DromvelProgram, TheTabKeyReachesTheOptionsAtTheirCheckedItemBeforeTheFact
          click(item[2]);
          w->EditFactor->SetText(w->p.factor == 1 ? "2" : "1");
        },
-       w->EditFactor, true, {item[0], z}},
+       w->EditFactor,
+       true,
+       {item[0], z}},
       // Left as it was, the factor keeps item 2.
-      {"item 2 by the mouse, back from the factor", [&] { click(item[2]); }, w->EditFactor, true,
-       {item[2], z}},
+      {"item 2 by the mouse, back from the factor", [&] { click(item[2]); }, w->EditFactor, true, {item[2], z}},
   };
   for (const auto& c : cases) {
     // From a field whose exit keeps the option, so that the choice stands.
@@ -301,7 +309,7 @@ TEST_F(DromvelProgram, ClientSizeIsHeldWithinItsLimits) {
     int w, h, expectW, expectH;
   } cases[] = {
       {500, 400, 640, 520}, {2000, 1200, 1000, 800}, {700, 600, 700, 600},
-      {639, 801, 640, 800}, {1001, 519, 1000, 520}, {640, 520, 640, 520},
+      {639, 801, 640, 800}, {1001, 519, 1000, 520},  {640, 520, 640, 520},
   };
   for (const auto& c : cases) {
     w->resize(c.w, c.h);

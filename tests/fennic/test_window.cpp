@@ -44,8 +44,7 @@ class Fennic : public ::testing::Test {
   static TFormFennic* W() { return FormFennic; }
   static void Type(TEdit* e, const std::string& text, int key = keys::Enter) { guitest::Type(e, text, key); }
   static std::vector<TEdit*> Ring() {
-    return {W()->EditNu,   W()->EditU,    W()->EditZeta, W()->EditGrid,
-            W()->EditN,    W()->EditStep, W()->EditTeX};
+    return {W()->EditNu, W()->EditU, W()->EditZeta, W()->EditGrid, W()->EditN, W()->EditStep, W()->EditTeX};
   }
   // A coarse mesh with the least effort: runs take milliseconds.
   static void SmallRun(int steps, int grid = 8) {
@@ -113,15 +112,21 @@ TEST_F(Fennic, WindowAtStartUp) {
     TControl* c;
     int left, top, width, height;
   };
-  const std::vector<Place> places = {
-      {W()->PanelTop.get(), 0, 0, 800, 57},         {W()->PanelInput.get(), 0, 57, 800, 118},
-      {W()->Button2.get(), 32, 6, 60, 20},          {W()->SpeedButtonHelp.get(), 756, 16, 25, 25},
-      {W()->ProgressBar2.get(), 10, 32, 103, 16},   {W()->EditNu, 48, 16, 121, 21},
-      {W()->EditU, 48, 48, 121, 21},          {W()->EditZeta, 48, 80, 121, 21},
-      {W()->EditGrid, 220, 16, 121, 21},      {W()->EditN, 220, 48, 121, 21},
-      {W()->EditStep, 220, 80, 121, 21},      {W()->EditTeX, 408, 16, 121, 21},
-      {W()->RadioGroupPlate.get(), 408, 46, 121, 57}, {W()->CheckBoxFilm.get(), 560, 16, 97, 17},
-      {W()->Image.get(), 10, 186, 1000, 400}};
+  const std::vector<Place> places = {{W()->PanelTop.get(), 0, 0, 800, 57},
+                                     {W()->PanelInput.get(), 0, 57, 800, 118},
+                                     {W()->Button2.get(), 32, 6, 60, 20},
+                                     {W()->SpeedButtonHelp.get(), 756, 16, 25, 25},
+                                     {W()->ProgressBar2.get(), 10, 32, 103, 16},
+                                     {W()->EditNu, 48, 16, 121, 21},
+                                     {W()->EditU, 48, 48, 121, 21},
+                                     {W()->EditZeta, 48, 80, 121, 21},
+                                     {W()->EditGrid, 220, 16, 121, 21},
+                                     {W()->EditN, 220, 48, 121, 21},
+                                     {W()->EditStep, 220, 80, 121, 21},
+                                     {W()->EditTeX, 408, 16, 121, 21},
+                                     {W()->RadioGroupPlate.get(), 408, 46, 121, 57},
+                                     {W()->CheckBoxFilm.get(), 560, 16, 97, 17},
+                                     {W()->Image.get(), 10, 186, 1000, 400}};
   for (const auto& p : places) {
     SCOPED_TRACE(p.left * 1000 + p.top);
     EXPECT_EQ(p.c->Left(), p.left);
@@ -142,7 +147,7 @@ TEST_F(Fennic, WindowAtStartUp) {
 
   const std::vector<std::pair<TEdit*, std::string>> texts = {
       {W()->EditNu, "    0.000000"}, {W()->EditU, "    1.000000"}, {W()->EditZeta, "    0.010000"},
-      {W()->EditGrid, "   120"},      {W()->EditN, "  1000"},      {W()->EditStep, "   100"},
+      {W()->EditGrid, "   120"},     {W()->EditN, "  1000"},       {W()->EditStep, "   100"},
       {W()->EditTeX, "    96"}};
   for (const auto& [edit, text] : texts) EXPECT_EQ(edit->Text(), text);
 
@@ -154,9 +159,9 @@ TEST_F(Fennic, WindowAtStartUp) {
 
 TEST_F(Fennic, ResizeKeepsTheDrawingAreaTwiceAsWideAsHigh) {
   struct Case {
-    int width, height;       // asked for
-    int drawHeight;          // then
-    int clientW, clientH;    // the window made to fit
+    int width, height;     // asked for
+    int drawHeight;        // then
+    int clientW, clientH;  // the window made to fit
   };
   const Case cases[] = {
       {2000, 300, 200, 400, 375},   // a = 125, held at 200
@@ -201,17 +206,28 @@ TEST_F(Fennic, CommitsClampSilently) {
     std::string typed, shown;
   };
   const Case cases[] = {
-      {W()->EditGrid, "7", "     6"},       {W()->EditGrid, "3", "     4"},
-      {W()->EditGrid, "201", "   200"},     {W()->EditGrid, "abc", "     4"},
-      {W()->EditGrid, "99999999999", "   200"}, {W()->EditGrid, "-99999999999", "     4"},
-      {W()->EditStep, "0", "     1"},       {W()->EditStep, "20000", " 10000"},
-      {W()->EditStep, "100", "   100"},     {W()->EditTeX, "-5", "    -1"},
-      {W()->EditTeX, "500", "   101"},      {W()->EditTeX, "100", "   100"},
-      {W()->EditTeX, "0", "     0"},        {W()->EditN, "99", "   100"},
-      {W()->EditN, "2000000", "1000000"},   {W()->EditN, "1e5", "   100"},
-      {W()->EditZeta, "1e999", " 1000.000000"}, {W()->EditZeta, "0", "    0.000001"},
-      {W()->EditNu, "0.5", "    0.499900"}, {W()->EditNu, "-1", "    0.000000"},
-      {W()->EditU, "1e7", "1000000.000000"}, {W()->EditU, "0", "    0.000001"},
+      {W()->EditGrid, "7", "     6"},
+      {W()->EditGrid, "3", "     4"},
+      {W()->EditGrid, "201", "   200"},
+      {W()->EditGrid, "abc", "     4"},
+      {W()->EditGrid, "99999999999", "   200"},
+      {W()->EditGrid, "-99999999999", "     4"},
+      {W()->EditStep, "0", "     1"},
+      {W()->EditStep, "20000", " 10000"},
+      {W()->EditStep, "100", "   100"},
+      {W()->EditTeX, "-5", "    -1"},
+      {W()->EditTeX, "500", "   101"},
+      {W()->EditTeX, "100", "   100"},
+      {W()->EditTeX, "0", "     0"},
+      {W()->EditN, "99", "   100"},
+      {W()->EditN, "2000000", "1000000"},
+      {W()->EditN, "1e5", "   100"},
+      {W()->EditZeta, "1e999", " 1000.000000"},
+      {W()->EditZeta, "0", "    0.000001"},
+      {W()->EditNu, "0.5", "    0.499900"},
+      {W()->EditNu, "-1", "    0.000000"},
+      {W()->EditU, "1e7", "1000000.000000"},
+      {W()->EditU, "0", "    0.000001"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
@@ -375,7 +391,7 @@ TEST_F(Fennic, StartAfterAChangeOfPlateComputesTheChosenPlate) {
     EXPECT_EQ(RunToEnd(), 5);
     const std::string p = plate == 1 ? "FennicS" : "FennicF";
     EXPECT_EQ(Files(dir), (std::set<std::string>{p + "000.BMP", p + "001.BMP", p + "002.BMP", p + "003.BMP",
-                                                  p + "004.BMP", p + "2.tex"}));
+                                                 p + "004.BMP", p + "2.tex"}));
     const fennic::FrameGeometry g = fennic::FrameGeometryFor(W()->DrawWidth(), W()->DrawHeight());
     EXPECT_TRUE(Read(dir + "/" + p + "2.tex") == fennic::SnapshotPicture(expected, g, 2));
   }
@@ -414,8 +430,7 @@ TEST_F(Fennic, EachFrameIsTheWholeImageAndTheWindowShowsItBelowThePanels) {
     TCanvas& c = W()->Canvas();
     int wrong = 0;
     for (int y = 0; y < ch; ++y)
-      for (int x = 0; x < cw; ++x)
-        wrong += (c.Pixel(10 + x, 185 + y) & 0xFFFFFF) != (expected.At(x, y) & 0xFFFFFF);
+      for (int x = 0; x < cw; ++x) wrong += (c.Pixel(10 + x, 185 + y) & 0xFFFFFF) != (expected.At(x, y) & 0xFFFFFF);
     EXPECT_EQ(wrong, 0);
   }
 }
@@ -453,8 +468,8 @@ TEST_F(Fennic, MovieFramesOfOneCycle) {
 TEST_F(Fennic, SnapshotAtItsFrameNamedByThePlateOfTheField) {
   SmallRun(100, 4);
   struct Case {
-    int plate;         // when START is pressed
-    int plateLater;    // switched during the run
+    int plate;       // when START is pressed
+    int plateLater;  // switched during the run
     std::string name, caption;
   };
   const Case cases[] = {
@@ -530,8 +545,8 @@ TEST_F(Fennic, CornersOfTheRangesDrawFinitely) {
   struct Case {
     const char *kappa, *zeta, *nu;
   };
-  const Case cases[] = {{"1e-6", "1e-6", "0"},   {"1e-6", "1000", "0.4999"}, {"1e6", "1e-6", "0.4999"},
-                        {"1e6", "1000", "0"},    {"1", "1000", "0.25"},      {"100", "0.001", "0"}};
+  const Case cases[] = {{"1e-6", "1e-6", "0"}, {"1e-6", "1000", "0.4999"}, {"1e6", "1e-6", "0.4999"},
+                        {"1e6", "1000", "0"},  {"1", "1000", "0.25"},      {"100", "0.001", "0"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.kappa) + " " + k.zeta + " " + k.nu);
     const std::string dir = WorkIn();
@@ -557,7 +572,8 @@ TEST_F(Fennic, HelpText) {
   ASSERT_EQ(guitest::Script().messages.size(), 1u);
   const std::string& t = guitest::Script().messages[0];
   EXPECT_EQ(t, TFormFennic::HelpText());
-  EXPECT_EQ(t.rfind("Fennic : Damped Surface Waves on an Elastic Half Space with Hysteretic Damping, Stiff plate.\n\n", 0),
+  EXPECT_EQ(t.rfind("Fennic : Damped Surface Waves on an Elastic Half Space with Hysteretic Damping, Stiff plate.\n\n",
+                    0),
             0u);
   EXPECT_NE(t.find("The total size of the area is 10 times the radius of the loaded area, in both directions.\n\n"),
             std::string::npos);

@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CheckStem(source, input);
   CheckStem(tail, input);
-  fuzz::Check(soil::FileBaseLabel(source) == soil::FileNameWithoutExtension(tail),
-              "the label is the stem of the tail", input);
+  fuzz::Check(soil::FileBaseLabel(source) == soil::FileNameWithoutExtension(tail), "the label is the stem of the tail",
+              input);
   return 0;
 }

@@ -70,10 +70,10 @@ TEST_F(KestrunProgram, SketchPixels) {
     int x, y;
     TColor colour;
   } pixels[] = {
-      {0, 0, clr::Black},     {199, 99, clr::Black},  {5, 5, clr::Aqua},      {195, 35, clr::Aqua},
-      {5, 40, clr::Black},    {150, 40, clr::Black},  {5, 41, clr::Yellow},   {150, 80, clr::Yellow},
-      {100, 8, clr::Aqua},    {100, 12, clr::Red},    {100, 25, clr::Red},    {100, 36, clr::Red},
-      {90, 25, clr::Aqua},    {110, 25, clr::Aqua},   {106, 32, clr::Aqua},   {93, 32, clr::Aqua},
+      {0, 0, clr::Black},  {199, 99, clr::Black}, {5, 5, clr::Aqua},    {195, 35, clr::Aqua},
+      {5, 40, clr::Black}, {150, 40, clr::Black}, {5, 41, clr::Yellow}, {150, 80, clr::Yellow},
+      {100, 8, clr::Aqua}, {100, 12, clr::Red},   {100, 25, clr::Red},  {100, 36, clr::Red},
+      {90, 25, clr::Aqua}, {110, 25, clr::Aqua},  {106, 32, clr::Aqua}, {93, 32, clr::Aqua},
   };
   for (const auto& p : pixels) EXPECT_EQ(c.Pixel(p.x, p.y), p.colour) << p.x << ", " << p.y;
   // The arrow head spreads from the surface point up to x 96 .. 103 at row 30.
@@ -92,7 +92,8 @@ TEST_F(KestrunProgram, SketchPixels) {
 TEST_F(KestrunProgram, HelpText) {
   QTest::mouseClick(FormKestrun->SpeedButtonHelp->Widget(), Qt::LeftButton);
   ASSERT_EQ(guitest::Script().messages.size(), 1u);
-  const std::string expected = std::string("Kestrun\n\n") +
+  const std::string expected =
+      std::string("Kestrun\n\n") +
       "This is a program to present the solution of a problem from soil dynamics on the screen, and save it to\n" +
       "a Bitmap file (*.bmp), to a PiCTeX file (*.tex), or to a Text file (*.txt).\n\n" +
       "The problem is the application of a line load on the surface of an elastic half space. The load is applied\n" +

@@ -22,9 +22,9 @@ using namespace classlib;
 
 namespace {
 
+using guitest::Count;
 using guitest::CountLines;
 using guitest::ReadFile;
-using guitest::Count;
 
 class Outputs : public KestrunProgram {
  protected:
@@ -225,7 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{kestrun::Component::S, 2.0, 1e6, 0.5 + 0.5 * 1.25, 0.5 + 0.5 * 100},
                       PageCase{kestrun::Component::T, 0.5, kInf, 0.0, 0.5 - 100},
                       PageCase{kestrun::Component::T, 3.0, 0.25, 0.5 - 1.25, 0.25}),
-                         ([](const auto& info) { static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"}; return case_names::Name(kNames[static_cast<int>(info.param.window)], "stored", info.param.stored); }));
+    ([](const auto& info) {
+      static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"};
+      return case_names::Name(kNames[static_cast<int>(info.param.window)], "stored", info.param.stored);
+    }));
 
 TEST_F(Outputs, PageTicksAndTitleTimes) {
   auto* w = Open(4);

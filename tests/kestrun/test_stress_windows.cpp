@@ -81,8 +81,8 @@ TEST_F(StressWindows, CreationGeometryAndTexts) {
     EXPECT_FALSE(w->CheckBoxApprox->Checked());
     EXPECT_FALSE(w->Timer->Enabled());
     EXPECT_EQ(w->Timer->Interval(), 10);
-    for (auto* b : {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(),
-                    w->SpeedButtonPrint.get()})
+    for (auto* b :
+         {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(), w->SpeedButtonPrint.get()})
       EXPECT_FALSE(b->Visible());
     EXPECT_EQ(w->SpeedButtonPrint->Hint(), "Print Figure");
     for (auto* d : {&w->SaveDialog1, &w->SaveDialog2, &w->SaveDialog3}) EXPECT_EQ(d->FileName, names[i]);
@@ -106,16 +106,16 @@ TEST_F(StressWindows, HelpTexts) {
   const char* second[] = {"vertical normal", "horizontal normal", "shear", "isotropic", "deviatoric"};
   const char* first[] = {"KestrunSzz", "KestrunSxx", "KestrunSxz", "KestrunS", "KestrunT"};
   for (int i = 0; i < 5; ++i) {
-    const std::string expected =
-        std::string(first[i]) + "\n\n" + "This window shows the " + second[i] +
-        " stress as a function of x/z, for\n" + "increasing values of t.\n\n" + "Option :\n" +
-        (i == 4 ? "  Include approximate solution by dots.\n\n" : "  Show approximate solution in right half.\n\n") +
-        "Variable parameters :\n" + "  nu : Poisson's ratio,\n" +
-        "  D(cs*t/z) : Increment of dimensionless time in each step,\n" +
-        "  cs*tmax/z : Maximum value of dimensionless time,\n" +
-        "  xmax/z : Maximum value of dimensionless lateral distance.\n\n" +
-        "The results can be saved to a Bitmap file (*.bmp), to a PiCTeX file (*.tex),\n" +
-        "or to a Text file (*.txt).  A figure can also be sent to the printer.\n\n";
+    const std::string expected = std::string(first[i]) + "\n\n" + "This window shows the " + second[i] +
+                                 " stress as a function of x/z, for\n" + "increasing values of t.\n\n" + "Option :\n" +
+                                 (i == 4 ? "  Include approximate solution by dots.\n\n"
+                                         : "  Show approximate solution in right half.\n\n") +
+                                 "Variable parameters :\n" + "  nu : Poisson's ratio,\n" +
+                                 "  D(cs*t/z) : Increment of dimensionless time in each step,\n" +
+                                 "  cs*tmax/z : Maximum value of dimensionless time,\n" +
+                                 "  xmax/z : Maximum value of dimensionless lateral distance.\n\n" +
+                                 "The results can be saved to a Bitmap file (*.bmp), to a PiCTeX file (*.tex),\n" +
+                                 "or to a Text file (*.txt).  A figure can also be sent to the printer.\n\n";
     EXPECT_EQ(Window(i)->HelpText(), expected) << first[i];
   }
 }
@@ -179,17 +179,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{2, "abc", 0.001, "       0.001"}, FieldCase{3, "0.5", 1.0, "       1.000"},
                       FieldCase{3, "2500", 1000.0, "    1000.000"}, FieldCase{3, "12.5", 12.5, "      12.500"},
                       FieldCase{3, "1e999", 1000.0, "    1000.000"}),
-                         ([](const auto& info) { static const char* const kFields[] = {"nu", "dtau", "tmax", "xmax"}; return case_names::Name(kFields[info.param.field], info.param.text); }));
+    ([](const auto& info) {
+      static const char* const kFields[] = {"nu", "dtau", "tmax", "xmax"};
+      return case_names::Name(kFields[info.param.field], info.param.text);
+    }));
 
 // A value with more decimals than a field shows is committed once: leaving
 // the field or Enter again, its text untouched, keeps it and restarts nothing.
 TEST_F(StressWindows, FieldsKeepTheDecimalsTheyDoNotShow) {
   auto* w = Open(1);
   auto& p = kestrun::Shared().params;
-  const guitest::KeptDecimals cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return p.nu; }}, 0.2346, "       0.235"},
-               {{"dtau", w->EditDTAU, "0.0016", [&] { return w->dtau; }}, 0.0016, "       0.002"},
-               {{"tmax", w->EditTMAX, "12.3456", [&] { return p.tmax; }}, 12.3456, "      12.346"},
-               {{"xmax", w->EditXMAX, "7.0005", [&] { return p.xmax; }}, 7.0005, "       7.000"}};
+  const guitest::KeptDecimals cases[] = {
+      {{"nu", w->EditNU, "0.2346", [&] { return p.nu; }}, 0.2346, "       0.235"},
+      {{"dtau", w->EditDTAU, "0.0016", [&] { return w->dtau; }}, 0.0016, "       0.002"},
+      {{"tmax", w->EditTMAX, "12.3456", [&] { return p.tmax; }}, 12.3456, "      12.346"},
+      {{"xmax", w->EditXMAX, "7.0005", [&] { return p.xmax; }}, 7.0005, "       7.000"}};
   for (const auto& c : cases) {
     const int restarts = Restarts(w, [&] { guitest::ExpectKeepsTheDecimals(c); });
     EXPECT_EQ(restarts, 1) << c.f.name;
@@ -216,7 +220,7 @@ TEST_F(StressWindows, RestartsOnlyForChangedValuesAndTheArrowRing) {
     TEdit* from;
     Qt::Key key;
     TEdit* to;
-  } moves[] = {{w->EditNU, Qt::Key_Down, w->EditDTAU},  {w->EditDTAU, Qt::Key_Down, w->EditTMAX},
+  } moves[] = {{w->EditNU, Qt::Key_Down, w->EditDTAU},   {w->EditDTAU, Qt::Key_Down, w->EditTMAX},
                {w->EditTMAX, Qt::Key_Down, w->EditXMAX}, {w->EditXMAX, Qt::Key_Down, w->EditNU},
                {w->EditNU, Qt::Key_Up, w->EditXMAX},     {w->EditDTAU, Qt::Key_Up, w->EditNU}};
   for (const auto& m : moves) {
@@ -261,8 +265,8 @@ TEST_P(RunLengths, FramesThenTheButtons) {
     EXPECT_FALSE(w->SpeedButtonSave->Visible());
   }
   w->Timer->Tick();  // the tick after the last frame shows the output buttons
-  for (auto* b : {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(),
-                  w->SpeedButtonPrint.get()})
+  for (auto* b :
+       {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(), w->SpeedButtonPrint.get()})
     EXPECT_TRUE(b->Visible());
   EXPECT_TRUE(w->Timer->Enabled());
   const double dtau = std::atof(c.dtau);
@@ -274,9 +278,11 @@ TEST_P(RunLengths, FramesThenTheButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunLengths,
-                         ::testing::Values(RunCase{"1", "0.1", 11}, RunCase{"0.001", "0.1", 1},
-                                           RunCase{"2", "0.3", 8}, RunCase{"40", "0.1", 401}),
-                         [](const auto& info) { return case_names::Name("tmax", info.param.tmax, "dtau", info.param.dtau); });
+                         ::testing::Values(RunCase{"1", "0.1", 11}, RunCase{"0.001", "0.1", 1}, RunCase{"2", "0.3", 8},
+                                           RunCase{"40", "0.1", 401}),
+                         [](const auto& info) {
+                           return case_names::Name("tmax", info.param.tmax, "dtau", info.param.dtau);
+                         });
 
 TEST_F(StressWindows, TheSingleFrameAtTimeZeroIsZero) {
   auto* w = Open(0);
@@ -333,8 +339,7 @@ TEST_F(StressWindows, ApproximationBoxRedrawsOrRecomputesTheFrameShown) {
     const auto approx = w->run.approxValues();
     const double shown = w->FrameTau();
     EXPECT_DOUBLE_EQ(shown, 1.4);
-    QTest::mouseClick(w->CheckBoxApprox->Widget(), Qt::LeftButton, {},
-                      QPoint(w->CheckBoxApprox->Width() - 6, 8));
+    QTest::mouseClick(w->CheckBoxApprox->Widget(), Qt::LeftButton, {}, QPoint(w->CheckBoxApprox->Width() - 6, 8));
     ASSERT_TRUE(w->CheckBoxApprox->Checked());
     EXPECT_TRUE(kestrun::Shared().showApprox);
     // The frame shown, not the one the timer computes next.
@@ -364,7 +369,7 @@ TEST_F(StressWindows, ClosingOneWindowLeavesTheOthersApproximationBoxes) {
   auto* finished = Finished(0, true);
   auto* running = Open(1);
   ASSERT_TRUE(running->CheckBoxApprox->Checked());  // opened with the flag set
-  Type(running, running->EditTMAX, "40");          // the default, as closing sets it
+  Type(running, running->EditTMAX, "40");           // the default, as closing sets it
   for (int i = 0; i < 3; ++i) running->Timer->Tick();
   auto* closing = Open(3);
   ASSERT_TRUE(closing->CheckBoxApprox->Checked());
@@ -404,8 +409,11 @@ TEST_F(StressWindows, FigureFrameGridTextsAndLegendPositions) {
   const struct {
     const char* text;
     int x, y;  // -1: not checked
-  } texts[] = {{"-50", -1, 334}, {"50", -1, 334},
-               {"x/z", -1, 346}, {"Exact solution", 106, 70}, {"Approximate solution", 448, 70}};
+  } texts[] = {{"-50", -1, 334},
+               {"50", -1, 334},
+               {"x/z", -1, 346},
+               {"Exact solution", 106, 70},
+               {"Approximate solution", 448, 70}};
   for (const auto& t : texts) {
     const Op* o = Text(ops, t.text);
     ASSERT_NE(o, nullptr) << t.text;
@@ -532,7 +540,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, Clipping,
                                            ClipCase{kestrun::Component::Sxz, -1.0, -125.0},
                                            ClipCase{kestrun::Component::S, 1.0, -125.0},
                                            ClipCase{kestrun::Component::T, 1.0, 250.0}),
-                         ([](const auto& info) { static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"}; return std::string(kNames[static_cast<int>(info.param.window)]); }));
+                         ([](const auto& info) {
+                           static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"};
+                           return std::string(kNames[static_cast<int>(info.param.window)]);
+                         }));
 
 TEST_F(StressWindows, MaximumErrorOnlyAtTheEndAndWithTheApproximation) {
   auto* w = Open(3);

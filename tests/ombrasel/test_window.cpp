@@ -72,9 +72,14 @@ TEST_F(Ombrasel, WindowAt1024By768IsAsWideAsItsToolStripAndCentred) {
   EXPECT_EQ(W()->EditR->Left(), 602);
   EXPECT_EQ(W()->EditNU->Left(), 742);
   EXPECT_FALSE(W()->GetBorderIcons().testFlag(BorderIcon::Maximize));
-  const struct { TEdit* e; const char* text; } fields[] = {
-      {W()->EditN, "  1000"}, {W()->EditT, "   500"}, {W()->Edittmax, "    20"},
-      {W()->EditR, "       2.000"}, {W()->EditNU, "       0.000"}};
+  const struct {
+    TEdit* e;
+    const char* text;
+  } fields[] = {{W()->EditN, "  1000"},
+                {W()->EditT, "   500"},
+                {W()->Edittmax, "    20"},
+                {W()->EditR, "       2.000"},
+                {W()->EditNU, "       0.000"}};
   for (const auto& f : fields) EXPECT_EQ(f.e->Text(), f.text);
   EXPECT_EQ(W()->SaveDialog1.FileName, "Ombrasel");
   EXPECT_EQ(W()->SaveDialog2.Filter, "TeX file (*.tex)|*.tex");
@@ -122,9 +127,12 @@ TEST_F(Ombrasel, DefaultFigure) {
 // values), the last one ctmax/a.
 TEST_F(Ombrasel, TimeTicksReadTheTimeWhereTheyStand) {
   const char* dir = std::getenv("SOIL_SNAPSHOT_DIR");
-  const struct { const char* typed; const char* middle; const char* last; } cases[] = {
-      {"10", "     5", "    10"}, {"15", "   7.5", "    15"}, {"20", "    10", "    20"},
-      {"21", "  10.5", "    21"}, {"999", " 499.5", "   999"}, {"1000", "   500", "  1000"}};
+  const struct {
+    const char* typed;
+    const char* middle;
+    const char* last;
+  } cases[] = {{"10", "     5", "    10"}, {"15", "   7.5", "    15"},  {"20", "    10", "    20"},
+               {"21", "  10.5", "    21"}, {"999", " 499.5", "   999"}, {"1000", "   500", "  1000"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.typed);
     Type(W()->Edittmax, k.typed);
@@ -158,9 +166,15 @@ TEST_F(Ombrasel, TimeTicksReadTheTimeWhereTheyStand) {
 // parameters (the window has no result fields).
 TEST_F(Ombrasel, EveryFieldTakesTypedKeys) {
   QApplication::setActiveWindow(W());
-  const struct { TEdit* e; const char* keys; const char* shown; } cases[] = {
-      {W()->EditN, "500", "   500"}, {W()->EditT, "40", "    40"}, {W()->Edittmax, "15", "    15"},
-      {W()->EditR, "3", "       3.000"}, {W()->EditNU, "0.3", "       0.300"}};
+  const struct {
+    TEdit* e;
+    const char* keys;
+    const char* shown;
+  } cases[] = {{W()->EditN, "500", "   500"},
+               {W()->EditT, "40", "    40"},
+               {W()->Edittmax, "15", "    15"},
+               {W()->EditR, "3", "       3.000"},
+               {W()->EditNU, "0.3", "       0.300"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.keys);
     k.e->SetFocus();
@@ -174,9 +188,13 @@ TEST_F(Ombrasel, EveryFieldTakesTypedKeys) {
 }
 
 TEST_F(Ombrasel, ClampsAndRing) {
-  const struct { TEdit* e; const char* typed; const char* shown; } cases[] = {
-      {W()->EditN, "x", "     2"},        {W()->EditN, "5000", "  1000"},  {W()->EditT, "x", "     1"},
-      {W()->Edittmax, "x", "    10"},     {W()->EditR, "x", "       1.000"}, {W()->EditR, "nan", "       1.000"},
+  const struct {
+    TEdit* e;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {W()->EditN, "x", "     2"},           {W()->EditN, "5000", "  1000"},       {W()->EditT, "x", "     1"},
+      {W()->Edittmax, "x", "    10"},        {W()->EditR, "x", "       1.000"},    {W()->EditR, "nan", "       1.000"},
       {W()->EditR, "1e999", "    1000.000"}, {W()->EditNU, "0.5", "       0.490"}, {W()->EditNU, "-1", "       0.000"},
   };
   for (const auto& c : cases) {
@@ -253,7 +271,10 @@ TEST_F(Ombrasel, ColourOptionIsYellowOnTheLimeToolStrip) {
 // the point. Cases where the curve keeps away from the dots, so that every
 // pixel of a dot shows.
 TEST_F(Ombrasel, LargeTimeDotsOnTheScreenAtTheStaticValue) {
-  const struct { const char* ra; const char* nu; } cases[] = {{"20", "0"}, {"5", "0"}, {"1.25", "0.49"}, {"3", "0.3"}};
+  const struct {
+    const char* ra;
+    const char* nu;
+  } cases[] = {{"20", "0"}, {"5", "0"}, {"1.25", "0.49"}, {"3", "0.3"}};
   Type(W()->Edittmax, "10");
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.ra);

@@ -10,8 +10,8 @@
 
 namespace {
 
-using guitest::ReadFile;
 using guitest::Lines;
+using guitest::ReadFile;
 
 bool Exists(const std::string& path) { return QFile::exists(QString::fromStdString(path)); }
 
@@ -66,7 +66,8 @@ TEST(OstremPicture, CaptionAndLabelOfTheChosenFile) {
     const char* path;
     const char* caption;
     const char* label;
-  } cases[] = {{0.0001, "C:\\work\\fig.a.tex", " \\caption{Vertical displacement, $\\nu$ = 0.0001.}", " \\label{Fig:fig}"},
+  } cases[] = {{0.0001, "C:\\work\\fig.a.tex", " \\caption{Vertical displacement, $\\nu$ = 0.0001.}",
+                " \\label{Fig:fig}"},
                {0.5, "/tmp/a_very_long_name_of_a_picture_file_indeed.tex",
                 " \\caption{Vertical displacement, $\\nu$ = 0.5.}", " \\label{Fig:a_very_long_name_of_a_pi}"}};
   for (const auto& c : cases) {

@@ -92,7 +92,8 @@ TEST_F(OstremProgram, FieldKeepsPoissonsRatioInRange) {
     EXPECT_EQ(w->EditWT->Text(), soil::CFormat("%12.6f", (1 - k.nu) / (2 * 3.141592653589793))) << k.typed;
   }
   Type("0.5");
-  EXPECT_EQ(w->EditVR->Text(), soil::CFormat("%12.6f", 1.0 / soil::RayleighVelocityRatio(0.5)).substr(0, 10) + w->EditVR->Text().substr(10));
+  EXPECT_EQ(w->EditVR->Text(), soil::CFormat("%12.6f", 1.0 / soil::RayleighVelocityRatio(0.5)).substr(0, 10) +
+                                   w->EditVR->Text().substr(10));
 }
 
 TEST_F(OstremProgram, EveryCommitRedraws) {
@@ -119,8 +120,7 @@ TEST_F(OstremProgram, HelpText) {
 // A value with more decimals than a field shows stays as typed when the field
 // is left or committed again with its text untouched.
 TEST_F(OstremProgram, FieldsKeepTheDecimalsTheyDoNotShow) {
-  const guitest::KeptDecimals cases[] = {
-      {{"nu", w->EditNU, "0.2346", [&] { return w->nu; }}, 0.2346, "       0.235"}};
+  const guitest::KeptDecimals cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return w->nu; }}, 0.2346, "       0.235"}};
   for (const auto& c : cases) guitest::ExpectKeepsTheDecimals(c);
 }
 

@@ -50,14 +50,15 @@ std::vector<std::vector<Word>> ReadWords(const std::string& path) {
   std::ifstream in(path);
   const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::vector<Word>> pages;
-  const std::regex token(R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+  const std::regex token(
+      R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
   for (auto it = std::sregex_iterator(all.begin(), all.end(), token); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
     if (m.str(0) == "<page ") {
       pages.emplace_back();
     } else if (!pages.empty()) {
-      pages.back().push_back({m.str(5), std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)),
-                              std::stod(m.str(4))});
+      pages.back().push_back(
+          {m.str(5), std::stod(m.str(1)), std::stod(m.str(2)), std::stod(m.str(3)), std::stod(m.str(4))});
     }
   }
   return pages;
@@ -95,12 +96,23 @@ class Page {
     const int py1 = std::min(img_.height, static_cast<int>(std::floor(y1 * scale_)));
     for (int y = py0; y < py1; ++y)
       for (int x = px0; x < px1; ++x) switch (InkOf(img_.At(x, y))) {
-          case Ink::Neutral: ++c.neutral; break;
-          case Ink::Red: ++c.red; break;
-          case Ink::Green: ++c.green; break;
-          case Ink::Blue: ++c.blue; break;
-          case Ink::OtherColour: ++c.other; break;
-          case Ink::None: break;
+          case Ink::Neutral:
+            ++c.neutral;
+            break;
+          case Ink::Red:
+            ++c.red;
+            break;
+          case Ink::Green:
+            ++c.green;
+            break;
+          case Ink::Blue:
+            ++c.blue;
+            break;
+          case Ink::OtherColour:
+            ++c.other;
+            break;
+          case Ink::None:
+            break;
         }
     return c;
   }
@@ -151,8 +163,8 @@ InkCount InkOfWord(const Page& p, const Word& w) { return p.Count(w.x0 + 0.5, w.
 
 std::string Describe(const InkCount& c) {
   std::ostringstream s;
-  s << "neutral " << c.neutral << ", red " << c.red << ", green " << c.green << ", blue " << c.blue
-    << ", other " << c.other;
+  s << "neutral " << c.neutral << ", red " << c.red << ", green " << c.green << ", blue " << c.blue << ", other "
+    << c.other;
   return s.str();
 }
 

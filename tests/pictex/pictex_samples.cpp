@@ -84,11 +84,9 @@ int main(int argc, char** argv) {
     doc << "\\input{" << name << "}\n\\clearpage\n";
   };
   const char* stripNames[] = {"TVS", "TVSxx", "TVSxz", "TVSzz", "TVT"};
-  for (int c = 0; c < 5; ++c)
-    include(stripNames[c], strip(c, c % 2 == 0, c != 3, dir + "/" + stripNames[c] + ".tex"));
+  for (int c = 0; c < 5; ++c) include(stripNames[c], strip(c, c % 2 == 0, c != 3, dir + "/" + stripNames[c] + ".tex"));
   const char* lineNames[] = {"KNSzz", "KNSxx", "KNSxz", "KNS", "KNT"};
-  for (int c = 0; c < 5; ++c)
-    include(lineNames[c], line(c, c % 2 == 1, c != 2, dir + "/" + lineNames[c] + ".tex"));
+  for (int c = 0; c < 5; ++c) include(lineNames[c], line(c, c % 2 == 1, c != 2, dir + "/" + lineNames[c] + ".tex"));
   doc << "The odd label refers to figure \\ref{" << kOddLabel << "}.\n";
   include("odd", strip(2, true, true, kOddPath));
   doc << "\\end{document}\n";

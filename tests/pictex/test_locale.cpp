@@ -45,8 +45,8 @@ Outputs WriteAll() {
   l.xValues = x;
   l.exactValues = v;
   l.approxValues = v;
-  return {tavrel::StripPictex(s, "/tmp/f.tex"), tavrel::StripTable(s, true),
-          kestrun::LinePictex(l, "/tmp/f.tex"), kestrun::LineTable(l), soil::CFormat("%g %6.1f", 0.5, 2.25)};
+  return {tavrel::StripPictex(s, "/tmp/f.tex"), tavrel::StripTable(s, true), kestrun::LinePictex(l, "/tmp/f.tex"),
+          kestrun::LineTable(l), soil::CFormat("%g %6.1f", 0.5, 2.25)};
 }
 
 class CommaLocale : public ::testing::Test {

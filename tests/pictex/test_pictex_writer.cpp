@@ -60,11 +60,10 @@ TEST_P(CurveLayout, FiveItemsToALine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, CurveLayout,
-    ::testing::Values(CurveCase{0, 1, "  \\plot /"}, CurveCase{1, 1, "  \\plot    0.0    0.5 /"},
-                      CurveCase{5, 2, "  /"}, CurveCase{6, 2, "     5.0    0.5 /"},
-                      CurveCase{1001, 201, "  1000.0    0.5 /"}),
+INSTANTIATE_TEST_SUITE_P(Counts, CurveLayout,
+                         ::testing::Values(CurveCase{0, 1, "  \\plot /"}, CurveCase{1, 1, "  \\plot    0.0    0.5 /"},
+                                           CurveCase{5, 2, "  /"}, CurveCase{6, 2, "     5.0    0.5 /"},
+                                           CurveCase{1001, 201, "  1000.0    0.5 /"}),
                          [](const auto& info) { return case_names::Name(info.param.items, "items"); });
 
 TEST(PictexWriter, CountRestartsForEveryCurve) {
@@ -164,9 +163,8 @@ TEST(PictexWriter, ColourCommandsOnlyWithColour) {
     w.PutColored("red", "Exact solution", "l", 25, 210);
     const auto lines = Lines(w.Text());
     if (color) {
-      EXPECT_EQ(lines, (std::vector<std::string>{
-                           "  \\setplotsymbol({{\\color{blue}\\pictplotfontc .}}) ",
-                           "   \\put {{\\color{red}Exact solution}} [l] at   25.0  210.0"}));
+      EXPECT_EQ(lines, (std::vector<std::string>{"  \\setplotsymbol({{\\color{blue}\\pictplotfontc .}}) ",
+                                                 "   \\put {{\\color{red}Exact solution}} [l] at   25.0  210.0"}));
     } else {
       EXPECT_EQ(lines, (std::vector<std::string>{"   \\put {Exact solution} [l] at   25.0  210.0"}));
     }
@@ -219,23 +217,19 @@ TEST(LabelName, ReplacesExactlyTheCharactersThatBreakALabelOrItsRef) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, LabelFromPath,
-    ::testing::Values(LabelCase{"run.b.tex", " \\label{Fig:run}"},
-                      LabelCase{"/home/me/figs/run.b.tex", " \\label{Fig:run}"},
-                      LabelCase{"/tmp/my.dir/fig.tex", " \\label{Fig:fig}"},
-                      LabelCase{"C:\\work\\fig1.tex", " \\label{Fig:fig1}"},
-                      LabelCase{"D:\\my.dir\\TVSzz.tex", " \\label{Fig:TVSzz}"},
-                      LabelCase{"a/b\\c.d/e.tex", " \\label{Fig:e}"},
-                      LabelCase{"abcdefghijklmnopqrstuvwxyz0123.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
-                      LabelCase{"/x/abcdefghijklmnopqrstuvwx.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
-                      LabelCase{".tex", " \\label{Fig:}"}, LabelCase{"/tmp/.hidden.tex", " \\label{Fig:}"},
-                      LabelCase{"C:\\work\\", " \\label{Fig:}"},
-                      LabelCase{"50%done.tex", " \\label{Fig:50xdone}"},
-                      LabelCase{"/tmp/a#b~c^d_e&f.tex", " \\label{Fig:axbxc^d_e&f}"},
-                      LabelCase{"C:\\dir\\{fig}.tex", " \\label{Fig:xfigx}"},
-                      LabelCase{"/tmp/%#~{}^_&.tex", " \\label{Fig:xxxxx^_&}"},
-                      LabelCase{"/x/abcdefghijklmnopqrstuvw%yz.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
-                      LabelCase{"/tmp/mix$@!-+=,;|'.tex", " \\label{Fig:mix$@!-+=,;|'}"},
-                      LabelCase{"TVS", " \\label{Fig:TVS}"}),
-                         [](const auto& info) { return case_names::Name(info.param.path); });
+    ::testing::Values(
+        LabelCase{"run.b.tex", " \\label{Fig:run}"}, LabelCase{"/home/me/figs/run.b.tex", " \\label{Fig:run}"},
+        LabelCase{"/tmp/my.dir/fig.tex", " \\label{Fig:fig}"}, LabelCase{"C:\\work\\fig1.tex", " \\label{Fig:fig1}"},
+        LabelCase{"D:\\my.dir\\TVSzz.tex", " \\label{Fig:TVSzz}"}, LabelCase{"a/b\\c.d/e.tex", " \\label{Fig:e}"},
+        LabelCase{"abcdefghijklmnopqrstuvwxyz0123.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
+        LabelCase{"/x/abcdefghijklmnopqrstuvwx.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
+        LabelCase{".tex", " \\label{Fig:}"}, LabelCase{"/tmp/.hidden.tex", " \\label{Fig:}"},
+        LabelCase{"C:\\work\\", " \\label{Fig:}"}, LabelCase{"50%done.tex", " \\label{Fig:50xdone}"},
+        LabelCase{"/tmp/a#b~c^d_e&f.tex", " \\label{Fig:axbxc^d_e&f}"},
+        LabelCase{"C:\\dir\\{fig}.tex", " \\label{Fig:xfigx}"},
+        LabelCase{"/tmp/%#~{}^_&.tex", " \\label{Fig:xxxxx^_&}"},
+        LabelCase{"/x/abcdefghijklmnopqrstuvw%yz.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
+        LabelCase{"/tmp/mix$@!-+=,;|'.tex", " \\label{Fig:mix$@!-+=,;|'}"}, LabelCase{"TVS", " \\label{Fig:TVS}"}),
+    [](const auto& info) { return case_names::Name(info.param.path); });
 
 }  // namespace

@@ -21,13 +21,13 @@ TEST_P(AngleZeroToPiTest, ArgumentFoldedIntoZeroToPi) {
   EXPECT_NEAR(soil::AngleZeroToPi(c.y, c.x), c.angle, 1e-6) << c.y << ", " << c.x;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quadrants, AngleZeroToPiTest,
-    ::testing::Values(AngleCase{1, 2, 0.463648}, AngleCase{1, -2, 2.677945}, AngleCase{-1, 2, 2.677945},
-                      AngleCase{-1, -2, 0.463648}, AngleCase{0, -1, 0.0}, AngleCase{0, 1, 0.0},
-                      AngleCase{1, 0, soil::kPi / 2}, AngleCase{-1, 0, soil::kPi / 2},
-                      AngleCase{1, 1e-9, soil::kPi / 2 - 1e-9}, AngleCase{1, -1e-9, soil::kPi / 2 + 1e-9},
-                      AngleCase{-1, 1e-9, soil::kPi / 2 + 1e-9}),
+INSTANTIATE_TEST_SUITE_P(Quadrants, AngleZeroToPiTest,
+                         ::testing::Values(AngleCase{1, 2, 0.463648}, AngleCase{1, -2, 2.677945},
+                                           AngleCase{-1, 2, 2.677945}, AngleCase{-1, -2, 0.463648},
+                                           AngleCase{0, -1, 0.0}, AngleCase{0, 1, 0.0}, AngleCase{1, 0, soil::kPi / 2},
+                                           AngleCase{-1, 0, soil::kPi / 2}, AngleCase{1, 1e-9, soil::kPi / 2 - 1e-9},
+                                           AngleCase{1, -1e-9, soil::kPi / 2 + 1e-9},
+                                           AngleCase{-1, 1e-9, soil::kPi / 2 + 1e-9}),
                          [](const auto& info) { return case_names::Name("y", info.param.y, "x", info.param.x); });
 
 // Near the imaginary axis the first-order form pi/2 - x/y replaces atan(y/x),

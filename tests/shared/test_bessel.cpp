@@ -20,7 +20,7 @@ struct Ref {
 Ref Series(long double x) {
   const long double pi = 3.14159265358979323846264338327950288L, gamma = 0.57721566490153286060651209008240243L;
   const long double q = -x * x / 4.0L;
-  long double t0 = 1.0L, t1 = x / 2.0L;  // (−x²/4)^k/k!² and (x/2)(−x²/4)^k/(k!(k+1)!)
+  long double t0 = 1.0L, t1 = x / 2.0L;               // (−x²/4)^k/k!² and (x/2)(−x²/4)^k/(k!(k+1)!)
   long double j0 = 0, j1 = 0, s0 = 0, s1 = 0, h = 0;  // h = H_k
   for (int k = 0; k < 200; ++k) {
     if (k > 0) {
@@ -30,7 +30,7 @@ Ref Series(long double x) {
     }
     j0 += t0;
     j1 += t1;
-    s0 -= h * t0;                       // Σ (−1)^{k+1} H_k (x²/4)^k/k!²
+    s0 -= h * t0;                         // Σ (−1)^{k+1} H_k (x²/4)^k/k!²
     s1 += (2 * h + 1.0L / (k + 1)) * t1;  // Σ (−1)^k (H_k + H_{k+1}) (x/2)^{2k+1}/(k!(k+1)!)
     if (std::fabs(t0) < 1e-30L && std::fabs(t1) < 1e-30L && k > 10) break;
   }
@@ -56,12 +56,20 @@ Ref Asymptotic(long double x) {
     }
     const long double w = x - (0.5L * n + 0.25L) * pi, f = std::sqrt(2.0L / (pi * x));
     const long double j = f * (p * std::cos(w) - q * std::sin(w)), y = f * (p * std::sin(w) + q * std::cos(w));
-    if (n == 0) { r.j0 = j; r.y0 = y; } else { r.j1 = j; r.y1 = y; }
+    if (n == 0) {
+      r.j0 = j;
+      r.y0 = y;
+    } else {
+      r.j1 = j;
+      r.y1 = y;
+    }
   }
   return r;
 }
 
-Ref Reference(double x) { return x <= 18.0 ? Series(static_cast<long double>(x)) : Asymptotic(static_cast<long double>(x)); }
+Ref Reference(double x) {
+  return x <= 18.0 ? Series(static_cast<long double>(x)) : Asymptotic(static_cast<long double>(x));
+}
 
 TEST(Bessel, ReferenceAgreesWithItselfAcrossTheSplit) {
   const Ref a = Series(18.0L), b = Asymptotic(18.0L);
@@ -75,7 +83,9 @@ TEST(Bessel, HandbookValuesAndSymmetry) {
   EXPECT_EQ(BesselJ0(0.0), 1.0);
   EXPECT_EQ(BesselJ1(0.0), 0.0);
   // Rounded values of the handbook's tables.
-  const struct { double x, j0, j1, y0, y1; } cases[] = {
+  const struct {
+    double x, j0, j1, y0, y1;
+  } cases[] = {
       {2.0, 0.2238908, 0.5767248, 0.5103757, -0.1070325},
       {3.0, -0.2600520, 0.3390590, 0.3768500, 0.3246744},
   };
@@ -120,8 +130,10 @@ TEST(Bessel, WronskianAndAccuracyAgainstReference) {
     worstJ1 = std::max(worstJ1, std::fabs(BesselJ1(x) - double(r.j1)));
     worstY0 = std::max(worstY0, std::fabs(BesselY0(x) - double(r.y0)));
     const double dy1 = std::fabs(BesselY1(x) - double(r.y1));
-    if (x < 3.0) worstY1small = std::max(worstY1small, x * dy1);
-    else worstY1 = std::max(worstY1, dy1);
+    if (x < 3.0)
+      worstY1small = std::max(worstY1small, x * dy1);
+    else
+      worstY1 = std::max(worstY1, dy1);
   }
   EXPECT_LE(worstJ0, 6e-8);
   EXPECT_LE(worstJ1, 6e-8);

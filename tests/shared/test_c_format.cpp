@@ -27,7 +27,10 @@ TEST(CFormat, OutputsAroundTheFirstBufferAreWhole) {
 TEST(CFormat, ExactStringsAt127To129Characters) {
   const std::string a120(120, 'x');
   const char* p = a120.c_str();
-  const struct { std::string out, expected; std::size_t size; } cases[] = {
+  const struct {
+    std::string out, expected;
+    std::size_t size;
+  } cases[] = {
       {soil::CFormat("%s%7.2f", p, 3.14159), a120 + "   3.14", 127},
       {soil::CFormat("%s%8.2f", p, 3.14159), a120 + "    3.14", 128},
       {soil::CFormat("%s%9.2f", p, 3.14159), a120 + "     3.14", 129},
@@ -50,8 +53,8 @@ TEST(CFormat, LongOutputUnderACommaLocaleKeepsTheFullStop) {
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no comma-decimal locale";
   const std::string a125(125, 'y');
-  EXPECT_EQ(soil::CFormat("%s%.1f", a125.c_str(), 0.5), a125 + "0.5");     // 128
-  EXPECT_EQ(soil::CFormat("%s%.2f", a125.c_str(), 0.5), a125 + "0.50");    // 129
+  EXPECT_EQ(soil::CFormat("%s%.1f", a125.c_str(), 0.5), a125 + "0.5");   // 128
+  EXPECT_EQ(soil::CFormat("%s%.2f", a125.c_str(), 0.5), a125 + "0.50");  // 129
   EXPECT_EQ(soil::CFormat("%s%12.3f", a125.c_str(), 1234.5), a125 + "    1234.500");
   EXPECT_EQ(soil::CFormat("%.1f", 0.5), "0.5");
   std::setlocale(LC_NUMERIC, saved.c_str());

@@ -107,8 +107,8 @@ TEST(ComplexSqrt, WholeRangeOfModuliAgreesWithLongDouble) {
   for (int e = -300; e <= 300; e += 10) moduli.push_back(std::pow(10.0, e));
   for (double m : {1e-170, 1e-160, 1e-155, 1e-154, 1e-153, 1e153, 1e154, 1e155, 1e160, 1e170, 3.7e-299, 2.9e299})
     moduli.push_back(m);
-  const double angles[] = {1e-12, 0.3, pi / 4, 1.0, pi / 2 - 1e-9, 2.0, 3 * pi / 4, 3.0, pi - 1e-9, -1e-12, -0.7,
-                           -pi / 2 + 1e-9, -2.5, -pi + 1e-9};
+  const double angles[] = {1e-12, 0.3,       pi / 4, 1.0,  pi / 2 - 1e-9,  2.0,  3 * pi / 4,
+                           3.0,   pi - 1e-9, -1e-12, -0.7, -pi / 2 + 1e-9, -2.5, -pi + 1e-9};
   struct W {
     double re, im;
   };
@@ -138,9 +138,9 @@ TEST(ComplexSqrt, WholeRangeOfModuliAgreesWithLongDouble) {
 TEST(ComplexSqrt, EndsOfTheRangeOfDoubles) {
   const double big = std::numeric_limits<double>::max(), tiny = std::numeric_limits<double>::denorm_min(),
                least = std::numeric_limits<double>::min();
-  const double parts[][2] = {{big, big},   {-big, big},     {big, -big}, {-big, -0.0},  {0.0, big},
-                             {tiny, tiny}, {-tiny, tiny},   {0.0, -tiny}, {-tiny, 0.0}, {least, -least},
-                             {big, tiny},  {-big, tiny},    {tiny, big},  {tiny, -big}, {-least, 1e-310}};
+  const double parts[][2] = {{big, big},   {-big, big},   {big, -big},  {-big, -0.0}, {0.0, big},
+                             {tiny, tiny}, {-tiny, tiny}, {0.0, -tiny}, {-tiny, 0.0}, {least, -least},
+                             {big, tiny},  {-big, tiny},  {tiny, big},  {tiny, -big}, {-least, 1e-310}};
   for (const auto& w : parts) {
     const soil::Complex r = soil::Sqrt({w[0], w[1]});
     const LongRoot want = LongDoubleRoot(w[0], w[1]);

@@ -27,16 +27,12 @@ TEST_P(FileNameWithoutPathTest, TailAndStart) {
 
 INSTANTIATE_TEST_SUITE_P(Separators, FileNameWithoutPathTest,
                          ::testing::Values(PathCase{"C:\\work\\fig1.tex", "fig1.tex", 8},
-                                           PathCase{"fig1.tex", "fig1.tex", 0},
-                                           PathCase{"C:\\work\\", "", 8},
+                                           PathCase{"fig1.tex", "fig1.tex", 0}, PathCase{"C:\\work\\", "", 8},
                                            PathCase{"C:fig1.tex", "C:fig1.tex", 0},  // a colon is no separator
                                            PathCase{"\\fig1.tex", "fig1.tex", 1},
-                                           PathCase{"/home/me/fig1.tex", "fig1.tex", 9},
-                                           PathCase{"/home/me/", "", 9},
-                                           PathCase{"/fig1.tex", "fig1.tex", 1},
-                                           PathCase{"a\\b/c.tex", "c.tex", 4},
-                                           PathCase{"a/b\\c.tex", "c.tex", 4},
-                                           PathCase{"", "", 0}),
+                                           PathCase{"/home/me/fig1.tex", "fig1.tex", 9}, PathCase{"/home/me/", "", 9},
+                                           PathCase{"/fig1.tex", "fig1.tex", 1}, PathCase{"a\\b/c.tex", "c.tex", 4},
+                                           PathCase{"a/b\\c.tex", "c.tex", 4}, PathCase{"", "", 0}),
                          [](const auto& info) { return case_names::Name(info.param.source); });
 
 TEST(FileNameWithoutPath, NeverOverrunsItsDestination) {
@@ -68,8 +64,8 @@ TEST_P(FileNameWithoutExtensionTest, CutsAtFirstFullStopAnd24Bytes) {
 INSTANTIATE_TEST_SUITE_P(
     Names, FileNameWithoutExtensionTest,
     ::testing::Values(StemCase{"fig1.tex", "fig1"}, StemCase{"fig.old.tex", "fig"}, StemCase{".tex", ""},
-                      StemCase{"abcdefghijklmnopqrstuvwxyzABCD", "abcdefghijklmnopqrstuvwx"},
-                      StemCase{"abc", "abc"}, StemCase{"", ""},
+                      StemCase{"abcdefghijklmnopqrstuvwxyzABCD", "abcdefghijklmnopqrstuvwx"}, StemCase{"abc", "abc"},
+                      StemCase{"", ""},
                       // 23 ASCII letters and a two-byte letter: the letter does not fit whole.
                       StemCase{"abcdefghijklmnopqrstuvw\xc3\xa9z.tex", "abcdefghijklmnopqrstuvw"},
                       // 22 letters and a two-byte letter fit exactly into 24 bytes.
@@ -81,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StemCase{"abcdefghijklmnopqrstuvwx.tex", "abcdefghijklmnopqrstuvwx"},
                       StemCase{"abcdefghijklmnopqrst" + std::string(10, '\x80'),
                                "abcdefghijklmnopqrst" + std::string(4, '\x80')}),
-                         [](const auto& info) { return case_names::Name(info.param.source); });
+    [](const auto& info) { return case_names::Name(info.param.source); });
 
 TEST(FileBaseLabel, FolderWithFullStopDoesNotMatter) {
   EXPECT_EQ(soil::FileBaseLabel("D:\\my.dir\\TVSzz.tex"), "TVSzz");
@@ -139,18 +135,12 @@ TEST_P(FileBaseNameTest, BetweenTheLastTwoFullStopsOfTheFileName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, FileBaseNameTest,
-                         ::testing::Values(BaseNameCase{"/x/v1.2/W.tex", "W"},
-                                           BaseNameCase{"C:\\x\\v1.2\\W.tex", "W"},
-                                           BaseNameCase{"C:\\x/v1.2\\S.tex", "S"},
-                                           BaseNameCase{"/home/me/W.tex", "W"},
-                                           BaseNameCase{"C:\\work\\run.2.tex", "2"},
-                                           BaseNameCase{"run.2.tex", "2"},
-                                           BaseNameCase{"W.tex", "W"},
-                                           BaseNameCase{"/x/v1.2/README", "README"},
-                                           BaseNameCase{"/x/.tex", ""},
-                                           BaseNameCase{"/x/a..tex", ""},
-                                           BaseNameCase{"/x/", ""},
-                                           BaseNameCase{"", ""},
+                         ::testing::Values(BaseNameCase{"/x/v1.2/W.tex", "W"}, BaseNameCase{"C:\\x\\v1.2\\W.tex", "W"},
+                                           BaseNameCase{"C:\\x/v1.2\\S.tex", "S"}, BaseNameCase{"/home/me/W.tex", "W"},
+                                           BaseNameCase{"C:\\work\\run.2.tex", "2"}, BaseNameCase{"run.2.tex", "2"},
+                                           BaseNameCase{"W.tex", "W"}, BaseNameCase{"/x/v1.2/README", "README"},
+                                           BaseNameCase{"/x/.tex", ""}, BaseNameCase{"/x/a..tex", ""},
+                                           BaseNameCase{"/x/", ""}, BaseNameCase{"", ""},
                                            BaseNameCase{"/x/fig\xc3\xa4.tex", "fig\xc3\xa4"},
                                            BaseNameCase{"/x/a-rather-long-name-of-more-than-forty-characters.tex",
                                                         "a-rather-long-name-of-more-than-forty-characters"}),

@@ -41,8 +41,8 @@ void ExpectAsPrintf(const std::vector<double>& values, const char* what) {
       const int width = widths[(i + std::size_t(precision)) % 4];
       const std::string want = Printf(v, width, precision), got = Fixed(v, width, precision);
       if (got != want && ++mismatches <= 10)
-        ADD_FAILURE() << what << ": " << std::hexfloat << v << std::defaultfloat << " %" << width << "."
-                      << precision << "f gives \"" << got << "\", snprintf \"" << want << "\"";
+        ADD_FAILURE() << what << ": " << std::hexfloat << v << std::defaultfloat << " %" << width << "." << precision
+                      << "f gives \"" << got << "\", snprintf \"" << want << "\"";
     }
   EXPECT_EQ(mismatches, 0) << what;
 }
@@ -110,10 +110,30 @@ TEST(AppendFixed, HalfwayCasesAndCarriesAsPrintf) {
 // printf's default of six decimals, as for snprintf.
 TEST(AppendFixed, PrecisionNineTenAndMoreAsPrintf) {
   std::mt19937_64 random(977);
-  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, 0.1, -0.1, 1e-9, 5e-10, 4.9999999999e-10, 1.5e-9,
-                                2.5e-9, 0.0000000015, 0.00000000149999, 123.456789012345678, 0.9999999995,
-                                0.99999999949, 9999999.9999999995, 1e10, 12345678901.234567, 9007199254740991.0,
-                                1e-300, std::numeric_limits<double>::denorm_min(), DBL_MAX};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                -0.5,
+                                1.0,
+                                0.1,
+                                -0.1,
+                                1e-9,
+                                5e-10,
+                                4.9999999999e-10,
+                                1.5e-9,
+                                2.5e-9,
+                                0.0000000015,
+                                0.00000000149999,
+                                123.456789012345678,
+                                0.9999999995,
+                                0.99999999949,
+                                9999999.9999999995,
+                                1e10,
+                                12345678901.234567,
+                                9007199254740991.0,
+                                1e-300,
+                                std::numeric_limits<double>::denorm_min(),
+                                DBL_MAX};
   for (int s = 1; s <= 40; ++s) values.push_back(std::ldexp(1.0, -s));  // exact binary fractions: ties
   std::uniform_real_distribution<double> exponent(-12.0, 12.0);
   for (int i = 0; i < 3000; ++i) values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, exponent(random)));
@@ -124,8 +144,8 @@ TEST(AppendFixed, PrecisionNineTenAndMoreAsPrintf) {
         const int width = int(i % 3) * 20;  // none, narrower and wider than the text
         const std::string want = Printf(v, width, precision), got = Fixed(v, width, precision);
         if (got != want && ++mismatches <= 10)
-          ADD_FAILURE() << std::hexfloat << v << std::defaultfloat << " %" << width << "." << precision
-                        << "f gives \"" << got << "\", snprintf \"" << want << "\"";
+          ADD_FAILURE() << std::hexfloat << v << std::defaultfloat << " %" << width << "." << precision << "f gives \""
+                        << got << "\", snprintf \"" << want << "\"";
       }
     }
   }
@@ -135,7 +155,7 @@ TEST(AppendFixed, PrecisionNineTenAndMoreAsPrintf) {
   EXPECT_EQ(Fixed(0.1, 0, 20), "0.10000000000000000555");
   EXPECT_EQ(Fixed(0.1, 0, -1), "0.100000");
   EXPECT_EQ(Fixed(-2.5e-10, 0, 9), "-0.000000000");  // below half the last decimal, the sign kept
-  EXPECT_EQ(Fixed(1.5e-9, 0, 9), "0.000000001");  // the double lies below the half
+  EXPECT_EQ(Fixed(1.5e-9, 0, 9), "0.000000001");     // the double lies below the half
   EXPECT_EQ(Fixed(1.5000001e-9, 0, 9), "0.000000002");
 }
 
@@ -176,7 +196,7 @@ TEST(AppendFixed, ZerosExtremesAndNonFiniteAsPrintf) {
   EXPECT_EQ(Fixed(-0.001, 8, 2), "   -0.00");
   EXPECT_EQ(Fixed(2.675, 8, 2), "    2.67");  // the double lies below the half
   EXPECT_EQ(Fixed(999.9951, 8, 2), " 1000.00");
-  EXPECT_EQ(Fixed(0.125, 6, 2), "  0.12");  // an exact half: to the even digit
+  EXPECT_EQ(Fixed(0.125, 6, 2), "  0.12");          // an exact half: to the even digit
   EXPECT_EQ(Fixed(123456.789, 8, 2), "123456.79");  // wider than the field
 }
 

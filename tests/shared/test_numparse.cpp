@@ -40,15 +40,15 @@ TEST_P(ParseRealTest, ReadsTheLeadingNumber) {
 
 // The field convention: a number as far as the text forms one, the rest
 // ignored, and text that begins with no number counts as 0.
-INSTANTIATE_TEST_SUITE_P(
-    Grammar, ParseRealTest,
-    ::testing::Values(RealCase{"0.25", 0.25}, RealCase{"       0.250", 0.25}, RealCase{"-0.1", -0.1},
-                      RealCase{"+2.5", 2.5}, RealCase{"5.", 5.0}, RealCase{".5", 0.5}, RealCase{"1e3", 1000.0},
-                      RealCase{"1E-2", 0.01}, RealCase{"2.5e", 2.5}, RealCase{"2.5e+", 2.5},
-                      RealCase{"2.5e-x", 2.5}, RealCase{"3abc", 3.0}, RealCase{"0,5", 0.0},
-                      RealCase{"0x10", 0.0}, RealCase{"1.5.3", 1.5}, RealCase{"1e2e3", 100.0},
-                      RealCase{"\t 7", 7.0}, RealCase{"0.2346", 0.2346}, RealCase{"250", 250.0},
-                      RealCase{"0.0005", 0.0005}, RealCase{"-0", -0.0}, RealCase{"-0.0e5", -0.0}),
+INSTANTIATE_TEST_SUITE_P(Grammar, ParseRealTest,
+                         ::testing::Values(RealCase{"0.25", 0.25}, RealCase{"       0.250", 0.25},
+                                           RealCase{"-0.1", -0.1}, RealCase{"+2.5", 2.5}, RealCase{"5.", 5.0},
+                                           RealCase{".5", 0.5}, RealCase{"1e3", 1000.0}, RealCase{"1E-2", 0.01},
+                                           RealCase{"2.5e", 2.5}, RealCase{"2.5e+", 2.5}, RealCase{"2.5e-x", 2.5},
+                                           RealCase{"3abc", 3.0}, RealCase{"0,5", 0.0}, RealCase{"0x10", 0.0},
+                                           RealCase{"1.5.3", 1.5}, RealCase{"1e2e3", 100.0}, RealCase{"\t 7", 7.0},
+                                           RealCase{"0.2346", 0.2346}, RealCase{"250", 250.0},
+                                           RealCase{"0.0005", 0.0005}, RealCase{"-0", -0.0}, RealCase{"-0.0e5", -0.0}),
                          [](const auto& info) { return case_names::Name("text", info.param.text); });
 
 INSTANTIATE_TEST_SUITE_P(NoNumber, ParseRealTest,
@@ -56,9 +56,8 @@ INSTANTIATE_TEST_SUITE_P(NoNumber, ParseRealTest,
                                            RealCase{".", 0.0}, RealCase{"-", 0.0}, RealCase{"+.", 0.0},
                                            RealCase{"e5", 0.0}, RealCase{".e5", 0.0}, RealCase{"- 5", 0.0},
                                            RealCase{"--5", 0.0}, RealCase{"+-5", 0.0}, RealCase{"inf", 0.0},
-                                           RealCase{"-inf", 0.0}, RealCase{"nan", 0.0},
-                                           RealCase{"infinity", 0.0}, RealCase{"0x1p3", 0.0},
-                                           RealCase{",5", 0.0}),
+                                           RealCase{"-inf", 0.0}, RealCase{"nan", 0.0}, RealCase{"infinity", 0.0},
+                                           RealCase{"0x1p3", 0.0}, RealCase{",5", 0.0}),
                          [](const auto& info) { return case_names::Name("text", info.param.text); });
 
 std::string Zeros(int n) { return std::string(static_cast<size_t>(n), '0'); }
@@ -79,22 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"1" + Zeros(308) + "e-1", 1e307}, RealCase{"0." + Zeros(100) + "1e101", 1.0},
                       RealCase{Zeros(500) + "1e-3", 0.001}, RealCase{"0." + Zeros(399) + "e99999", 0.0},
                       RealCase{"1e999", DBL_MAX}, RealCase{"-1e999", -DBL_MAX}, RealCase{"1e-999", 0.0},
-                      RealCase{"-1e-999", -0.0}, RealCase{"0e999", 0.0},
-                      RealCase{"1e" + std::string(30, '9'), DBL_MAX}, RealCase{"1e-" + std::string(30, '9'), 0.0},
-                      RealCase{"1e" + Zeros(40) + "2", 100.0}, RealCase{"1" + Zeros(400) + "e-00000", DBL_MAX},
-                      RealCase{"0." + Zeros(399) + "1e+00000", 0.0},
+                      RealCase{"-1e-999", -0.0}, RealCase{"0e999", 0.0}, RealCase{"1e" + std::string(30, '9'), DBL_MAX},
+                      RealCase{"1e-" + std::string(30, '9'), 0.0}, RealCase{"1e" + Zeros(40) + "2", 100.0},
+                      RealCase{"1" + Zeros(400) + "e-00000", DBL_MAX}, RealCase{"0." + Zeros(399) + "1e+00000", 0.0},
                       RealCase{"1.7976931348623157e308", DBL_MAX}, RealCase{"1.7976931348623159e308", DBL_MAX},
-                      RealCase{"4.9e-324", 4.9e-324}, RealCase{"2.5e-324", 4.9e-324},
-                      RealCase{"2e-324", 0.0}, RealCase{"2.2250738585072014e-308", DBL_MIN}),
-                         [](const auto& info) { return case_names::Name("text", info.param.text); });
+                      RealCase{"4.9e-324", 4.9e-324}, RealCase{"2.5e-324", 4.9e-324}, RealCase{"2e-324", 0.0},
+                      RealCase{"2.2250738585072014e-308", DBL_MIN}),
+    [](const auto& info) { return case_names::Name("text", info.param.text); });
 
 TEST(ParseReal, ResultIsFiniteForLongRunsOfDigits) {
   // Digit strings of every length up to well past the range of doubles, with
   // and without a cancelling exponent.
   for (int n = 1; n <= 700; n += 7) {
     const std::string digits(static_cast<size_t>(n), '9');
-    for (const std::string& text : {digits, "0." + digits, digits + "e-" + std::to_string(n),
-                                    "0." + Zeros(n) + "9e" + std::to_string(n)}) {
+    for (const std::string& text :
+         {digits, "0." + digits, digits + "e-" + std::to_string(n), "0." + Zeros(n) + "9e" + std::to_string(n)}) {
       const double v = soil::ParseReal(text);
       ASSERT_TRUE(std::isfinite(v)) << Shown(text);
       ASSERT_GT(v, 0.0) << Shown(text);

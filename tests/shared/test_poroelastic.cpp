@@ -20,8 +20,8 @@ long double SlowestRootSpeed(const PoroelasticSoil& p, bool fast) {
   const long double rho = p.n * p.rhoF + (1 - p.n) * (long double)p.rhoS;
   const long double rs = p.rhoS / rho, rf = p.rhoF / rho, mv = 1e-6L * p.mvPrime;
   const long double S = (p.n * p.cf + (p.alpha - p.n) * (long double)p.cs) * 1e-6L, s = S / mv;
-  const long double B = -((p.alpha - p.n) * (p.alpha - p.n) + p.alpha * p.alpha * p.a) * rf -
-                        p.n * (1 - p.n) * rs - (1 + p.a) * rf * s;
+  const long double B = -((p.alpha - p.n) * (p.alpha - p.n) + p.alpha * p.alpha * p.a) * rf - p.n * (1 - p.n) * rs -
+                        (1 + p.a) * rf * s;
   const long double Cc = ((1 - p.n) * rs + p.a) * rf * s;
   const C d = std::sqrt(C(B * B - 4 * p.n * Cc));
   const C z1 = (-B - d) / (2.0L * p.n), z2 = (-B + d) / (2.0L * p.n);
@@ -67,7 +67,9 @@ TEST(Poroelastic, SecondWaveMissingWhereNotReal) {
     p.cs = k.cs;
     const auto c = ComputePoroelasticConstants(p);
     EXPECT_EQ(c.c2.has_value(), k.real) << "alpha " << k.alpha << " cf " << k.cf;
-    if (c.c2) { EXPECT_TRUE(std::isfinite(*c.c2)); }
+    if (c.c2) {
+      EXPECT_TRUE(std::isfinite(*c.c2));
+    }
   }
 }
 
@@ -93,9 +95,13 @@ TEST(Poroelastic, FastestWaveIsTheUndampedFastWave) {
     const double fastest = FastestWaveSpeed(p);
     const auto c = ComputePoroelasticConstants(p);
     EXPECT_GE(fastest, c.cUnd);
-    if (c.c2) { EXPECT_GE(fastest, *c.c2); }
+    if (c.c2) {
+      EXPECT_GE(fastest, *c.c2);
+    }
     EXPECT_GE(fastest, (double)SlowestRootSpeed(p, true) * (1 - 1e-12));
     EXPECT_NEAR(fastest, std::max<double>(c.cUnd, SlowestRootSpeed(p, true)), 1e-9 * fastest);
-    if (k.tol > 0) { EXPECT_NEAR(fastest, k.expected, k.tol) << "n " << k.n; }
+    if (k.tol > 0) {
+      EXPECT_NEAR(fastest, k.expected, k.tol) << "n " << k.n;
+    }
   }
 }

@@ -88,9 +88,7 @@ TEST(Rayleigh, ArrivalTimeFromTheLastIterate) {
   // cs/cR to the digits of the point-load figure: the root of the Rayleigh
   // equation, within the iteration's tolerance of 1 / RayleighVelocityRatio;
   // the iterate before the last gives the ratio, the last the arrival time.
-  const struct {
-    double nu, h;
-  } cases[] = {{0.25, 1.08766}, {0.5, 1.04678}, {0.0001, 1.14410}};
+  const struct { double nu, h; } cases[] = {{0.25, 1.08766}, {0.5, 1.04678}, {0.0001, 1.14410}};
   for (const auto& c : cases) {
     const double h = soil::RayleighSlownessRatio(c.nu);
     EXPECT_NEAR(h, c.h, 5e-6) << c.nu;

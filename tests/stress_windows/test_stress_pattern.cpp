@@ -96,9 +96,7 @@ TEST_P(StressPattern, OptionGroupOpensWindowsAndIsClearedWhenTheyClose) {
 TEST_P(StressPattern, ChoosingTheItemOfAMinimisedWindowBringsItBack) {
   auto* group = Main()->Options.get();
   auto choose = [&](int item) { QTest::mouseClick(group->ItemWidget(item), Qt::LeftButton, {}, QPoint(5, 5)); };
-  auto back = [&](classlib::TForm* w) {
-    return w->Visible() && !w->isMinimized() && Application().ActiveForm() == w;
-  };
+  auto back = [&](classlib::TForm* w) { return w->Visible() && !w->isMinimized() && Application().ActiveForm() == w; };
   for (int i = 0; i < 5; ++i) {
     classlib::TForm* w = Window(i);
     choose(i);
@@ -310,7 +308,8 @@ TEST_P(StressPattern, ActivationsAfterAChangeRestart) {
 // the default run goes on (150 steps of 0.01 in the strip-load program).
 class BitmapFile : public StressPattern {};
 
-void ExpectBitmapFileEqualsTheImageAndFailureIsReported(TStressForm* w, const StressProgram& p, const std::string& dir) {
+void ExpectBitmapFileEqualsTheImageAndFailureIsReported(TStressForm* w, const StressProgram& p,
+                                                        const std::string& dir) {
   // Cancelled: neither drawn nor written.
   std::vector<std::string> log;
   w->Image->Canvas().SetLog(&log);
@@ -328,7 +327,8 @@ void ExpectBitmapFileEqualsTheImageAndFailureIsReported(TStressForm* w, const St
   const QImage& img = w->Image->Bitmap();
   int differ = 0;
   for (int y = 0; y < 368; ++y)
-    for (int x = 0; x < p.imageWidth; ++x) differ += (back.pixel(x, y) | 0xFF000000u) != (img.pixel(x, y) | 0xFF000000u);
+    for (int x = 0; x < p.imageWidth; ++x)
+      differ += (back.pixel(x, y) | 0xFF000000u) != (img.pixel(x, y) | 0xFF000000u);
   EXPECT_EQ(differ, 0);
   const double tau = w->tau;
   guitest::Script().saveAnswers.push_back(dir + "/no/such/folder/shear.bmp");

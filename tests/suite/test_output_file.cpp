@@ -327,8 +327,9 @@ TEST_F(WriteSeam, BitmapAndPrintShareTheChecks) {
   const struct {
     classlib::WriteSeam seam;
     int error;
-  } faults[] = {
-      {guitest::RefuseAfter(0, ENOSPC), ENOSPC}, {guitest::RefuseAfter(300, ENOSPC), ENOSPC}, {refusedCommit, EIO}};
+  } faults[] = {{guitest::RefuseAfter(0, ENOSPC), ENOSPC},
+                {guitest::RefuseAfter(300, ENOSPC), ENOSPC},
+                {refusedCommit, EIO}};
   for (const auto& f : faults) {
     for (const std::string& name : {std::string("fig.bmp"), std::string("new.bmp")}) {
       guitest::WriteSeamGuard guard(f.seam);

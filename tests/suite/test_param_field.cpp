@@ -98,11 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeepCase{"%12.3f", suite::Parse::Real, {0.0, {}}, "0.0005", 0.0005, "       0.001"},
                       KeepCase{"%12.3f", suite::Parse::Real, {0.001, {}}, "0.0014", 0.0014, "       0.001"},
                       KeepCase{"%9.2f", suite::Parse::Real, {0.01, 100.0}, "1.005", 1.005, "     1.00"},
-                      KeepCase{"%15.6f", suite::Parse::Real, {std::numeric_limits<double>::lowest(), {}}, "-3e-7",
-                               -3e-7, "      -0.000000"},
+                      KeepCase{"%15.6f",
+                               suite::Parse::Real,
+                               {std::numeric_limits<double>::lowest(), {}},
+                               "-3e-7",
+                               -3e-7,
+                               "      -0.000000"},
                       KeepCase{"%12.3f", suite::Parse::Whole, {1.0, 1000.0}, "2.9", 2.0, "       2.000"},
                       KeepCase{"%6d", suite::Parse::Whole, {2.0, 1000.0}, "17", 17.0, "    17"}),
-                         [](const auto& info) { return case_names::Name(info.param.format, "typed", info.param.typed); });
+    [](const auto& info) { return case_names::Name(info.param.format, "typed", info.param.typed); });
 
 // Text the user changed is read, even when it is the number the field shows.
 TEST_F(Fields, TypedTextIsRead) {
@@ -136,15 +140,43 @@ TEST_F(Fields, AFieldCommittedBeforeItWasShownReadsItsText) {
     const char* shown;
   } cases[] = {
       {"empty, a value stored", suite::Parse::Real, {0.0, {}}, "%12.3f", 0.7, "", false, 0.0, "       0.000"},
-      {"empty, a value stored, raised to the bound", suite::Parse::Real, {0.001, 1.0}, "%12.3f", 0.7, "", false,
-       0.001, "       0.001"},
-      {"empty, nothing stored, raised to the bound", suite::Parse::Real, {1.0, {}}, "%12.3f", 0.0, "", false, 1.0,
+      {"empty, a value stored, raised to the bound",
+       suite::Parse::Real,
+       {0.001, 1.0},
+       "%12.3f",
+       0.7,
+       "",
+       false,
+       0.001,
+       "       0.001"},
+      {"empty, nothing stored, raised to the bound",
+       suite::Parse::Real,
+       {1.0, {}},
+       "%12.3f",
+       0.0,
+       "",
+       false,
+       1.0,
        "       1.000"},
       {"empty, nothing stored", suite::Parse::Real, {0.0, {}}, "%12.3f", 0.0, "", false, 0.0, "       0.000"},
-      {"a number written by the program", suite::Parse::Real, {0.0, {}}, "%12.3f", 0.7, "0.25", false, 0.25,
+      {"a number written by the program",
+       suite::Parse::Real,
+       {0.0, {}},
+       "%12.3f",
+       0.7,
+       "0.25",
+       false,
+       0.25,
        "       0.250"},
-      {"the stored value's text, written by the program", suite::Parse::Real, {0.0, {}}, "%12.3f", 0.2346,
-       "       0.235", false, 0.235, "       0.235"},
+      {"the stored value's text, written by the program",
+       suite::Parse::Real,
+       {0.0, {}},
+       "%12.3f",
+       0.2346,
+       "       0.235",
+       false,
+       0.235,
+       "       0.235"},
       {"typed", suite::Parse::Real, {0.0, 0.4999}, "%12.3f", 0.1, "0.75", true, 0.4999, "       0.500"},
       {"a whole number, typed", suite::Parse::Whole, {2.0, 1000.0}, "%6d", 17.0, "40", true, 40.0, "    40"},
       {"a whole field, empty", suite::Parse::Whole, {2.0, 1000.0}, "%6d", 17.0, "", false, 2.0, "     2"},
@@ -231,10 +263,9 @@ class TableForm : public TForm {
     using suite::Parse;
     table = std::make_unique<suite::FieldTable>(
         this,
-        std::vector<suite::FieldRow>{
-            {"a = ", {12, 13, 70, 10}, "First", &a, Parse::Real, {0.0, 1.0}, "%12.3f", 1},
-            {"n =", {8, 43, 72, 40}, "", &n, Parse::Whole, {1.0, {}}, "%6d", 0},
-            {"c = ", {14, 73, 74, 70}, "Outside", &c, Parse::Real, {0.0, {}}, "%8.2f", -1}},
+        std::vector<suite::FieldRow>{{"a = ", {12, 13, 70, 10}, "First", &a, Parse::Real, {0.0, 1.0}, "%12.3f", 1},
+                                     {"n =", {8, 43, 72, 40}, "", &n, Parse::Whole, {1.0, {}}, "%6d", 0},
+                                     {"c = ", {14, 73, 74, 70}, "Outside", &c, Parse::Real, {0.0, {}}, "%8.2f", -1}},
         TFont::Make("MS Sans Serif", -11));
     table->ShowAll();
   }

@@ -23,39 +23,72 @@ namespace case_names {
 
 inline std::string CharName(char c) {
   switch (c) {
-    case ' ': return "sp";
-    case '.': return "pt";
-    case ',': return "comma";
-    case '-': return "minus";
-    case '+': return "plus";
-    case ':': return "colon";
-    case ';': return "semicolon";
-    case '/': return "sl";
-    case '\\': return "bs";
-    case '_': return "us";
-    case '$': return "dollar";
-    case '=': return "eq";
-    case '{': return "lb";
-    case '}': return "rb";
-    case '(': return "lp";
-    case ')': return "rp";
-    case '%': return "pc";
-    case '\t': return "tab";
-    case '"': return "quote";
-    case '\'': return "apos";
-    case '#': return "hash";
-    case '*': return "star";
-    case '^': return "caret";
-    case '~': return "tilde";
-    case '!': return "excl";
-    case '?': return "quest";
-    case '<': return "lt";
-    case '>': return "gt";
-    case '&': return "amp";
-    case '@': return "at";
-    case '|': return "bar";
-    case '[': return "lsq";
-    case ']': return "rsq";
+    case ' ':
+      return "sp";
+    case '.':
+      return "pt";
+    case ',':
+      return "comma";
+    case '-':
+      return "minus";
+    case '+':
+      return "plus";
+    case ':':
+      return "colon";
+    case ';':
+      return "semicolon";
+    case '/':
+      return "sl";
+    case '\\':
+      return "bs";
+    case '_':
+      return "us";
+    case '$':
+      return "dollar";
+    case '=':
+      return "eq";
+    case '{':
+      return "lb";
+    case '}':
+      return "rb";
+    case '(':
+      return "lp";
+    case ')':
+      return "rp";
+    case '%':
+      return "pc";
+    case '\t':
+      return "tab";
+    case '"':
+      return "quote";
+    case '\'':
+      return "apos";
+    case '#':
+      return "hash";
+    case '*':
+      return "star";
+    case '^':
+      return "caret";
+    case '~':
+      return "tilde";
+    case '!':
+      return "excl";
+    case '?':
+      return "quest";
+    case '<':
+      return "lt";
+    case '>':
+      return "gt";
+    case '&':
+      return "amp";
+    case '@':
+      return "at";
+    case '|':
+      return "bar";
+    case '[':
+      return "lsq";
+    case ']':
+      return "rsq";
     default: {
       char hex[8];
       std::snprintf(hex, sizeof hex, "x%02X", static_cast<unsigned char>(c));
@@ -64,9 +97,7 @@ inline std::string CharName(char c) {
   }
 }
 
-inline bool IsWordChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+inline bool IsWordChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Underscores single, none at either end.
 inline std::string Tidy(const std::string& s) {
@@ -130,8 +161,7 @@ inline std::string Part(double v) {
 }
 
 template <std::integral T>
-  requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string Part(T v) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string Part(T v) {
   std::string out = v < 0 ? "m" : "";
   out += std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
   return out;

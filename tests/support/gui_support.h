@@ -13,11 +13,16 @@
 namespace guitest {
 
 struct Scripts {
-  std::vector<std::string> messages;   // texts of the message boxes shown
-  std::vector<std::string> errors;     // texts of the error boxes shown
+  std::vector<std::string> messages;  // texts of the message boxes shown
+  std::vector<std::string> errors;    // texts of the error boxes shown
   std::vector<classlib::SaveRequest> saveRequests;
   std::deque<std::optional<std::string>> saveAnswers;  // a file name, or nullopt for cancel
-  void Clear() { messages.clear(); errors.clear(); saveRequests.clear(); saveAnswers.clear(); }
+  void Clear() {
+    messages.clear();
+    errors.clear();
+    saveRequests.clear();
+    saveAnswers.clear();
+  }
 };
 
 Scripts& Script();

@@ -35,9 +35,7 @@ inline Quad Fabs(Quad v) { return fabsq(v); }
 #endif
 // 0.5 ln(((X + 1)^2 + Y^2)/(X^2 + Y^2)): literally in double, through log1p
 // of (2X + 1)/(X^2 + Y^2) in quad so that far points keep their digits.
-inline double HalfLogShift(double X, double Y) {
-  return 0.5 * std::log(((X + 1) * (X + 1) + Y * Y) / (X * X + Y * Y));
-}
+inline double HalfLogShift(double X, double Y) { return 0.5 * std::log(((X + 1) * (X + 1) + Y * Y) / (X * X + Y * Y)); }
 #ifdef SOIL_HAVE_QUADMATH
 inline Quad HalfLogShift(Quad X, Quad Y) { return 0.5 * log1pq((2 * X + 1) / (X * X + Y * Y)); }
 #endif

@@ -44,8 +44,7 @@ struct Curve {
 
 // Replaces every multi-line \plot (a curve; grid lines are one line ending in
 // " /") by the line "<curve>" and hands the curves out in order.
-inline std::vector<std::string> CollapseCurves(const std::vector<std::string>& lines,
-                                               std::vector<Curve>& curves) {
+inline std::vector<std::string> CollapseCurves(const std::vector<std::string>& lines, std::vector<Curve>& curves) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
@@ -106,15 +105,14 @@ struct PictureLines {
 };
 
 // The whole picture with each curve as "<curve>".
-inline std::vector<std::string> ExpectedPicture(const PictureLines& w, bool color, bool approx,
-                                                const char* label) {
+inline std::vector<std::string> ExpectedPicture(const PictureLines& w, bool color, bool approx, const char* label) {
   std::vector<std::string> e = {"\\begin{figure}[htb]", " \\beginpicture",
                                 "  \\setcoordinatesystem units <0.5pt,0.5pt> point at 0 0", w.plotArea};
   if (color && w.blackFrame) e.push_back(PlotSymbolLine("black"));
-  for (const char* r : {"  \\putrule from    0.0    0.0 to  500.0    0.0 ",
-                        "  \\putrule from    0.0    0.0 to    0.0  250.0 ",
-                        "  \\putrule from    0.0  250.0 to  500.0  250.0 ",
-                        "  \\putrule from  500.0    0.0 to  500.0  250.0 ", "  \\setdots <1.5pt> "})
+  for (const char* r :
+       {"  \\putrule from    0.0    0.0 to  500.0    0.0 ", "  \\putrule from    0.0    0.0 to    0.0  250.0 ",
+        "  \\putrule from    0.0  250.0 to  500.0  250.0 ", "  \\putrule from  500.0    0.0 to  500.0  250.0 ",
+        "  \\setdots <1.5pt> "})
     e.push_back(r);
   if (color) e.push_back(PlotSymbolLine("blue"));
   for (int i = 1; i <= 19; ++i)

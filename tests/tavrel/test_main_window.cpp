@@ -69,7 +69,7 @@ TEST_F(TavrelProgram, SketchPixels) {
     if (c.Pixel(x, 25) == clr::Red) columns.push_back(x);
   EXPECT_EQ(columns, (std::vector<int>{68, 72, 76, 80, 84, 88, 92, 96, 100}));
   for (int g = 68; g <= 100; g += 4) {
-    EXPECT_EQ(c.Pixel(g, 34), clr::Red) << g;   // the arrow's tip on the surface
+    EXPECT_EQ(c.Pixel(g, 34), clr::Red) << g;  // the arrow's tip on the surface
     EXPECT_EQ(c.Pixel(g, 19), clr::Aqua) << g;
     EXPECT_EQ(c.Pixel(g + 1, 29), clr::Aqua) << g;  // end pixels of the heads are left out
   }
@@ -81,7 +81,8 @@ TEST_F(TavrelProgram, SketchPixels) {
 TEST_F(TavrelProgram, HelpText) {
   QTest::mouseClick(FormTavrel->SpeedButtonHelp->Widget(), Qt::LeftButton);
   ASSERT_EQ(guitest::Script().messages.size(), 1u);
-  const std::string expected = std::string("Tavrel\n\n") +
+  const std::string expected =
+      std::string("Tavrel\n\n") +
       "This is a program to present the solution of a problem from soil dynamics on the screen, and save it to\n" +
       "a Bitmap file (*.bmp), to a PiCTeX file (*.tex), or to a Text file (*.txt).\n\n" +
       "The problem is the application of a strip load on the surface of an elastic half space.  The load is applied\n" +

@@ -275,7 +275,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, PageFirstPoints,
                                            PageCase{tavrel::Component::Sxz, 0.5, 0.5, 0.4, 0.35},
                                            PageCase{tavrel::Component::Szz, 0.7, 0.7, 0.6, 0.35},
                                            PageCase{tavrel::Component::T, 0.7, 0.2, 0.6, 0.35}),
-                         ([](const auto& info) { static const char* const kNames[] = {"S", "Sxx", "Sxz", "Szz", "T"}; return std::string(kNames[static_cast<int>(info.param.component)]); }));
+                         ([](const auto& info) {
+                           static const char* const kNames[] = {"S", "Sxx", "Sxz", "Szz", "T"};
+                           return std::string(kNames[static_cast<int>(info.param.component)]);
+                         }));
 
 // The tick labels of the screen figure: the values 1.0, 0, -1.0 (a positive
 // stress lies below the centre line) and the whole-number x/a range.

@@ -89,8 +89,8 @@ TEST_F(StressWindows, HelpTexts) {
     TFormTavrelStress* w;
     std::string text;
   } cases[] = {
-      {FormTavrelS,
-       "TavrelS\n\nThis window shows the isotropic stress as a function of x/a, for\n" + later + tail + params + results},
+      {FormTavrelS, "TavrelS\n\nThis window shows the isotropic stress as a function of x/a, for\n" + later + tail +
+                        params + results},
       {FormTavrelSxx, "TavrelSxx\n\nThis window shows the horiontal normal stress as a function of x/a, for\n" + later +
                           tail + params + results},
       {FormTavrelSxz,
@@ -136,7 +136,10 @@ TEST_F(StressWindows, TabOrderOfEachWindow) {
 TEST_F(StressWindows, OpeningRunsActivationTwiceAndResets) {
   int activations = 0;
   auto* w = FormTavrelSzz;
-  w->OnShow = w->OnActivate = [&] { ++activations; w->FormActivate(); };
+  w->OnShow = w->OnActivate = [&] {
+    ++activations;
+    w->FormActivate();
+  };
   FormTavrel->Options->SetItemIndex(0);
   EXPECT_EQ(activations, 2);
   EXPECT_TRUE(w->Timer->Enabled());
@@ -145,7 +148,7 @@ TEST_F(StressWindows, OpeningRunsActivationTwiceAndResets) {
 }
 
 struct FieldCase {
-  int field;  // 0 NU, 1 Z, 2 XMAX, 3 DTAU, 4 TMAX
+  int field;   // 0 NU, 1 Z, 2 XMAX, 3 DTAU, 4 TMAX
   int window;  // option index: 0 Szz, 1 Sxx, 2 Sxz, 3 S, 4 T
   const char* text;
   double value;
@@ -159,8 +162,7 @@ TEST_P(FieldCommits, ClampSilentlyAndRewrite) {
   auto* w = Window(c.window);
   FormTavrel->Options->SetItemIndex(c.window);
   TEdit* edits[] = {w->EditNU, w->EditZ, w->EditXMAX, w->EditDTAU, w->EditTMAX};
-  suite::ParamField* fields[] = {w->FieldNU, w->FieldZ, w->FieldXMAX, w->FieldDTAU,
-                                 w->FieldTMAX};
+  suite::ParamField* fields[] = {w->FieldNU, w->FieldZ, w->FieldXMAX, w->FieldDTAU, w->FieldTMAX};
   Type(w, edits[c.field], c.text, keys::Enter);
   EXPECT_EQ(fields[c.field]->Value(), c.value);
   EXPECT_EQ(edits[c.field]->Text(), c.shown);
@@ -179,7 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{4, 4, "0.5", 1.0, "       1.000"}, FieldCase{4, 1, "0.5", 0.5, "       0.500"},
                       FieldCase{4, 2, "0.05", 0.1, "       0.100"}, FieldCase{4, 0, "250", 100.0, "     100.000"},
                       FieldCase{4, 3, "1e999", 100.0, "     100.000"}),
-                         ([](const auto& info) { static const char* const kFields[] = {"nu", "z", "xmax", "dtau", "tmax"}; static const char* const kWindows[] = {"Szz", "Sxx", "Sxz", "S", "T"}; const auto& c = info.param; return case_names::Name(kFields[c.field], c.text, "in", kWindows[c.window]); }));
+    ([](const auto& info) {
+      static const char* const kFields[] = {"nu", "z", "xmax", "dtau", "tmax"};
+      static const char* const kWindows[] = {"Szz", "Sxx", "Sxz", "S", "T"};
+      const auto& c = info.param;
+      return case_names::Name(kFields[c.field], c.text, "in", kWindows[c.window]);
+    }));
 
 // A value with more decimals than a field shows is committed once: leaving
 // the field or Enter again, its text untouched, keeps it and restarts nothing.
@@ -187,10 +194,11 @@ TEST_F(StressWindows, FieldsKeepTheDecimalsTheyDoNotShow) {
   auto* w = FormTavrelS;
   FormTavrel->Options->SetItemIndex(3);
   auto& s = tavrel::Shared();
-  const guitest::KeptDecimals cases[] = {{{"nu", w->EditNU, "0.2346", [&] { return s.params.nu; }}, 0.2346, "       0.235"},
-               {{"z/a", w->EditZ, "0.0014", [&] { return s.params.za; }}, 0.0014, "       0.001"},
-               {{"dtau", w->EditDTAU, "0.0056", [&] { return w->dtau; }}, 0.0056, "       0.006"},
-               {{"tmax", w->EditTMAX, "2.0004", [&] { return s.params.tmax; }}, 2.0004, "       2.000"}};
+  const guitest::KeptDecimals cases[] = {
+      {{"nu", w->EditNU, "0.2346", [&] { return s.params.nu; }}, 0.2346, "       0.235"},
+      {{"z/a", w->EditZ, "0.0014", [&] { return s.params.za; }}, 0.0014, "       0.001"},
+      {{"dtau", w->EditDTAU, "0.0056", [&] { return w->dtau; }}, 0.0056, "       0.006"},
+      {{"tmax", w->EditTMAX, "2.0004", [&] { return s.params.tmax; }}, 2.0004, "       2.000"}};
   for (const auto& c : cases) {
     const int restarts = Restarts(w, [&] { guitest::ExpectKeepsTheDecimals(c); });
     EXPECT_EQ(restarts, 1) << c.f.name;
@@ -269,8 +277,8 @@ TEST_P(RunLengths, StepsThenTheButtons) {
   EXPECT_EQ(w->CurveTime(), w->RunParams().tmax);
   EXPECT_EQ(w->tau, w->RunParams().tmax);
   w->Timer->Tick();  // the tick after the last step shows the output buttons
-  for (auto* b : {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(),
-                  w->SpeedButtonPrint.get()})
+  for (auto* b :
+       {w->SpeedButtonSave.get(), w->SpeedButtonTeX.get(), w->SpeedButtonTable.get(), w->SpeedButtonPrint.get()})
     EXPECT_TRUE(b->Visible());
   EXPECT_TRUE(w->Timer->Enabled());
   EXPECT_TRUE(w->Image->Visible());
@@ -280,14 +288,15 @@ TEST_P(RunLengths, StepsThenTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunLengths,
-    ::testing::Values(RunCase{"1", "0.1",
-                              {"       0.100", "       0.200", "       0.300", "       0.400", "       0.500",
-                               "       0.600", "       0.700", "       0.800", "       0.900", "       1.000"}},
-                      RunCase{"0.1", "0.1", {"       0.100"}},
-                      RunCase{"0.25", "0.1", {"       0.100", "       0.200", "       0.250"}},
-                      RunCase{"0.3", "0.07", {"       0.070", "       0.140", "       0.210", "       0.280",
-                                              "       0.300"}}),
-                         [](const auto& info) { return case_names::Name("tmax", info.param.tmax, "dtau", info.param.dtau); });
+    ::testing::Values(
+        RunCase{"1",
+                "0.1",
+                {"       0.100", "       0.200", "       0.300", "       0.400", "       0.500", "       0.600",
+                 "       0.700", "       0.800", "       0.900", "       1.000"}},
+        RunCase{"0.1", "0.1", {"       0.100"}},
+        RunCase{"0.25", "0.1", {"       0.100", "       0.200", "       0.250"}},
+        RunCase{"0.3", "0.07", {"       0.070", "       0.140", "       0.210", "       0.280", "       0.300"}}),
+    [](const auto& info) { return case_names::Name("tmax", info.param.tmax, "dtau", info.param.dtau); });
 
 TEST_F(StressWindows, DefaultRunMakes4000Steps) {
   FormTavrel->Options->SetItemIndex(3);

@@ -48,9 +48,7 @@ class Virad : public ::testing::Test {
       if (o.kind == "text" && o.text == t && nth-- == 0) return &o;
     return nullptr;
   }
-  std::vector<TEdit*> Edits() const {
-    return {W()->EditPERIOD, W()->EditH, W()->EditC, W()->EditZETA, W()->EditD};
-  }
+  std::vector<TEdit*> Edits() const { return {W()->EditPERIOD, W()->EditH, W()->EditC, W()->EditZETA, W()->EditD}; }
 };
 
 TEST_F(Virad, WindowLayoutAndTextsAtStartUp) {
@@ -68,8 +66,7 @@ TEST_F(Virad, WindowLayoutAndTextsAtStartUp) {
   EXPECT_FALSE(W()->SpeedButtonDraw->Visible());
   EXPECT_TRUE(W()->SpeedButtonHelp->Visible());
   const std::vector<std::pair<TLabel*, int>> labels = {
-      {W()->LabelPERIOD, 24}, {W()->LabelH, 184}, {W()->LabelC, 312},
-      {W()->LabelZETA, 465},  {W()->LabelD, 602}};
+      {W()->LabelPERIOD, 24}, {W()->LabelH, 184}, {W()->LabelC, 312}, {W()->LabelZETA, 465}, {W()->LabelD, 602}};
   const char* captions[] = {"Period (s) =", "H (m) =", "C (m/s) = ", "Zeta = ", "D (m) ="};
   for (size_t i = 0; i < labels.size(); ++i) {
     EXPECT_EQ(labels[i].first->Left(), labels[i].second);
@@ -226,9 +223,14 @@ TEST_F(Virad, UnstableCasesStayBoundedAndNothingBadReachesAPixel) {
 // the surface node carries a mark 5 pixels high. Nodes that the red steady
 // state covers on their row are left out.
 TEST_F(Virad, FiniteDifferenceProfileOnTheScreenAtTheNodesHeights) {
-  const struct { const char *period, *zeta, *d; int ticks; } cases[] = {
-      {"0.1", "0.1", "1", 150}, {"0.2", "0.02", "0", 300}, {"0.5", "0.05", "0", 300},
-      {"0.2", "0.1", "3", 200}, {"1", "0.02", "0", 500}};
+  const struct {
+    const char *period, *zeta, *d;
+    int ticks;
+  } cases[] = {{"0.1", "0.1", "1", 150},
+               {"0.2", "0.02", "0", 300},
+               {"0.5", "0.05", "0", 300},
+               {"0.2", "0.1", "3", 200},
+               {"1", "0.02", "0", 500}};
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.period) + " " + std::to_string(k.ticks));
     Type(W()->EditPERIOD, k.period);
@@ -290,8 +292,10 @@ TEST_F(Virad, HelpTextAndTicksGoOnBehindTheHelpBox) {
   W()->SpeedButtonHelp->Click();
   ASSERT_EQ(guitest::Script().messages.size(), 1u);
   const std::string& m = guitest::Script().messages[0];
-  EXPECT_EQ(m.rfind("Virad\n\nThis is a program to determine the reponse of a linear elastic soil layer, with\n", 0), 0u);
-  EXPECT_NE(m.find("of the layer into 40 elements, and a time step that is determined automatically,\n"), std::string::npos);
+  EXPECT_EQ(m.rfind("Virad\n\nThis is a program to determine the reponse of a linear elastic soil layer, with\n", 0),
+            0u);
+  EXPECT_NE(m.find("of the layer into 40 elements, and a time step that is determined automatically,\n"),
+            std::string::npos);
   EXPECT_NE(m.find("  D : Surface load, expressed as an equivalent thickness of a layer of soil (m).\n"),
             std::string::npos);
   EXPECT_EQ(m, TFormQuake::HelpText());
@@ -333,9 +337,9 @@ TEST_F(Virad, EveryTickShowsTheWholeFigureDrawnAnew) {
     const char *period, *zeta, *c;
     int ticks;
   };
-  const Case cases[] = {{"0.1", "0.1", "150", 400},   // the defaults: profiles swinging about the axis
-                        {"2", "0.001", "150", 300},   // slow, hardly damped: the profiles drift across
-                        {"0.1", "0.1", "0.17", 200},  // unstable: profiles far off the plot
+  const Case cases[] = {{"0.1", "0.1", "150", 400},    // the defaults: profiles swinging about the axis
+                        {"2", "0.001", "150", 300},    // slow, hardly damped: the profiles drift across
+                        {"0.1", "0.1", "0.17", 200},   // unstable: profiles far off the plot
                         {"0.01", "0.1", "150", 200}};  // fast: a new shape every tick
   for (const Case& k : cases) {
     SCOPED_TRACE(k.period);
@@ -391,7 +395,7 @@ TEST_F(Virad, TheLastRowsAndTheLastColumnComeBackLikeTheRest) {
     W()->Timer1->Tick();
     W()->Image->FrameTimer->Tick();
     const int w = size.width(), h = size.height();
-    const QRect drawings[] = {QRect(0, h - 1, w, 1),  QRect(0, h - 3, w, 3), QRect(w - 1, 0, 1, h),
+    const QRect drawings[] = {QRect(0, h - 1, w, 1),  QRect(0, h - 3, w, 3),     QRect(w - 1, 0, 1, h),
                               QRect(w - 2, 0, 2, h),  QRect(w - 1, h - 1, 1, 1), QRect(w - 9, h - 9, 9, 9),
                               QRect(0, h - 10, 1, 10)};
     for (const QRect& d : drawings) {
@@ -466,7 +470,7 @@ TEST_F(Virad, WithRealTimersTheFigureKeepsBeingPainted) {
   for (int second = 0; second < 2; ++second) {
     QTest::qWait(1000);
     SCOPED_TRACE(second);
-    EXPECT_GT(W()->SimTime(), timeBefore);  // the ticks ran
+    EXPECT_GT(W()->SimTime(), timeBefore);       // the ticks ran
     EXPECT_GE(paints.paints - paintsBefore, 3);  // and the window painted what they changed
     paintsBefore = paints.paints;
     timeBefore = W()->SimTime();

@@ -134,8 +134,8 @@ TEST_F(Pile, LayoutOnA1024By768Screen) {
   EXPECT_EQ(W()->SpeedButtonStart->Hint(), "Start");
   EXPECT_EQ(W()->TitleLabel->Caption(), "Voruze");
   EXPECT_EQ(W()->TitleLabel->Left(), (614 - W()->TitleLabel->Width()) / 2);
-  const char* texts[7][2] = {{"       Variable", "       Value"},  {"Length of pile (m)", "      20.000"},
-                             {"Density (kg/m³)", "    2500.000"},   {"Elasticity (GN/m²)", "      20.000"},
+  const char* texts[7][2] = {{"       Variable", "       Value"},         {"Length of pile (m)", "      20.000"},
+                             {"Density (kg/m³)", "    2500.000"},         {"Elasticity (GN/m²)", "      20.000"},
                              {"Duration of impact (ms)", "    1.000000"}, {"Number of elements", "      500"},
                              {"Number of time steps", "     1000"}};
   for (int r = 0; r < 7; ++r)
@@ -150,10 +150,12 @@ TEST_F(Pile, WholeRowsAreTruncatedAndClamped) {
     const char* shown;
   };
   const Case cases[] = {
-      {5, "5", 10, "       10"},          {5, "5000", 1000, "     1000"},     {5, "12.7", 12, "       12"},
-      {5, "1e3", 1000, "     1000"},      {6, "3", 10, "       10"},       {6, "1e999", 2147483646, "2147483646"},
-      {6, "-0", 10, "       10"},         {6, "4000000000", 2147483646, "2147483646"}, {6, "2000.9", 2000, "     2000"},
-      {4, "12abc", 12, "   12.000000"},   {4, "abc", 0, "    0.000000"},
+      {5, "5", 10, "       10"},        {5, "5000", 1000, "     1000"},
+      {5, "12.7", 12, "       12"},     {5, "1e3", 1000, "     1000"},
+      {6, "3", 10, "       10"},        {6, "1e999", 2147483646, "2147483646"},
+      {6, "-0", 10, "       10"},       {6, "4000000000", 2147483646, "2147483646"},
+      {6, "2000.9", 2000, "     2000"}, {4, "12abc", 12, "   12.000000"},
+      {4, "abc", 0, "    0.000000"},
   };
   for (const Case& c : cases) {
     Enter(W(), c.row, c.typed);
@@ -303,8 +305,7 @@ TEST_F(Pile, DefaultRunEndsReflectedAndExportsItsState) {
   const auto lines = coltest::Lines(a);
   EXPECT_EQ(lines.size(), 79u);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "  \\plot   10.0  198.8   20.0  198.8 /"), lines.end());
-  EXPECT_EQ(coltest::ReadFile(dir + "/b.tex"),
-            std::string(a).replace(a.find("Fig:a"), 5, "Fig:b"));
+  EXPECT_EQ(coltest::ReadFile(dir + "/b.tex"), std::string(a).replace(a.find("Fig:a"), 5, "Fig:b"));
   const QImage bmp(QString::fromStdString(dir + "/p.bmp"));
   EXPECT_EQ(bmp.size(), QSize(61, 368));
   QTest::mouseClick(W()->CheckBoxColor->Box(), Qt::LeftButton);
@@ -323,11 +324,10 @@ TEST_F(Pile, BarsOfTheRunAtTheLengthsOfTheStoredStresses) {
   Enter(W(), 5, "100");
   ASSERT_EQ(W()->Run().Elements(), 100);
   struct Case {
-    int ticks;  // timer steps after Start
+    int ticks;                 // timer steps after Start
     int compression, tension;  // bars of each kind
   };
-  const Case cases[] = {{0, 2, 0},    {5, 7, 0},     {40, 16, 0},
-                        {102, 9, 0},  {110, 0, 7},   {180, 0, 16}};
+  const Case cases[] = {{0, 2, 0}, {5, 7, 0}, {40, 16, 0}, {102, 9, 0}, {110, 0, 7}, {180, 0, 16}};
   W()->SpeedButtonStart->Click();
   int done = 0;
   for (const Case& c : cases) {
@@ -354,8 +354,8 @@ TEST_F(Pile, BarsOfTheRunAtTheLengthsOfTheStoredStresses) {
 // image of the window's size: the length follows the stress, the colour its
 // sign, and stresses within 0.001 of zero show nothing.
 TEST(PileBars, LengthFollowsTheStress) {
-  const std::vector<double> table = {1.0,   0.75,   0.5,  0.25, 0.1,   0.0333, 0.0011, 0.001, 0.0005, 0.0,
-                                     -0.0005, -0.001, -0.0011, -0.05, -0.2, -0.4,  -0.6, -0.9,  -1.0};
+  const std::vector<double> table = {1.0,     0.75,   0.5,     0.25,  0.1,  0.0333, 0.0011, 0.001, 0.0005, 0.0,
+                                     -0.0005, -0.001, -0.0011, -0.05, -0.2, -0.4,   -0.6,   -0.9,  -1.0};
   const int n = int(table.size());
   std::vector<double> stress = table;
   stress.push_back(0.0);  // node n, in the row below the image

@@ -104,8 +104,7 @@ void FieldColumn(const MovingLoad& load, FieldKind kind, int c, int r, int h, do
     load.Szz(x.data(), z.data(), h - kFirstFieldRow, out);
 }
 
-void FieldColumnColours(const MovingLoad& load, FieldKind kind, int c, int r, int h, double ref,
-                        std::uint32_t* out) {
+void FieldColumnColours(const MovingLoad& load, FieldKind kind, int c, int r, int h, double ref, std::uint32_t* out) {
   if (h <= kFirstFieldRow) return;
   thread_local std::vector<double> values;
   values.resize(h - kFirstFieldRow);

@@ -18,9 +18,7 @@ struct Rgb {
   int r, g, b;
   friend bool operator==(const Rgb&, const Rgb&) = default;
   // 0xRRGGBB
-  std::uint32_t Packed() const {
-    return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
-  }
+  std::uint32_t Packed() const { return (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b); }
 };
 
 // k = 0 .. 50: (250, 250 - 5k, 0), yellow to red.
@@ -87,7 +85,6 @@ inline constexpr int kFirstFieldRow = 21;
 void FieldColumn(const MovingLoad& load, FieldKind kind, int c, int r, int h, double* out);
 // The colours of those values, 0xRRGGBB, or 0xFFFFFF (white) where the value
 // is not finite.
-void FieldColumnColours(const MovingLoad& load, FieldKind kind, int c, int r, int h, double ref,
-                        std::uint32_t* out);
+void FieldColumnColours(const MovingLoad& load, FieldKind kind, int c, int r, int h, double ref, std::uint32_t* out);
 
 }  // namespace dromvel

@@ -42,10 +42,10 @@ Roots RootsOf(double nu, double a, double zeta) {
 // The parts of the solution that depend on (nu, zeta, v/c) only.
 struct Derived {
   Complex s, p;
-  Complex u;       // (v/c)^2 / (1 + 2 i zeta)
-  Complex dps;     // p - s
-  Complex F;       // (1 + s^2)^2 - 4 s p
-  Complex G;       // (1 + s^2)^2 + 4 s p
+  Complex u;    // (v/c)^2 / (1 + 2 i zeta)
+  Complex dps;  // p - s
+  Complex F;    // (1 + s^2)^2 - 4 s p
+  Complex G;    // (1 + s^2)^2 + 4 s p
 };
 
 Derived Derive(double nu, double zeta, double a) {
@@ -88,9 +88,7 @@ Complex LogShift(double X, double X1, double Y) {
 Complex Log(Complex xi) { return {0.5 * std::log(xi.re * xi.re + xi.im * xi.im), std::atan2(xi.im, xi.re)}; }
 
 // Log(1 + w) for |w| < 1/2.
-Complex Log1p(Complex w) {
-  return {0.5 * std::log1p(w.re * (2.0 + w.re) + w.im * w.im), std::atan2(w.im, 1.0 + w.re)};
-}
+Complex Log1p(Complex w) { return {0.5 * std::log1p(w.re * (2.0 + w.re) + w.im * w.im), std::atan2(w.im, 1.0 + w.re)}; }
 
 }  // namespace
 
@@ -196,12 +194,8 @@ double MovingLoad::SzzByLibrary(double x, double z) const {
   return mean + Re(q * k_.sFactor);
 }
 
-double DisplacementW(double nu, double zeta, double vc, double x, double z) {
-  return MovingLoad(nu, zeta, vc).W(x, z);
-}
+double DisplacementW(double nu, double zeta, double vc, double x, double z) { return MovingLoad(nu, zeta, vc).W(x, z); }
 
-double StressSzz(double nu, double zeta, double vc, double x, double z) {
-  return MovingLoad(nu, zeta, vc).Szz(x, z);
-}
+double StressSzz(double nu, double zeta, double vc, double x, double z) { return MovingLoad(nu, zeta, vc).Szz(x, z); }
 
 }  // namespace dromvel

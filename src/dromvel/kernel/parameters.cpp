@@ -18,12 +18,18 @@ double Clamp(double v, double lo, double hi) {
 
 double ClampField(Field f, double v) {
   switch (f) {
-    case Field::Nu: return Clamp(v, kNuMin, kNuMax);
-    case Field::Zeta: return Clamp(v, kZetaMin, kZetaMax);
-    case Field::Vc: return Clamp(v, kVcMin, kVcMax);
-    case Field::Xl: return std::isnan(v) ? 0.0 : v;
-    case Field::Zl: return Clamp(v, kZlMin, HUGE_VAL);
-    case Field::Factor: return Clamp(v, kFactorMin, kFactorMax);
+    case Field::Nu:
+      return Clamp(v, kNuMin, kNuMax);
+    case Field::Zeta:
+      return Clamp(v, kZetaMin, kZetaMax);
+    case Field::Vc:
+      return Clamp(v, kVcMin, kVcMax);
+    case Field::Xl:
+      return std::isnan(v) ? 0.0 : v;
+    case Field::Zl:
+      return Clamp(v, kZlMin, HUGE_VAL);
+    case Field::Factor:
+      return Clamp(v, kFactorMin, kFactorMax);
   }
   return v;
 }

@@ -27,8 +27,8 @@ int ToPixel(double v) {
   return static_cast<int>(held);
 }
 
-FigureGeometry ScreenFigureGeometry(int clientWidth, int clientHeight, int panelTitleHeight,
-                                    int panelInputTop, int panelInputHeight) {
+FigureGeometry ScreenFigureGeometry(int clientWidth, int clientHeight, int panelTitleHeight, int panelInputTop,
+                                    int panelInputHeight) {
   const int cw = static_cast<int>(clientWidth * 0.9 * 0.025);
   const int ch = static_cast<int>((clientHeight - panelInputHeight - panelTitleHeight) * 0.78 * 0.05);
   const int left = (clientWidth - 40 * cw) / 2;

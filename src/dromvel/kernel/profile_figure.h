@@ -36,8 +36,8 @@ struct FigureGeometry {
 // top = trunc((clientHeight - 20 ch) 0.2 + panelInputTop + panelInputHeight).
 // 1000 x 800 with panels 50 and 159 (PanelInput top 50): cw 22, ch 23, left 60,
 // top 277, arrow at 783.
-FigureGeometry ScreenFigureGeometry(int clientWidth, int clientHeight, int panelTitleHeight,
-                                    int panelInputTop, int panelInputHeight);
+FigureGeometry ScreenFigureGeometry(int clientWidth, int clientHeight, int panelTitleHeight, int panelInputTop,
+                                    int panelInputHeight);
 // On the 1000 x 600 bitmap: cw = ch = 20, left = top = 100 (arrow at 540).
 FigureGeometry BitmapFigureGeometry();
 

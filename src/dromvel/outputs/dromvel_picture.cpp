@@ -54,8 +54,7 @@ void WriteCurves(soil::PictexWriter& out, FieldKind kind, const Parameters& p) {
     for (int k = -half; k <= half; ++k) {
       double x = k * 0.1 / half;
       if (w && k == 0) x = 1e-6;
-      const double y = w ? -kUnitsPerLength * z - scale * load.W(x, z)
-                         : -kUnitsPerLength * z + scale * load.Szz(x, z);
+      const double y = w ? -kUnitsPerLength * z - scale * load.W(x, z) : -kUnitsPerLength * z + scale * load.Szz(x, z);
       out.CurvePoint(kUnitsPerLength * x, y);
     }
     out.EndCurve();

@@ -100,7 +100,8 @@ inline L LaneJ0Far(L a, L rs) {
   f0 = MulAdd(u, f0, -0.00000077);
   f0 = MulAdd(u, f0, 0.79788456);
   const L theta = a - 0.78539816 +
-                  u * (-0.04166397 + u * (-0.00003954 + u * (0.00262573 + u * (-0.00054125 + u * (-0.00029333 + u * 0.00013558)))));
+                  u * (-0.04166397 +
+                       u * (-0.00003954 + u * (0.00262573 + u * (-0.00054125 + u * (-0.00029333 + u * 0.00013558)))));
   L value = f0 * LaneCos(theta) * rs;
   if constexpr (kChecked) {
     const Mask<L> beyond = ~(theta <= kLanePhaseMax);
@@ -118,8 +119,8 @@ inline L LaneJ0(L a, L rs) {
   using M = Mask<L>;
   const M far = a >= 3.0;
   const L y = a * a * (1.0 / 9.0);
-  const L small =
-      1.0 + y * (-2.2499997 + y * (1.2656208 + y * (-0.3163866 + y * (0.0444479 + y * (-0.0039444 + y * 0.0002100)))));
+  const L small = 1.0 + y * (-2.2499997 +
+                             y * (1.2656208 + y * (-0.3163866 + y * (0.0444479 + y * (-0.0039444 + y * 0.0002100)))));
   if (!AnyLane(far)) return small;
   return far ? LaneJ0Far<kChecked>(far ? a : L{} + 3.0, rs) : small;
 }
@@ -128,8 +129,8 @@ inline L LaneJ0(L a, L rs) {
 // each sum taken in the order of i as the single-radius loop takes it; rsx[i]
 // = 1/sqrt(x[i]), the x[i] ascending.
 template <bool kChecked, class L>
-void J0SumsOfGroup(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, L ak,
-                   L& accR, L& accI) {
+void J0SumsOfGroup(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, L ak, L& accR,
+                   L& accI) {
   const L rsa = 1.0 / Sqrt(ak);
   std::size_t i = 0;
   // The nodes where a lane's argument lies below 3 come first.

@@ -19,15 +19,15 @@ const bool kAvx = HasAvxLanes();
 const bool kAvx512 = HasAvx512Lanes();
 }  // namespace
 
-void J0SumsWithLanes(int lanes, const double* x, const double* rsx, const double* re, const double* im,
-                     std::size_t n, const double* a, std::size_t count, double* sr, double* si) {
+void J0SumsWithLanes(int lanes, const double* x, const double* rsx, const double* re, const double* im, std::size_t n,
+                     const double* a, std::size_t count, double* sr, double* si) {
   if (lanes == 8 && kAvx512) return J0SumsAvx512(x, rsx, re, im, n, a, count, sr, si);
   if (lanes == 4 && kAvx) return J0SumsAvx(x, rsx, re, im, n, a, count, sr, si);
   J0SumsOf<V2>(x, rsx, re, im, n, a, count, sr, si);
 }
 
-void J0Sums(const double* x, const double* rsx, const double* re, const double* im, std::size_t n,
-            const double* a, std::size_t count, double* sr, double* si) {
+void J0Sums(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a,
+            std::size_t count, double* sr, double* si) {
   if (kAvx512) return J0SumsAvx512(x, rsx, re, im, n, a, count, sr, si);
   if (kAvx) return J0SumsAvx(x, rsx, re, im, n, a, count, sr, si);
   J0SumsOf<V2>(x, rsx, re, im, n, a, count, sr, si);

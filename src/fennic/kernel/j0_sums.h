@@ -13,13 +13,13 @@ namespace fennic::detail {
 // to the bit) but for the cosine of the phase, computed in the lanes, the
 // amplitude's polynomial and 1/sqrt(a x) as the product of the two roots:
 // within a few units in the last place of soil::BesselJ0.
-void J0Sums(const double* x, const double* rsx, const double* re, const double* im, std::size_t n,
-            const double* a, std::size_t count, double* sr, double* si);
+void J0Sums(const double* x, const double* rsx, const double* re, const double* im, std::size_t n, const double* a,
+            std::size_t count, double* sr, double* si);
 // The same with a given number of radii per instruction: 2 on every
 // processor, 4 or 8 where the processor has what J0Sums asks for them (two
 // radii otherwise). For tests of each path.
-void J0SumsWithLanes(int lanes, const double* x, const double* rsx, const double* re, const double* im,
-                     std::size_t n, const double* a, std::size_t count, double* sr, double* si);
+void J0SumsWithLanes(int lanes, const double* x, const double* rsx, const double* re, const double* im, std::size_t n,
+                     const double* a, std::size_t count, double* sr, double* si);
 
 // Clears the upper halves of the vector registers where the processor has
 // AVX: code painted with 256-bit instructions may leave them in use, and

@@ -46,8 +46,8 @@ ScreenMesh ProjectMesh(const DisplacementField& field, const FrameGeometry& geom
       const double w = cosine * v.re - sine * v.im;
       const double sx = (kObliqueFactor * sinPhi + cosPhi) * rr + cx;
       const double sy = cy - rr * kObliqueFactor * sinPhi + a * w;
-      ScreenNode& node = mesh.nodes[static_cast<std::size_t>(i) * static_cast<std::size_t>(g + 1) +
-                                    static_cast<std::size_t>(j)];
+      ScreenNode& node =
+          mesh.nodes[static_cast<std::size_t>(i) * static_cast<std::size_t>(g + 1) + static_cast<std::size_t>(j)];
       node.valid = std::isfinite(sx) && std::isfinite(sy);
       node.x = node.valid ? std::clamp(sx, -spanX, geometry.width + spanX) : 0.0;
       node.y = node.valid ? std::clamp(sy, -spanY, geometry.height + spanY) : 0.0;
@@ -57,23 +57,18 @@ ScreenMesh ProjectMesh(const DisplacementField& field, const FrameGeometry& geom
 }
 
 void HorizonLine(Horizons& horizons, PixelBuffer& image, int x1, int y1, int x2, int y2) {
-  horizons.Line(x1, y1, x2, y2,
-                [&](int x, int y, double, double) { image.Set(x, y, kMeshColour); });
+  horizons.Line(x1, y1, x2, y2, [&](int x, int y, double, double) { image.Set(x, y, kMeshColour); });
 }
 
-void DrawFrame(const DisplacementField& field, const FrameGeometry& geometry, int frame,
-               PixelBuffer& image) {
+void DrawFrame(const DisplacementField& field, const FrameGeometry& geometry, int frame, PixelBuffer& image) {
   image.Fill(kBackgroundColour);
   if (field.Empty()) return;
   Horizons horizons(geometry);
   const ScreenMesh mesh = ProjectMesh(field, geometry, frame);
-  ForEachMeshLine(
-      mesh, [&](int x1, int y1, int x2, int y2) { HorizonLine(horizons, image, x1, y1, x2, y2); });
+  ForEachMeshLine(mesh, [&](int x1, int y1, int x2, int y2) { HorizonLine(horizons, image, x1, y1, x2, y2); });
 }
 
-std::string FilePrefix(const DisplacementField& field) {
-  return field.Stiff() ? "FennicS" : "FennicF";
-}
+std::string FilePrefix(const DisplacementField& field) { return field.Stiff() ? "FennicS" : "FennicF"; }
 
 std::string MovieFrameFileName(const DisplacementField& field, int frame) {
   return FilePrefix(field) + soil::CFormat("%03d", frame % 1000) + ".BMP";

@@ -54,8 +54,7 @@ struct ScreenMesh {
   int gridLines = 0;
   std::vector<ScreenNode> nodes;  // index i (gridLines + 1) + j
   const ScreenNode& At(int i, int j) const {
-    return nodes[static_cast<std::size_t>(i) * static_cast<std::size_t>(gridLines + 1) +
-                 static_cast<std::size_t>(j)];
+    return nodes[static_cast<std::size_t>(i) * static_cast<std::size_t>(gridLines + 1) + static_cast<std::size_t>(j)];
   }
 };
 ScreenMesh ProjectMesh(const DisplacementField& field, const FrameGeometry& geometry, int frame);
@@ -157,19 +156,15 @@ struct PixelBuffer {
 
   PixelBuffer() = default;
   PixelBuffer(int w, int h, std::uint32_t fill = kBackgroundColour)
-      : width(w),
-        height(h),
-        pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
+      : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
   void Fill(std::uint32_t colour) { pixels.assign(pixels.size(), colour); }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   void Set(int x, int y, std::uint32_t colour) {
     if (Inside(x, y))
-      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-             static_cast<std::size_t>(x)] = colour;
+      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = colour;
   }
   std::uint32_t At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
   }
 };
 
@@ -179,8 +174,7 @@ void HorizonLine(Horizons& horizons, PixelBuffer& image, int x1, int y1, int x2,
 // One whole frame: the image filled white (all of it, so nothing of a frame
 // of another size stays), the horizons reset, the mesh projected and every
 // line drawn through HorizonLine. An empty field gives a white image.
-void DrawFrame(const DisplacementField& field, const FrameGeometry& geometry, int frame,
-               PixelBuffer& image);
+void DrawFrame(const DisplacementField& field, const FrameGeometry& geometry, int frame, PixelBuffer& image);
 
 // "FennicF" for a field of the flexible plate, "FennicS" for the stiff plate.
 std::string FilePrefix(const DisplacementField& field);

@@ -15,9 +15,7 @@
 namespace fennic {
 
 PlateParameters Clamped(PlateParameters p) {
-  auto clampReal = [](double v, double lo, double hi) {
-    return !(v >= lo) ? lo : (v > hi ? hi : v);
-  };
+  auto clampReal = [](double v, double lo, double hi) { return !(v >= lo) ? lo : (v > hi ? hi : v); };
   p.nu = clampReal(p.nu, kNuMin, kNuMax);
   p.kappa = clampReal(p.kappa, kKappaMin, kKappaMax);
   p.zeta = clampReal(p.zeta, kZetaMin, kZetaMax);
@@ -72,8 +70,8 @@ soil::Complex AlphaOverRayleighStable(double x, double eta2, double zeta) {
   const double s = x * x;
   const soil::Complex k = soil::Complex{1.0, 0.0} / soil::Complex{1.0, 2.0 * zeta};
   const soil::Complex k2 = k * k, k3 = k2 * k, k4 = k2 * k2;
-  const soil::Complex numerator = (-16.0 * (1.0 - eta2) * s * s * s) * k +
-                                  ((24.0 - 16.0 * eta2) * s * s) * k2 + (-8.0 * s) * k3 + k4;
+  const soil::Complex numerator = (-16.0 * (1.0 - eta2) * s * s * s) * k + ((24.0 - 16.0 * eta2) * s * s) * k2 +
+                                  (-8.0 * s) * k3 + k4;
   const soil::Complex sum = soil::Complex{s, 0.0} + beta * beta;
   const soil::Complex denominator = sum * sum + (4.0 * s) * (alpha * beta);
   return alpha * denominator / numerator;
@@ -85,8 +83,7 @@ soil::Complex Rotate(soil::Complex s, double zeta, double nu) {
   return {-(s.re + 2.0 * zeta * s.im) / d, -(s.im - 2.0 * zeta * s.re) / d};
 }
 
-soil::Complex SimpsonSegment(double nu, double zeta, double kappa, double r, bool stiff, int m,
-                             double lo, double hi) {
+soil::Complex SimpsonSegment(double nu, double zeta, double kappa, double r, bool stiff, int m, double lo, double hi) {
   soil::Complex sum;
   if (m <= 0) return sum;
   const double h = (hi - lo) / (2.0 * m);
@@ -108,12 +105,10 @@ soil::Complex SimpsonSegment(double nu, double zeta, double kappa, double r, boo
 
 
 // 8-point Gauss-Legendre on [-1, 1].
-constexpr double kGauss8X[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                0.7966664774136267,  0.9602898564975363};
-constexpr double kGauss8W[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                0.2223810344533745, 0.1012285362903763};
+constexpr double kGauss8X[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
+                                0.1834346424956498,  0.5255324099163290,  0.7966664774136267,  0.9602898564975363};
+constexpr double kGauss8W[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873, 0.3626837833783620,
+                                0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
 
 // The singular points of alpha/Rf near the positive real axis, each about
 // zeta times its real part below it: the branch points eta sqrt(k) and
@@ -126,9 +121,7 @@ struct SingularPoint {
 };
 std::vector<SingularPoint> SingularPoints(double nu, double zeta) {
   const std::complex<double> root = std::sqrt(1.0 / std::complex<double>(1.0, 2.0 * zeta));
-  return {{std::sqrt(soil::Eta2(nu)) * root, false},
-          {root, false},
-          {root / soil::RayleighVelocityRatio(nu), true}};
+  return {{std::sqrt(soil::Eta2(nu)) * root, false}, {root, false}, {root / soil::RayleighVelocityRatio(nu), true}};
 }
 
 double DistanceToInterval(std::complex<double> z, double lo, double hi) {
@@ -173,8 +166,7 @@ constexpr double kBranchResolved = 1.0;
 
 }  // namespace
 
-soil::Complex SurfaceIntegrand(double x, double nu, double zeta, double kappa, double r,
-                               bool stiff) {
+soil::Complex SurfaceIntegrand(double x, double nu, double zeta, double kappa, double r, bool stiff) {
   const soil::Complex q = AlphaOverRayleigh(x, soil::Eta2(nu), zeta);
   const double o = soil::BesselJ0(x * kappa * r) * LoadTransform(x * kappa, stiff);
   return {q.re * o, q.im * o};
@@ -190,22 +182,17 @@ double StaticDisplacement(double r, bool stiff) {
   return 2.0 / pi * r * (std::comp_ellint_2(k) - (1.0 - k * k) * std::comp_ellint_1(k));
 }
 
-soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, double r, int n,
-                                      bool stiff) {
+soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, double r, int n, bool stiff) {
   const int p = n / 50;
-  const double upper = 0.001 * 0.001 * 0.25 >= r ? 4.0 / (0.001 * 0.001 * kappa)
-                                                 : 1.0 / (std::sqrt(r) * 0.001 * kappa);
+  const double upper = 0.001 * 0.001 * 0.25 >= r ? 4.0 / (0.001 * 0.001 * kappa) : 1.0 / (std::sqrt(r) * 0.001 * kappa);
   struct Segment {
     int panels;
     double lo, hi;
   };
-  const Segment fixed[] = {{10 * p, 0.0, 1.0},  {25 * p, 1.0, 2.0}, {10 * p, 2.0, 5.0},
-                           {2 * p, 5.0, 10.0},  {p, 10.0, 100.0},   {p, 100.0, 1000.0},
-                           {p, 1000.0, 10000.0}};
+  const Segment fixed[] = {{10 * p, 0.0, 1.0}, {25 * p, 1.0, 2.0}, {10 * p, 2.0, 5.0},  {2 * p, 5.0, 10.0},
+                           {p, 10.0, 100.0},   {p, 100.0, 1000.0}, {p, 1000.0, 10000.0}};
   soil::Complex s;
-  auto add = [&](int m, double lo, double hi) {
-    s = s + SimpsonSegment(nu, zeta, kappa, r, stiff, m, lo, hi);
-  };
+  auto add = [&](int m, double lo, double hi) { s = s + SimpsonSegment(nu, zeta, kappa, r, stiff, m, lo, hi); };
   for (const Segment& seg : fixed) add(seg.panels, seg.lo, seg.hi);
   if (upper > 1e4) add(p, 1e4, 1e5);
   if (upper > 1e5) add(p, 1e5, 1e6);
@@ -213,8 +200,7 @@ soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, doub
   return Rotate(s, zeta, nu);
 }
 
-SubtractedQuadrature::SubtractedQuadrature(double nu, double zeta, double kappa, int n, bool stiff,
-                                           double rMax)
+SubtractedQuadrature::SubtractedQuadrature(double nu, double zeta, double kappa, int n, bool stiff, double rMax)
     : stiff_(stiff), kappaX_(kappa) {
   const int p = n / 50;
   const double spread = kappa * (1.0 + rMax);  // the fastest oscillation of J0 Lf, per unit x
@@ -366,22 +352,20 @@ soil::Complex SurfaceDisplacement(const PlateParameters& p, double r) {
     if (r == 0.0) return CentreDisplacement(p.nu, p.zeta, p.kappa, p.stiff);
     return SegmentRuleDisplacement(p.nu, p.zeta, p.kappa, r, p.intervalCount, p.stiff);
   }
-  return SubtractedQuadrature(p.nu, p.zeta, p.kappa, p.intervalCount, p.stiff, kMeshRadiusMax)
-      .Displacement(r);
+  return SubtractedQuadrature(p.nu, p.zeta, p.kappa, p.intervalCount, p.stiff, kMeshRadiusMax).Displacement(r);
 }
 
 DisplacementField::DisplacementField(const PlateParameters& parameters, const Progress& progress)
     : parameters_(parameters) {
   const int g = parameters_.gridLines;
-  if (g <= 0 || g % 2 != 0)
-    throw std::invalid_argument("DisplacementField: the grid must be even and positive");
+  if (g <= 0 || g % 2 != 0) throw std::invalid_argument("DisplacementField: the grid must be even and positive");
   const int b = g / 2;
   values_.assign(static_cast<std::size_t>(g + 1) * static_cast<std::size_t>(g + 1), {});
   const bool plain = parameters_.kappa > kPlainRuleKappa;
   std::optional<SubtractedQuadrature> quadrature;
   if (!plain)
-    quadrature.emplace(parameters_.nu, parameters_.zeta, parameters_.kappa,
-                       parameters_.intervalCount, parameters_.stiff, kMeshRadiusMax);
+    quadrature.emplace(parameters_.nu, parameters_.zeta, parameters_.kappa, parameters_.intervalCount,
+                       parameters_.stiff, kMeshRadiusMax);
   std::vector<double> radii;
   std::vector<soil::Complex> column;
   for (int j = b; j <= g; ++j) {
@@ -398,10 +382,10 @@ DisplacementField::DisplacementField(const PlateParameters& parameters, const Pr
     column.resize(radii.size());
     if (plain) {
       for (std::size_t k = 0; k < radii.size(); ++k)
-        column[k] = radii[k] == 0.0 ? CentreDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa,
-                                                         parameters_.stiff)
-                                    : SegmentRuleDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa, radii[k],
-                                            parameters_.intervalCount, parameters_.stiff);
+        column[k] = radii[k] == 0.0
+                        ? CentreDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa, parameters_.stiff)
+                        : SegmentRuleDisplacement(parameters_.nu, parameters_.zeta, parameters_.kappa, radii[k],
+                                                  parameters_.intervalCount, parameters_.stiff);
     } else {
       quadrature->Displacements(radii.data(), radii.size(), column.data());
     }
@@ -421,11 +405,9 @@ DisplacementField::DisplacementField(const PlateParameters& parameters, const Pr
   }
 }
 
-DisplacementField DisplacementField::FromValues(const PlateParameters& parameters,
-                                                std::vector<soil::Complex> values) {
+DisplacementField DisplacementField::FromValues(const PlateParameters& parameters, std::vector<soil::Complex> values) {
   const int g = parameters.gridLines;
-  if (g <= 0 || g % 2 != 0 ||
-      values.size() != static_cast<std::size_t>(g + 1) * static_cast<std::size_t>(g + 1))
+  if (g <= 0 || g % 2 != 0 || values.size() != static_cast<std::size_t>(g + 1) * static_cast<std::size_t>(g + 1))
     throw std::invalid_argument("DisplacementField: node count does not match the grid");
   DisplacementField field;
   field.parameters_ = parameters;

@@ -23,8 +23,7 @@ namespace fennic {
 
 // The integrand alpha/Rf J0(kappa r x) Lf(kappa x) at the wave number x, the
 // roots taken with the modulus sqrt|z| and half the angle AngleZeroToPi of z.
-soil::Complex SurfaceIntegrand(double x, double nu, double zeta, double kappa, double r,
-                               bool stiff);
+soil::Complex SurfaceIntegrand(double x, double nu, double zeta, double kappa, double r, bool stiff);
 
 // The static displacement W0(r) = Int_0^inf J0(r t) Lf(t)/t dt in closed form
 // (complete elliptic integrals for the flexible plate, an arc sine for the
@@ -41,8 +40,7 @@ double StaticDisplacement(double r, bool stiff);
 // oscillation of J0 Lf; the field uses this rule only where the subtracted
 // form below cannot resolve [0,1] (kappa above kPlainRuleKappa), and there
 // only off the centre (r > 0), where J0(kappa r x) damps what it aliases.
-soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, double r, int n,
-                                      bool stiff);
+soil::Complex SegmentRuleDisplacement(double nu, double zeta, double kappa, double r, int n, bool stiff);
 
 // Above this frequency the first segment of the subtracted form would need
 // more panels than the largest effort gives, and the plain rule is used.
@@ -95,10 +93,10 @@ class SubtractedQuadrature {
  private:
   bool stiff_;
   std::optional<soil::Complex> centre_;  // w(0) by CentreDisplacement, above kCentreRuleKappa
-  double kappaX_;                // kappa, the factor of x in the argument of J0
-  std::vector<double> x_;        // quadrature abscissae
-  std::vector<double> rsx_;      // 1/sqrt(x)
-  std::vector<double> re_, im_;  // -weight/c' [alpha/Rf + c'/x] Lf(kappa x)
+  double kappaX_;                        // kappa, the factor of x in the argument of J0
+  std::vector<double> x_;                // quadrature abscissae
+  std::vector<double> rsx_;              // 1/sqrt(x)
+  std::vector<double> re_, im_;          // -weight/c' [alpha/Rf + c'/x] Lf(kappa x)
 };
 
 // The largest radius on the mesh, halfExtent sqrt 2.
@@ -128,8 +126,7 @@ class DisplacementField {
   // A field of given node values, index i (gridLines + 1) + j, for drawing a
   // field known otherwise; throws std::invalid_argument when the count is not
   // (gridLines + 1)^2 or gridLines is not even and positive.
-  static DisplacementField FromValues(const PlateParameters& parameters,
-                                      std::vector<soil::Complex> values);
+  static DisplacementField FromValues(const PlateParameters& parameters, std::vector<soil::Complex> values);
 
   bool Empty() const { return values_.empty(); }
   const PlateParameters& Parameters() const { return parameters_; }

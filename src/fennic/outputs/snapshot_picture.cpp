@@ -11,8 +11,7 @@ std::string SnapshotFileName(const DisplacementField& field, int frame) {
   return FilePrefix(field) + soil::CFormat("%d.tex", frame);
 }
 
-std::string SnapshotPicture(const DisplacementField& field, const FrameGeometry& geometry,
-                            int frame) {
+std::string SnapshotPicture(const DisplacementField& field, const FrameGeometry& geometry, int frame) {
   const std::string name = FilePrefix(field) + soil::CFormat("%d", frame);
   soil::PictexWriter out(false);
   out.Line("% " + name + ".tex ");
@@ -40,8 +39,8 @@ std::string SnapshotPicture(const DisplacementField& field, const FrameGeometry&
   out.EndPicture();
   const PlateParameters& p = field.Parameters();
   out.Caption(soil::CFormat("%s, $\\nu=%g$, $\\zeta=%g$, $\\kappa=%g$, $n=%d$.",
-                            field.Stiff() ? "Vibrating Plate" : "Vibrating Load", p.nu, p.zeta,
-                            p.kappa, p.intervalCount));
+                            field.Stiff() ? "Vibrating Plate" : "Vibrating Load", p.nu, p.zeta, p.kappa,
+                            p.intervalCount));
   out.Label(name);
   out.EndFigure();
   return out.Take();

@@ -26,7 +26,6 @@ std::string SnapshotFileName(const DisplacementField& field, int frame);
 //   ("Vibrating Plate" for the stiff plate), " \label{Fig:FennicF96}" and
 //   "\end{figure}". Every line ends with a line feed; the numbers are in the
 //   C locale. An empty field gives the head and the tail only.
-std::string SnapshotPicture(const DisplacementField& field, const FrameGeometry& geometry,
-                            int frame);
+std::string SnapshotPicture(const DisplacementField& field, const FrameGeometry& geometry, int frame);
 
 }  // namespace fennic

@@ -66,8 +66,12 @@ struct Pulses {
 
   [[gnu::always_inline]] double U(double xi, double tau) const { return xi - tau / k; }
   // The compression-type pulse is added first, then the shear-type one.
-  [[gnu::always_inline]] double Szz(double base, double u) const { return base - q1 / (u * u / l + 1.0) + q2 / (u * u / m + 1.0); }
-  [[gnu::always_inline]] double Sxx(double base, double u) const { return base + q3 / (u * u / l + 1.0) - q2 / (u * u / m + 1.0); }
+  [[gnu::always_inline]] double Szz(double base, double u) const {
+    return base - q1 / (u * u / l + 1.0) + q2 / (u * u / m + 1.0);
+  }
+  [[gnu::always_inline]] double Sxx(double base, double u) const {
+    return base + q3 / (u * u / l + 1.0) - q2 / (u * u / m + 1.0);
+  }
   [[gnu::always_inline]] double Sxz(double base, double u) const {
     const double u1 = u / sl, u2 = u / sm;
     return base - q4 * u1 / (u1 * u1 + 1.0) + q5 * u2 / (u2 * u2 + 1.0);

@@ -31,7 +31,9 @@ struct Medium {
         c3(16.0 * (1.0 - eta2)) {}
 };
 
-[[gnu::always_inline]] inline Complex Choose(bool c, Complex a, Complex b) { return {c ? a.re : b.re, c ? a.im : b.im}; }
+[[gnu::always_inline]] inline Complex Choose(bool c, Complex a, Complex b) {
+  return {c ? a.re : b.re, c ? a.im : b.im};
+}
 
 enum class Wave { Compression, Shear };
 

@@ -21,8 +21,8 @@ void Require(std::span<const double> values, int n, const char* name) {
 std::string LinePictex(const LineOutputData& d, std::string_view chosenPath) {
   const WindowTraits& t = TraitsOf(d.component);
   const std::string left = soil::CFormat("%g", -d.xmax), right = soil::CFormat("%g", d.xmax);
-  const std::string caption = soil::CFormat("Line Load - %s Stress, $\\nu=%g,~c_{s}t/z=%g$.", t.stressWords,
-                                            d.nu, d.tau - d.dtau);
+  const std::string caption = soil::CFormat("Line Load - %s Stress, $\\nu=%g,~c_{s}t/z=%g$.", t.stressWords, d.nu,
+                                            d.tau - d.dtau);
   soil::StressPictureData p;
   p.color = d.colorTeX;
   p.showApprox = d.showApprox;

@@ -17,14 +17,14 @@ namespace kestrun {
 // the caller's arrays, which must stay alive while a writer runs.
 struct LineOutputData {
   Component component = Component::Szz;  // the window whose output is written
-  double nu = 0.0;     // Poisson's ratio
-  double xmax = 50.0;  // half width of the x/z range
-  double tmax = 40.0;  // last time cs*t/z of a run
+  double nu = 0.0;                       // Poisson's ratio
+  double xmax = 50.0;                    // half width of the x/z range
+  double tmax = 40.0;                    // last time cs*t/z of a run
   bool colorTeX = false;
-  bool showApprox = false;  // right half of the picture shows the approximation
-  int npoints = 1000;       // N: the arrays hold at least N + 1 values
-  double tau = 0.0;         // the window's time of the next frame
-  double dtau = 0.1;        // the window's time step; tau - dtau is the frame's time
+  bool showApprox = false;               // right half of the picture shows the approximation
+  int npoints = 1000;                    // N: the arrays hold at least N + 1 values
+  double tau = 0.0;                      // the window's time of the next frame
+  double dtau = 0.1;                     // the window's time step; tau - dtau is the frame's time
   std::span<const double> xValues;       // x_i/z = i*xmax/N (table)
   std::span<const double> exactValues;   // stresses of the frame, stored scales
   std::span<const double> approxValues;  // large-time approximation of the frame

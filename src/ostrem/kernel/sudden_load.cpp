@@ -58,8 +58,8 @@ using soil::lanes::V4;
 
 Integrand MakeIntegrand(bool shear, double t2, double eta2) {
   const double base = shear ? 1.0 : eta2;
-  return {shear ? Integrand::kShear : Integrand::kCompression, base, t2 - base, eta2, 3.0 - 2.0 * eta2,
-          2.0 * (1.0 - eta2)};
+  return {
+      shear ? Integrand::kShear : Integrand::kCompression, base, t2 - base, eta2, 3.0 - 2.0 * eta2, 2.0 * (1.0 - eta2)};
 }
 
 // Past the Rayleigh arrival the integrand f = N(s)/q(s) of either wave has a

@@ -18,7 +18,7 @@ class SuddenLoad {
   double operator()(double tau) const;
 
   double Nu() const { return nu_; }
-  double Eta2() const { return eta2_; }          // (cs/cp)^2
+  double Eta2() const { return eta2_; }             // (cs/cp)^2
   double CompressionArrival() const { return l_; }  // sqrt(eta2)
   double RayleighArrival() const { return h_; }     // cs/cR
 

@@ -7,9 +7,7 @@
 
 namespace quillarn {
 
-soil::PoroelasticConstants Constants(const Params& p) {
-  return soil::ComputePoroelasticConstants(p);
-}
+soil::PoroelasticConstants Constants(const Params& p) { return soil::ComputePoroelasticConstants(p); }
 
 double MaxWaveSpeed(const Params& p) { return soil::FastestWaveSpeed(p); }
 
@@ -35,9 +33,7 @@ Run RunColumn(const Params& p, bool wholeGrid) {
   run.sensorIndex = SensorIndex(p);
   run.record.assign(kNodes, 0.0);
   // A sensor beyond the last node records 0, the state beyond every front.
-  const int sensor = run.sensorIndex >= 0.0 && run.sensorIndex <= kSteps
-                         ? static_cast<int>(run.sensorIndex)
-                         : -1;
+  const int sensor = run.sensorIndex >= 0.0 && run.sensorIndex <= kSteps ? static_cast<int>(run.sensorIndex) : -1;
 
   const double C5 = n * p.rhoF / rhoSolid;
   const double C1 = (C5 + 1.0) * p.a + 1.0;
@@ -95,8 +91,7 @@ Run RunColumn(const Params& p, bool wholeGrid) {
     G[0] = (1.0 - alpha) * P[0];
     for (int j = 1; j <= last; ++j) {
       const double d = (G[j] - G[j - 1]) + alpha * P[j] - alpha * P[j - 1];
-      const double q = -((P[j] - P[j - 1]) * fluidC2 + (W[j] - V[j]) * fluidC3 + d * fluidC4) * fluidGain -
-                       d * drift;
+      const double q = -((P[j] - P[j - 1]) * fluidC2 + (W[j] - V[j]) * fluidC3 + d * fluidC4) * fluidGain - d * drift;
       W[j] += q * dt;
       V[j] -= d * C6dt + C5dt * q;
     }
@@ -111,8 +106,8 @@ Run RunColumn(const Params& p, bool wholeGrid) {
 
 std::optional<Run> FiniteRun(const Params& p) {
   const soil::PoroelasticConstants c = Constants(p);
-  const bool positive = p.rhoS > 0.0 && p.rhoF > 0.0 && p.k > 0.0 && p.n > 0.0 && p.n < 1.0 &&
-                        p.r > 0.0 && c.mv > 0.0 && c.S > 0.0 && c.rho > 0.0;
+  const bool positive = p.rhoS > 0.0 && p.rhoF > 0.0 && p.k > 0.0 && p.n > 0.0 && p.n < 1.0 && p.r > 0.0 &&
+                        c.mv > 0.0 && c.S > 0.0 && c.rho > 0.0;
   if (!positive) return std::nullopt;
   const double dt = TimeStep(p);
   if (!std::isfinite(dt) || !(dt > 0.0)) return std::nullopt;

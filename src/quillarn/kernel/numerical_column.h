@@ -33,12 +33,12 @@ struct Params : soil::PoroelasticSoil {
   double r = 0.4;     // row 11 "Relative time step (-)"
 };
 
-inline constexpr double kColumnLength = 1.0;  // m
+inline constexpr double kColumnLength = 1.0;                   // m
 inline constexpr double kGridSpacing = 0.001 * kColumnLength;  // dx (m)
-inline constexpr int kSteps = 4000;           // time steps; also the last node
-inline constexpr int kNodes = kSteps + 1;     // nodes 0..4000
-inline constexpr int kRampSteps = 49;         // p[0] = 0.02 i for i < 50, then 1
-inline constexpr double kMaxRelativeStep = 1.0;  // above it every form diverges
+inline constexpr int kSteps = 4000;                            // time steps; also the last node
+inline constexpr int kNodes = kSteps + 1;                      // nodes 0..4000
+inline constexpr int kRampSteps = 49;                          // p[0] = 0.02 i for i < 50, then 1
+inline constexpr double kMaxRelativeStep = 1.0;                // above it every form diverges
 
 soil::PoroelasticConstants Constants(const Params& p);
 
@@ -51,9 +51,9 @@ double TimeStep(const Params& p);
 double SensorIndex(const Params& p);
 
 struct Run {
-  double timeStep = 0.0;             // dt (s)
-  double sensorIndex = 0.0;          // trunc(x / dx)
-  std::vector<double> record;        // kNodes values: p at the sensor after step i; record[0] = 0
+  double timeStep = 0.0;       // dt (s)
+  double sensorIndex = 0.0;    // trunc(x / dx)
+  std::vector<double> record;  // kNodes values: p at the sensor after step i; record[0] = 0
 };
 
 // The whole run of kSteps steps (record[2803] 0.861362, record[4000]

@@ -48,7 +48,7 @@ struct StaticParts {
   double SA0 = 0.0;      // strip angle over pi: minus the static isotropic stress
   double TpMinusTm = 0;  // (Tp - Tm): half the static difference of the normal stresses
   double TmMinusTp = 0;
-  double shear = 0.0;    // pi times the static shear stress
+  double shear = 0.0;  // pi times the static shear stress
 };
 inline StaticParts MakeStaticParts(double x, double z) {
   StaticParts s;

@@ -49,8 +49,8 @@ struct Edge {
 
   double accP[kSlots] = {}, accS[kSlots] = {}, accH[kSlots] = {};
   double endP[kSlots] = {}, endS[kSlots] = {}, jump = 0;  // at the end of the latest step
-  double lastS = NAN;       // S waves at u < 0, stepped one edge at a time:
-  double fS[kSlots] = {};   // the integrands at the last node of the previous step
+  double lastS = NAN;                                     // S waves at u < 0, stepped one edge at a time:
+  double fS[kSlots] = {};                                 // the integrands at the last node of the previous step
 
   void ClearTime() {
     for (int k = 0; k < kSlots; ++k) accP[k] = accS[k] = accH[k] = fS[k] = endP[k] = endS[k] = 0.0;
@@ -302,9 +302,8 @@ struct StressRun::State {
     for (size_t k = 0; k < edgeCount; ++k)
       if (negativeToo || !std::signbit(edges[k].u)) w.edge[n++] = k;
     // (std::sort, with the index deciding ties: no buffer to allocate.)
-    std::sort(w.edge.begin(), w.edge.end(), [&](size_t a, size_t b) {
-      return edges[a].r2 < edges[b].r2 || (edges[a].r2 == edges[b].r2 && a < b);
-    });
+    std::sort(w.edge.begin(), w.edge.end(),
+              [&](size_t a, size_t b) { return edges[a].r2 < edges[b].r2 || (edges[a].r2 == edges[b].r2 && a < b); });
     for (size_t j = 0; j < n; ++j) {
       const Edge& e = edges[w.edge[j]];
       w.x[j] = e.u;
@@ -455,8 +454,8 @@ void StressRun::State::BodyWaves(Component c, double z, const StepPanels& sp) {
   const bool arrivalPanels = c == Component::S && StepLongAgainstDepth(last - t0, z);
   auto retakeP = [&](Edge& e, double sum[kSlots]) {
     if (!arrivalPanels || !NeedsArrivalPanels(e.arrivals, t0, last, z)) return;
-    ArrivalPanels([&](double t, double* out) { PIntegrands(e.u, z, e.r2, eta2z2, t, m, needs.p, e.frozenP, out); },
-                  t0, last, e.arrivals, needs.p, sum);
+    ArrivalPanels([&](double t, double* out) { PIntegrands(e.u, z, e.r2, eta2z2, t, m, needs.p, e.frozenP, out); }, t0,
+                  last, e.arrivals, needs.p, sum);
   };
   auto keep = [](Edge&, double*) {};
   IntegrateBatch(
@@ -470,8 +469,8 @@ void StressRun::State::BodyWaves(Component c, double z, const StepPanels& sp) {
       [&](double r2) { return ssLast - r2 > kIntegrandThreshold; }, keep, t0, last, sp.h, sp.n, needs.s);
   for (size_t k : singleS) {
     Edge& e = edges[k];
-    Integrate([&](double t, double* out) { SIntegrands(e.u, z, e.r2, t, m, needs.s, e.frozenS, out); },
-              ssLast - e.r2, t0, last, sp.h, sp.n, needs.s, e.lastS, e.fS, e.accS);
+    Integrate([&](double t, double* out) { SIntegrands(e.u, z, e.r2, t, m, needs.s, e.frozenS, out); }, ssLast - e.r2,
+              t0, last, sp.h, sp.n, needs.s, e.lastS, e.fS, e.accS);
   }
 }
 

@@ -9,9 +9,7 @@ namespace tavrel {
 
 using namespace detail;
 
-double StripAngle(double x, double b, double z) {
-  return (std::atan2(x + b, z) - std::atan2(x - b, z)) / soil::kPi;
-}
+double StripAngle(double x, double b, double z) { return (std::atan2(x + b, z) - std::atan2(x - b, z)) / soil::kPi; }
 
 namespace {
 struct Point {

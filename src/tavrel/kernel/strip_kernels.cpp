@@ -119,8 +119,7 @@ double IsoSimpsonStepP(double x, double z, double t0, double t1, double nu) {
     return sum[kIso];
   }
   double f0[kSlots] = {IsoIntegrandP(x, z, t0, nu), 0, 0, 0}, sum[kSlots];
-  SimpsonPanels([&](double t, double* out) { out[0] = IsoIntegrandP(x, z, t, nu); }, t0, t0 + h, h, 1, 1u, f0,
-                sum);
+  SimpsonPanels([&](double t, double* out) { out[0] = IsoIntegrandP(x, z, t, nu); }, t0, t0 + h, h, 1, 1u, f0, sum);
   return sum[0];
 }
 double IsoEndTermP(double x, double z, double t, double nu) { return AtanEndTerm(kIso, x, z, t, nu, kIsoEndOffset); }
@@ -133,18 +132,14 @@ double SxxSimpsonStepP(double x, double z, double t0, double t1, double nu) {
   return SubSteppedSimpson([&](double t) { return SxxIntegrandP(x, z, t, nu); }, z, t0, t1);
 }
 double SxxEndTermP(double x, double z, double t, double nu) { return AtanEndTerm(kXX, x, z, t, nu, kEndHold); }
-double SxxJumpTerm(double x, double z, double t, double nu) {
-  return Jump(1.0 - 2.0 * MediumOf(nu).eta2, x, z, t, nu);
-}
+double SxxJumpTerm(double x, double z, double t, double nu) { return Jump(1.0 - 2.0 * MediumOf(nu).eta2, x, z, t, nu); }
 double SxxImpulseS(double x, double z, double t, double nu) { return SImpulse(kXX, x, z, t, MediumOf(nu)); }
 double SxxIntegrandS(double x, double z, double t, double nu) { return SIntegrand(kXX, x, z, t, nu); }
 double SxxSimpsonStepS(double x, double z, double t0, double t1, double nu) {
   return SubSteppedSimpson([&](double t) { return SxxIntegrandS(x, z, t, nu); }, z, t0, t1);
 }
 double SxxHeadWaveKernel(double x, double z, double t, double nu) { return HeadKernel(kXX, x, z, t, nu); }
-double SxxHeadWaveStep(double x, double z, double t0, double t1, double nu) {
-  return HeadStep(kXX, x, z, t0, t1, nu);
-}
+double SxxHeadWaveStep(double x, double z, double t0, double t1, double nu) { return HeadStep(kXX, x, z, t0, t1, nu); }
 
 // ---- vertical normal stress ----
 double SzzImpulseP(double x, double z, double t, double nu) { return PImpulse(kZZ, x, z, t, MediumOf(nu)); }
@@ -160,9 +155,7 @@ double SzzSimpsonStepS(double x, double z, double t0, double t1, double nu) {
   return SubSteppedSimpson([&](double t) { return SzzIntegrandS(x, z, t, nu); }, z, t0, t1);
 }
 double SzzHeadWaveKernel(double x, double z, double t, double nu) { return HeadKernel(kZZ, x, z, t, nu); }
-double SzzHeadWaveStep(double x, double z, double t0, double t1, double nu) {
-  return HeadStep(kZZ, x, z, t0, t1, nu);
-}
+double SzzHeadWaveStep(double x, double z, double t0, double t1, double nu) { return HeadStep(kZZ, x, z, t0, t1, nu); }
 
 // ---- shear stress ----
 double SxzImpulseP(double x, double z, double t, double nu) { return PImpulse(kXZ, x, z, t, MediumOf(nu)); }
@@ -187,9 +180,7 @@ double SxzSimpsonStepS(double x, double z, double t0, double t1, double nu) {
   return SubSteppedSimpson([&](double t) { return SxzIntegrandS(x, z, t, nu); }, z, t0, t1);
 }
 double SxzHeadWaveKernel(double x, double z, double t, double nu) { return HeadKernel(kXZ, x, z, t, nu); }
-double SxzHeadWaveStep(double x, double z, double t0, double t1, double nu) {
-  return HeadStep(kXZ, x, z, t0, t1, nu);
-}
+double SxzHeadWaveStep(double x, double z, double t0, double t1, double nu) { return HeadStep(kXZ, x, z, t0, t1, nu); }
 
 // ---- S-wave end terms (the frozen front value times ln((sqrt(t^2 - r^2) + t) / r)) ----
 namespace {

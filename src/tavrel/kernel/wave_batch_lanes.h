@@ -70,10 +70,8 @@ inline void HeadAt(const HeadBatch& hb, size_t j, double z, double a, double b, 
   const L weight = 2.0 * (sLo - sHi) / root;
   if constexpr ((kMask & (Bit(kXX) | Bit(kZZ))) != 0) {
     const L num = scale * (4.0 * ph * (1.0 - P2) * C2);
-    if constexpr ((kMask & Bit(kXX)) != 0)
-      Store(sum[kXX] + j, KeepWhere(ok, num * weight) + Load<L>(sum[kXX] + j));
-    if constexpr ((kMask & Bit(kZZ)) != 0)
-      Store(sum[kZZ] + j, KeepWhere(ok, (-num) * weight) + Load<L>(sum[kZZ] + j));
+    if constexpr ((kMask & Bit(kXX)) != 0) Store(sum[kXX] + j, KeepWhere(ok, num * weight) + Load<L>(sum[kXX] + j));
+    if constexpr ((kMask & Bit(kZZ)) != 0) Store(sum[kZZ] + j, KeepWhere(ok, (-num) * weight) + Load<L>(sum[kZZ] + j));
   }
   if constexpr ((kMask & Bit(kXZ)) != 0) {
     const L f = 2.0 * scale * (Sqrt(Max(1.0 - P2, Zero<L>())) * ((1.0 - 2.0 * P2) * C2));
@@ -82,8 +80,7 @@ inline void HeadAt(const HeadBatch& hb, size_t j, double z, double a, double b, 
 }
 
 template <unsigned kMask, class L>
-void HeadBatchOf(const HeadBatch& hb, double z, double a, double b, double h, double eta2,
-                 double* const sum[kSlots]) {
+void HeadBatchOf(const HeadBatch& hb, double z, double a, double b, double h, double eta2, double* const sum[kSlots]) {
   constexpr size_t lanes = soil::lanes::kLanes<L>;
   size_t j = 0;
   for (; j + lanes <= hb.n; j += lanes) HeadAt<kMask, L>(hb, j, z, a, b, h, eta2, sum);
@@ -141,8 +138,7 @@ void PIntegrandBatchOf(const EdgeBatch& b, double z, double t, double eta2, doub
   }
 }
 template <class L>
-void SIntegrandBatchOf(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
-                       double* const out[kSlots]) {
+void SIntegrandBatchOf(const EdgeBatch& b, double z, double t, double eta2, unsigned mask, double* const out[kSlots]) {
   switch (mask) {
     case Bit(kXX):
       return SBatchOf<Bit(kXX), L>(b, z, t, eta2, out);

@@ -8,8 +8,7 @@ namespace tavrel::detail {
 bool HasAvxBatches();
 void PIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, double eta2z2, unsigned mask,
                         double* const out[kSlots]);
-void SIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
-                        double* const out[kSlots]);
+void SIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, unsigned mask, double* const out[kSlots]);
 void HeadSubStepBatchAvx(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
                          double* const sum[kSlots]);
 
@@ -37,8 +36,8 @@ void SIntegrandBatch(const EdgeBatch& b, double z, double t, double eta2, unsign
   SIntegrandBatchOf<V2>(b, z, t, eta2, mask, out);
 }
 
-void HeadSubStepBatchTwoLanes(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2,
-                              unsigned mask, double* const sum[kSlots]) {
+void HeadSubStepBatchTwoLanes(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
+                              double* const sum[kSlots]) {
   HeadSubStepBatchOf<V2>(b, z, a, bEnd, h, eta2, mask, sum);
 }
 

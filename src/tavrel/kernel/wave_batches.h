@@ -50,7 +50,7 @@ struct HeadBatch {
 // the midpoint rule (the sub-steps near a front take HeadGauss instead).
 void HeadSubStepBatch(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
                       double* const sum[kSlots]);
-void HeadSubStepBatchTwoLanes(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2,
-                              unsigned mask, double* const sum[kSlots]);
+void HeadSubStepBatchTwoLanes(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,
+                              double* const sum[kSlots]);
 
 }  // namespace tavrel::detail

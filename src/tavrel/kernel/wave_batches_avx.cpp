@@ -14,8 +14,7 @@ void PIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, dou
                         double* const out[kSlots]) {
   PIntegrandBatchOf<Avx2Lanes>(b, z, t, eta2, eta2z2, mask, out);
 }
-void SIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, unsigned mask,
-                        double* const out[kSlots]) {
+void SIntegrandBatchAvx(const EdgeBatch& b, double z, double t, double eta2, unsigned mask, double* const out[kSlots]) {
   SIntegrandBatchOf<Avx2Lanes>(b, z, t, eta2, mask, out);
 }
 void HeadSubStepBatchAvx(const HeadBatch& b, double z, double a, double bEnd, double h, double eta2, unsigned mask,

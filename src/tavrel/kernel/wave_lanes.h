@@ -155,8 +155,7 @@ inline void Regularise(L g, const L imp[kSlots], const L frozen[kSlots], L norma
                        L out[kSlots]) {
   out[kIso] = out[kXX] = out[kZZ] = out[kXZ] = Zero<L>();
   for (int k = kIso; k <= kZZ; ++k)
-    if (mask & (1u << k))
-      out[k] = KeepWhere(g > kIntegrandThreshold, (imp[k] - frozen[k]) / normalDiv);
+    if (mask & (1u << k)) out[k] = KeepWhere(g > kIntegrandThreshold, (imp[k] - frozen[k]) / normalDiv);
   if (mask & Bit(kXZ)) out[kXZ] = KeepWhere(g > kIntegrandThreshold, (imp[kXZ] - frozen[kXZ]) / shearDiv);
 }
 
@@ -165,8 +164,8 @@ inline void Regularise(L g, const L imp[kSlots], const L frozen[kSlots], L norma
 // g = t^2 - eta2 r2 and eta2z2 = eta2 z z; frozen holds the impulses at the
 // front.
 template <class L, class M>
-inline void PIntegrandsOf(L x, L r2, double z, double t, double eta2, double eta2z2, M mask,
-                          const L frozen[kSlots], L out[kSlots]) {
+inline void PIntegrandsOf(L x, L r2, double z, double t, double eta2, double eta2z2, M mask, const L frozen[kSlots],
+                          L out[kSlots]) {
   const double tt = t * t;
   const L g = tt - eta2 * r2;
   const L s = RootAfterFront(g);

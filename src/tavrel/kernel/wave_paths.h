@@ -241,9 +241,7 @@ inline constexpr double kArrivalPanelRatio = 0.1;
 
 // (A step within 1e-9 of the bound, by the rounding of the step times,
 // counts as on it.)
-inline bool StepLongAgainstDepth(double step, double z) {
-  return step > kArrivalStepPerDepth * z * (1.0 + 1e-9);
-}
+inline bool StepLongAgainstDepth(double step, double z) { return step > kArrivalStepPerDepth * z * (1.0 + 1e-9); }
 
 inline bool NeedsArrivalPanels(const PathArrivals& a, double t0, double t1, double z) {
   const double step = t1 - t0;
@@ -318,8 +316,8 @@ inline void HeadGauss(double x, double z, const HeadEdge& e, double lo, double h
 // and a midpoint next to the S front adds no spike.  The eight sub-steps
 // next to either front, where F rises like sqrt(t - th) or changes fast in
 // s, take the Gauss rule above.
-inline void HeadMidpoints(double x, double z, const HeadEdge& e, double t0, double t1, double h, int n,
-                          const Medium& m, unsigned mask, double sum[kSlots]) {
+inline void HeadMidpoints(double x, double z, const HeadEdge& e, double t0, double t1, double h, int n, const Medium& m,
+                          unsigned mask, double sum[kSlots]) {
   for (int s = 0; s < kSlots; ++s) sum[s] = 0.0;
   if (!e.exists || !(t1 > e.th) || !(t0 < e.r)) return;
   const double nearHeadFront = e.th + 8.0 * h, nearShearFront = e.r - 8.0 * h;

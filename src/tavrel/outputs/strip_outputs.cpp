@@ -32,8 +32,8 @@ std::string Truncated(double v) {
 std::string StripPictex(const StripOutputData& d, std::string_view chosenPath) {
   const WindowTraits& t = TraitsOf(d.component);
   const std::string left = Truncated(-d.xmax), right = Truncated(d.xmax);
-  const std::string caption = soil::CFormat("Strip Load - %s Stress, $\\nu=%g,~z/a=%g,~c_{s}t/a=%g$.",
-                                            t.stressWords, d.nu, d.za, d.time);
+  const std::string caption = soil::CFormat("Strip Load - %s Stress, $\\nu=%g,~z/a=%g,~c_{s}t/a=%g$.", t.stressWords,
+                                            d.nu, d.za, d.time);
   soil::StressPictureData p;
   p.color = d.colorTeX;
   p.showApprox = d.showApprox;
@@ -62,8 +62,7 @@ std::string StripTable(const StripOutputData& d, bool approxColumn) {
   out += approxColumn ? t.tableHeaderApprox : t.tableHeader;
   out += "\n\n";
   for (int i = 0; i <= n; ++i) {
-    out += approxColumn ? soil::CFormat(" %12.6f  %12.6f  %12.6f \n", d.xValues[i], d.exactValues[i],
-                                        d.finalApprox[i])
+    out += approxColumn ? soil::CFormat(" %12.6f  %12.6f  %12.6f \n", d.xValues[i], d.exactValues[i], d.finalApprox[i])
                         : soil::CFormat(" %12.6f  %12.6f \n", d.xValues[i], d.exactValues[i]);
   }
   return out;

@@ -18,14 +18,14 @@ namespace tavrel {
 // alive while a writer runs.
 struct StripOutputData {
   Component component = Component::S;
-  double nu = 0.0;    // Poisson's ratio
-  double za = 1.0;    // depth z/a
-  double xmax = 50.0; // half width of the x/a range
-  double tmax = 40.0; // last time cs*t/a of the run
-  double time = 40.0; // time cs*t/a of the curve (captions, tables, page titles)
-  bool colorTeX = false;   // colour commands in the picture
-  bool showApprox = false; // right half of the picture shows the approximation
-  int npoints = 1000;      // N: the arrays hold N + 1 values, index 0 .. N
+  double nu = 0.0;                       // Poisson's ratio
+  double za = 1.0;                       // depth z/a
+  double xmax = 50.0;                    // half width of the x/a range
+  double tmax = 40.0;                    // last time cs*t/a of the run
+  double time = 40.0;                    // time cs*t/a of the curve (captions, tables, page titles)
+  bool colorTeX = false;                 // colour commands in the picture
+  bool showApprox = false;               // right half of the picture shows the approximation
+  int npoints = 1000;                    // N: the arrays hold N + 1 values, index 0 .. N
   std::span<const double> xValues;       // x_i/a = i*xmax/N (table)
   std::span<const double> exactValues;   // stress/q of the latest step
   std::span<const double> approxValues;  // approximation of the latest step (picture)

@@ -10,12 +10,12 @@ namespace tavrel {
 
 // What differs between the printed figures of the five windows.
 struct StripPageLayout {
-  int grid;                // horizontal grid: Y = i/grid, i = 1 .. grid-1
-  double minusOneDx;       // the value tick "-1", in widths of "a"
-  double zeroOneDx;        // the value ticks "0" and "1"
-  int subscriptHeight;     // the subscripts of the axis title and the title line
-  bool firstOnMiddle;      // the first point of both halves lies on the middle line
-  bool rightStartsExact;   // the right half starts from the exact value at x = 0
+  int grid;               // horizontal grid: Y = i/grid, i = 1 .. grid-1
+  double minusOneDx;      // the value tick "-1", in widths of "a"
+  double zeroOneDx;       // the value ticks "0" and "1"
+  int subscriptHeight;    // the subscripts of the axis title and the title line
+  bool firstOnMiddle;     // the first point of both halves lies on the middle line
+  bool rightStartsExact;  // the right half starts from the exact value at x = 0
 };
 
 struct WindowTraits {

@@ -30,11 +30,11 @@ using soil::Scale;
 // The parts of the series that do not depend on the harmonic.
 struct SoilTerms {
   soil::PoroelasticConstants c;
-  double s = 0.0;            // S / mv
-  double solidShare = 0.0;   // (1 - n) rs, formed as 1 - n rf
-  double bReal = 0.0;        // real part of B
-  double cReal = 0.0;        // real part of C
-  double c1 = 0.0, c2 = 0.0; // 1 - alpha rf and rf s + c1 (1 - alpha)
+  double s = 0.0;             // S / mv
+  double solidShare = 0.0;    // (1 - n) rs, formed as 1 - n rf
+  double bReal = 0.0;         // real part of B
+  double cReal = 0.0;         // real part of C
+  double c1 = 0.0, c2 = 0.0;  // 1 - alpha rf and rf s + c1 (1 - alpha)
 };
 
 SoilTerms Terms(const Params& p) {
@@ -43,8 +43,8 @@ SoilTerms Terms(const Params& p) {
   const double rf = t.c.rf;
   t.s = t.c.S / t.c.mv;
   t.solidShare = 1.0 - p.n * rf;
-  t.bReal = -((p.alpha - p.n) * (p.alpha - p.n) + p.alpha * p.alpha * p.a) * rf -
-            p.n * t.solidShare - (1.0 + p.a) * rf * t.s;
+  t.bReal = -((p.alpha - p.n) * (p.alpha - p.n) + p.alpha * p.alpha * p.a) * rf - p.n * t.solidShare -
+            (1.0 + p.a) * rf * t.s;
   t.cReal = (t.solidShare + p.a) * rf * t.s;
   t.c1 = 1.0 - p.alpha * rf;
   t.c2 = rf * t.s + t.c1 * (1.0 - p.alpha);
@@ -101,8 +101,7 @@ SoilTerms Terms(const Params& p) {
     //        + i rf beta (alpha^2 + s - alpha).
     const double q = p.alpha - rf * (p.alpha * p.alpha + t.s);
     const double openSide = 1.0 - p.n + p.a;
-    const Complex H2{(1.0 - p.alpha) * (p.n * (1.0 - rf) + p.alpha * rf * openSide) -
-                         rf * t.s * openSide,
+    const Complex H2{(1.0 - p.alpha) * (p.n * (1.0 - rf) + p.alpha * rf * openSide) - rf * t.s * openSide,
                      rf * beta * (p.alpha * p.alpha + t.s - p.alpha)};
     const Complex H12 = Scale(H1 * H2, q / (p.n * p.n));
     if (z1NearC2) {
@@ -129,17 +128,15 @@ SoilTerms Terms(const Params& p) {
 }
 
 bool CanSolve(const Params& p, const soil::PoroelasticConstants& c) {
-  const bool positive = p.rhoF > 0.0 && p.k > 0.0 && p.n > 0.0 && p.T > 0.0 && p.Tb > 0.0 &&
-                        c.mv > 0.0 && c.S > 0.0 && c.rho > 0.0;
-  return positive && std::isfinite(c.cDry) && c.cDry > 0.0 && std::isfinite(c.rs) &&
-         std::isfinite(c.rf) && std::isfinite(c.S / c.mv);
+  const bool positive = p.rhoF > 0.0 && p.k > 0.0 && p.n > 0.0 && p.T > 0.0 && p.Tb > 0.0 && c.mv > 0.0 && c.S > 0.0 &&
+                        c.rho > 0.0;
+  return positive && std::isfinite(c.cDry) && c.cDry > 0.0 && std::isfinite(c.rs) && std::isfinite(c.rf) &&
+         std::isfinite(c.S / c.mv);
 }
 
 }  // namespace
 
-soil::PoroelasticConstants Constants(const Params& p) {
-  return soil::ComputePoroelasticConstants(p);
-}
+soil::PoroelasticConstants Constants(const Params& p) { return soil::ComputePoroelasticConstants(p); }
 
 double TermCount(const Params& p) {
   const double n = std::trunc(kLeastTerms * p.Tb / p.T);

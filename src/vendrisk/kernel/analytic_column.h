@@ -32,9 +32,9 @@ struct Params : soil::PoroelasticSoil {
   double Tb = 0.001;  // row 12 "Block length (s)"
 };
 
-inline constexpr double kLeastTerms = 2000.0;   // N0
-inline constexpr double kMostTerms = 1.0e7;     // upper bound of the term count
-inline constexpr int kCurveIntervals = 100;     // M: the curve has M + 1 points
+inline constexpr double kLeastTerms = 2000.0;  // N0
+inline constexpr double kMostTerms = 1.0e7;    // upper bound of the term count
+inline constexpr int kCurveIntervals = 100;    // M: the curve has M + 1 points
 
 // rho, mv, S and the velocities shown in the velocity grid (c_dry row 1,
 // c_und row 2, c_2 row 3; c_2 empty when it is not real).

@@ -17,11 +17,11 @@ inline constexpr int kNodes = kElements + 1;
 inline constexpr int kProfilePoints = 101;  // depth fractions k/100
 
 struct LayerParams {
-  double period = 0.1;          // s
-  double thickness = 20.0;      // H, m
-  double velocity = 150.0;      // C, m/s
-  double zeta = 0.1;            // damping ratio
-  double surfaceLoad = 1.0;     // D, m of soil
+  double period = 0.1;       // s
+  double thickness = 20.0;   // H, m
+  double velocity = 150.0;   // C, m/s
+  double zeta = 0.1;         // damping ratio
+  double surfaceLoad = 1.0;  // D, m of soil
   double Omega() const;
 };
 

@@ -43,8 +43,8 @@ Derived Derive(const Params& p) {
 bool HasFiniteResult(const Params& p) {
   if (p.elements < 1) return false;
   const Derived d = Derive(p);
-  if (!FinitePositive(d.Eprime) || !FinitePositive(d.c) || !FinitePositive(d.dx) ||
-      !FinitePositive(d.dt) || !std::isfinite(d.TdPrime))
+  if (!FinitePositive(d.Eprime) || !FinitePositive(d.c) || !FinitePositive(d.dx) || !FinitePositive(d.dt) ||
+      !std::isfinite(d.TdPrime))
     return false;
   const double velocityFactor = 1.0 / (p.rho * d.c);
   const double stressFactor = d.Eprime / d.dx;

@@ -27,7 +27,7 @@ struct Params {
 inline constexpr int kMinElements = 10;
 inline constexpr int kMaxElements = 1000;
 inline constexpr int kMinSteps = 10;
-inline constexpr int kMaxSteps = 2147483646;  // 2^31 - 2: the step counter runs to steps + 1
+inline constexpr int kMaxSteps = 2147483646;     // 2^31 - 2: the step counter runs to steps + 1
 inline constexpr int kNodes = kMaxElements + 1;  // the fields hold 1001 nodes
 
 // An entry of row 5 or 6 brought into range in double before it becomes an
@@ -37,11 +37,11 @@ int ElementsFromEntry(double value);
 int StepsFromEntry(double value);
 
 struct Derived {
-  double Eprime = 0.0;  // E 1e9 (N/m^2)
-  double c = 0.0;       // sqrt(E' / rho), 2828.427 m/s at the defaults
-  double TdPrime = 0.0; // 0.001 Td (s)
-  double dx = 0.0;      // L / n, 0.04 m at the defaults
-  double dt = 0.0;      // dx / c, 1.4142136e-5 s at the defaults
+  double Eprime = 0.0;   // E 1e9 (N/m^2)
+  double c = 0.0;        // sqrt(E' / rho), 2828.427 m/s at the defaults
+  double TdPrime = 0.0;  // 0.001 Td (s)
+  double dx = 0.0;       // L / n, 0.04 m at the defaults
+  double dt = 0.0;       // dx / c, 1.4142136e-5 s at the defaults
 };
 Derived Derive(const Params& p);
 
@@ -73,8 +73,8 @@ class PileRun {
   void Step();
 
   int Elements() const { return params_.elements; }
-  int Counter() const { return counter_; }  // counted steps of this run
-  double Time() const { return t_; }         // time of the next step (s)
+  int Counter() const { return counter_; }     // counted steps of this run
+  double Time() const { return t_; }           // time of the next step (s)
   int LoadedSteps() const { return loaded_; }  // steps with the top loaded since Start
   // Stress, velocity and displacement at nodes 0..n (n + 1 values each).
   const std::vector<double>& Stress() const { return sigma_; }

@@ -46,12 +46,10 @@ inline Field SteadyState(double nu, double zeta, double a, double x, double z) {
   const C wp = p * s2 / (m * F), ws = -2.0 * p / (m * F);
   const C sp = -s2 * s2 / F, ss = 4.0 * s * p / F;
   // The Gauss-Legendre nodes and weights on [-1, 1], 16 points.
-  static const double node[8] = {0.0950125098376374, 0.2816035507792589, 0.4580167776572274,
-                                 0.6178762444026438, 0.7554044083550030, 0.8656312023878318,
-                                 0.9445750230732326, 0.9894009349916499};
-  static const double weight[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565193950025,
-                                   0.1495959888165767, 0.1246289712555339, 0.0951585116824928,
-                                   0.0622535239386479, 0.0271524594117541};
+  static const double node[8] = {0.0950125098376374, 0.2816035507792589, 0.4580167776572274, 0.6178762444026438,
+                                 0.7554044083550030, 0.8656312023878318, 0.9445750230732326, 0.9894009349916499};
+  static const double weight[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565193950025, 0.1495959888165767,
+                                   0.1246289712555339, 0.0951585116824928, 0.0622535239386479, 0.0271524594117541};
   const double decay = std::min(s.real(), p.real()) * z;
   const double kEnd = 37.0 / decay;
   const double rate = std::fabs(x) + 1.0 + std::max(std::fabs(s.imag()), std::fabs(p.imag())) * z +

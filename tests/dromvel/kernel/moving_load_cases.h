@@ -19,7 +19,10 @@ inline constexpr PointCase kTabulatedPoints[] = {{0.0, 0.01, 2.0, 0.1, 0.001, -0
 struct Load {
   double nu, zeta, vc;
 };
-inline constexpr Load kLoads[] = {{0.0, 0.01, 2.0}, {0.25, 0.05, 0.5}, {0.499999, 1e6, 1e-6}, {0.1, 1e-6, 1e6},
+inline constexpr Load kLoads[] = {{0.0, 0.01, 2.0},
+                                  {0.25, 0.05, 0.5},
+                                  {0.499999, 1e6, 1e-6},
+                                  {0.1, 1e-6, 1e6},
                                   {0.3, 1e-4, 0.9194}};
 
 // Points nearer the load than 2^-300 and beyond 2^300 (huge).
@@ -27,9 +30,11 @@ struct FarPoint {
   double x, z;
   bool huge;
 };
-inline constexpr FarPoint kFarPoints[] = {
-    {1e-160, 1e-160, false}, {-3e-170, 1e-165, false}, {2e-200, 1e-300, false}, {-1e-250, 4e-155, false},
-    {1e-160, 0.0, false},    {-0x1p-301, 0x1p-302, false}, {0.3, 0x1p301, true}, {-2.0, 1e305, true},
-    {1e200, 0x1p302, true},  {-1e301, 1e300, true},    {5e299, 3e299, true}};
+inline constexpr FarPoint kFarPoints[] = {{1e-160, 1e-160, false}, {-3e-170, 1e-165, false},
+                                          {2e-200, 1e-300, false}, {-1e-250, 4e-155, false},
+                                          {1e-160, 0.0, false},    {-0x1p-301, 0x1p-302, false},
+                                          {0.3, 0x1p301, true},    {-2.0, 1e305, true},
+                                          {1e200, 0x1p302, true},  {-1e301, 1e300, true},
+                                          {5e299, 3e299, true}};
 
 }  // namespace dromvel_test

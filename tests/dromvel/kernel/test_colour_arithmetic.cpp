@@ -56,16 +56,15 @@ TEST_P(ColourMap, IndexTruncatedTowardZero) {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Indices, ColourMap,
-    ::testing::Values(ColourCase{0.0, Rgb{250, 250, 0}}, ColourCase{0.99, Rgb{250, 250, 0}},
-                      ColourCase{-0.99, Rgb{250, 250, 0}}, ColourCase{1.0, Rgb{250, 245, 0}},
-                      ColourCase{-1.0, Rgb{245, 245, 5}}, ColourCase{50.0, Rgb{250, 0, 0}},
-                      ColourCase{-50.0, Rgb{0, 0, 250}}, ColourCase{50.99, Rgb{250, 0, 0}},
-                      ColourCase{-50.99, Rgb{0, 0, 250}}, ColourCase{51.0, Rgb{255, 0, 0}},
-                      ColourCase{-51.0, Rgb{0, 0, 255}}, ColourCase{1e300, Rgb{255, 0, 0}},
-                      ColourCase{-1e300, Rgb{0, 0, 255}}, ColourCase{kNaN, std::nullopt},
-                      ColourCase{kInf, std::nullopt}, ColourCase{-kInf, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Indices, ColourMap,
+                         ::testing::Values(ColourCase{0.0, Rgb{250, 250, 0}}, ColourCase{0.99, Rgb{250, 250, 0}},
+                                           ColourCase{-0.99, Rgb{250, 250, 0}}, ColourCase{1.0, Rgb{250, 245, 0}},
+                                           ColourCase{-1.0, Rgb{245, 245, 5}}, ColourCase{50.0, Rgb{250, 0, 0}},
+                                           ColourCase{-50.0, Rgb{0, 0, 250}}, ColourCase{50.99, Rgb{250, 0, 0}},
+                                           ColourCase{-50.99, Rgb{0, 0, 250}}, ColourCase{51.0, Rgb{255, 0, 0}},
+                                           ColourCase{-51.0, Rgb{0, 0, 255}}, ColourCase{1e300, Rgb{255, 0, 0}},
+                                           ColourCase{-1e300, Rgb{0, 0, 255}}, ColourCase{kNaN, std::nullopt},
+                                           ColourCase{kInf, std::nullopt}, ColourCase{-kInf, std::nullopt}),
                          [](const auto& info) { return case_names::Name("q", info.param.q); });
 
 TEST(ColourMap, PlusRefIsTheLastTableColourNotTheSaturation) {

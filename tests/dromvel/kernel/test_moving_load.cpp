@@ -58,8 +58,8 @@ TEST(Roots, SquareRootsWithNonNegativeParts) {
   struct Case {
     double nu, a, zeta;
   };
-  for (const Case c : {Case{0.0, 2.0, 0.01}, Case{0.25, 0.5, 0.05}, Case{0.499999, 1e6, 1e-6},
-                       Case{0.3, 1e-6, 1e6}, Case{0.1, 1.0, 1e-6}}) {
+  for (const Case c : {Case{0.0, 2.0, 0.01}, Case{0.25, 0.5, 0.05}, Case{0.499999, 1e6, 1e-6}, Case{0.3, 1e-6, 1e6},
+                       Case{0.1, 1.0, 1e-6}}) {
     const double d = 1 + 4 * c.zeta * c.zeta;
     const double uR = c.a * c.a / d, uI = -2 * c.zeta * c.a * c.a / d;
     const double k2 = 2 * (1 - c.nu) / (1 - 2 * c.nu);
@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Points, StaticLimit,
                                            StaticCase{0.25, -0.3, 0.05}, StaticCase{0.25, 2.0, 0.5},
                                            StaticCase{0.4, -1.0, 1e-3}, StaticCase{0.499999, 1e-6, 1e-6},
                                            StaticCase{0.499999, -50.0, 20.0}, StaticCase{0.1, 1e3, 1e3}),
-                         [](const auto& info) { return case_names::Name("nu", info.param.nu, "x", info.param.x, "z", info.param.z); });
+                         [](const auto& info) {
+                           return case_names::Name("nu", info.param.nu, "x", info.param.x, "z", info.param.z);
+                         });
 
 // The displacement over a table of Poisson's ratios, distances and depths:
 // behind, between and beyond the two points of the difference.
@@ -134,10 +136,10 @@ TEST(MovingLoadFourier, SubsonicAndSupersonic) {
     double nu, zeta, vc, x, z;
   };
   const Case cases[] = {
-      {0.0, 0.01, 0.3, 0.05, 0.05},    {0.25, 0.05, 0.5, -0.03, 0.02},  {0.4, 0.02, 0.7, -1.1, 0.1},
-      {0.25, 0.01, 0.9, 0.02, 0.03},   {0.499999, 0.03, 0.9, -0.5, 0.2}, {0.25, 0.05, 1.2, -0.05, 0.04},
-      {0.4, 0.02, 1.5, 0.01, 0.05},    {0.0, 0.05, 2.0, -0.05, 0.05},   {0.0, 0.02, 2.0, 0.1, 0.01},
-      {0.25, 0.1, 2.5, 0.03, 0.02},    {0.499999, 0.05, 3.0, -0.2, 0.1},
+      {0.0, 0.01, 0.3, 0.05, 0.05},  {0.25, 0.05, 0.5, -0.03, 0.02},   {0.4, 0.02, 0.7, -1.1, 0.1},
+      {0.25, 0.01, 0.9, 0.02, 0.03}, {0.499999, 0.03, 0.9, -0.5, 0.2}, {0.25, 0.05, 1.2, -0.05, 0.04},
+      {0.4, 0.02, 1.5, 0.01, 0.05},  {0.0, 0.05, 2.0, -0.05, 0.05},    {0.0, 0.02, 2.0, 0.1, 0.01},
+      {0.25, 0.1, 2.5, 0.03, 0.02},  {0.499999, 0.05, 3.0, -0.2, 0.1},
   };
   for (const Case& c : cases) {
     const fourier::Field f = fourier::SteadyState(c.nu, c.zeta, c.vc, c.x, c.z);
@@ -177,8 +179,8 @@ TEST(Finiteness, CornersOfTheParameterBox) {
             const double w = load.W(x, z), s = load.Szz(x, z);
             if (!std::isfinite(w) || !std::isfinite(s)) {
               ++failures;
-              ADD_FAILURE() << "nu " << nu << " zeta " << zeta << " v/c " << vc << " x " << x << " z " << z
-                            << ": w " << w << " Szz " << s;
+              ADD_FAILURE() << "nu " << nu << " zeta " << zeta << " v/c " << vc << " x " << x << " z " << z << ": w "
+                            << w << " Szz " << s;
             }
           }
       }
@@ -188,8 +190,8 @@ TEST(Finiteness, CornersOfTheParameterBox) {
 TEST(Finiteness, RandomPointsUpToTheLargestDouble) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> decade(-6.0, 308.0), unit(0.0, 1.0);
-  const MovingLoad loads[] = {MovingLoad(0.0, 1e-6, 1e6), MovingLoad(0.499999, 1e6, 1e-6),
-                              MovingLoad(0.25, 1e6, 1e6), MovingLoad(0.0, 0.01, 2.0)};
+  const MovingLoad loads[] = {MovingLoad(0.0, 1e-6, 1e6), MovingLoad(0.499999, 1e6, 1e-6), MovingLoad(0.25, 1e6, 1e6),
+                              MovingLoad(0.0, 0.01, 2.0)};
   for (int n = 0; n < 20000; ++n) {
     const double x = (unit(random) < 0.5 ? -1 : 1) * std::pow(10.0, decade(random));
     const double z = std::pow(10.0, decade(random));
@@ -234,8 +236,8 @@ TEST(DisplacementW, NextToTheLoadTheLogarithmOfTheFourierSolution) {
         double row[2];
         load.W(x, z, 2, row);
         const double w = load.W(x[0], z[0]), half = load.W(x[1], z[1]);
-        ASSERT_NEAR(half - w, step, 1e-9) << "nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " at " << x[0]
-                                           << ", " << z[0];
+        ASSERT_NEAR(half - w, step, 1e-9)
+            << "nu " << c.nu << " zeta " << c.zeta << " v/c " << c.vc << " at " << x[0] << ", " << z[0];
         ASSERT_EQ(row[0], w);
         ASSERT_EQ(row[1], half);
       }

@@ -20,9 +20,9 @@ namespace {
 
 using dromvel::FieldKind;
 using dromvel::MovingLoad;
+using dromvel_test::FarPoint;
 using dromvel_test::kFarPoints;
 using dromvel_test::kLoads;
-using dromvel_test::FarPoint;
 using dromvel_test::Load;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -127,7 +127,7 @@ TEST(Lanes, ArcTangentOnBothBranches) {
   int steep = 0;
   for (int n = 0; n < 200000; ++n) {
     double x = unit(random) * std::pow(2.0, decade(random)), y = unit(random) * std::pow(2.0, decade(random));
-    if (n % 4 == 0) y = x * (1 + 1e-9 * unit(random));   // next to the diagonal
+    if (n % 4 == 0) y = x * (1 + 1e-9 * unit(random));          // next to the diagonal
     if (n % 4 == 1) y = unit(random), x = 0.01 * unit(random);  // steep, next to +-pi/2
     steep += std::fabs(y) > std::fabs(x);
     const double mine = ln::Atan2Core<double>(y, x), lib = std::atan2(y, x);

@@ -27,22 +27,26 @@ TEST_P(FieldRule, ParsedAndClamped) {
   EXPECT_EQ(dromvel::FieldValue(c.field, c.text), c.value) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FieldRule,
-    ::testing::Values(
-        TextCase{Field::Nu, "0.5", 0.499999}, TextCase{Field::Nu, "-0.2", 0.0}, TextCase{Field::Nu, "1e400", 0.499999},
-        TextCase{Field::Nu, "nan", 0.0}, TextCase{Field::Nu, "  0.3abc", 0.3},
-        TextCase{Field::Zeta, "letters", 1e-6}, TextCase{Field::Zeta, "0", 1e-6},
-        TextCase{Field::Zeta, "1e400", 1e6}, TextCase{Field::Zeta, "2e6", 1e6}, TextCase{Field::Zeta, "inf", 1e-6},
-        TextCase{Field::Zeta, "0.01", 0.01}, TextCase{Field::Vc, "0", 1e-6}, TextCase{Field::Vc, "1e400", 1e6},
-        TextCase{Field::Vc, "-inf", 1e-6}, TextCase{Field::Vc, "2", 2.0}, TextCase{Field::Vc, "1e6", 1e6},
-        TextCase{Field::Xl, "-0.35", -0.35}, TextCase{Field::Xl, "1e400", DBL_MAX},
-        TextCase{Field::Xl, "-1e400", -DBL_MAX}, TextCase{Field::Xl, "nan", 0.0}, TextCase{Field::Zl, "0", 1e-6},
-        TextCase{Field::Zl, "-3", 1e-6}, TextCase{Field::Zl, "1e400", DBL_MAX}, TextCase{Field::Zl, "inf", 1e-6},
-        TextCase{Field::Factor, "100", 50.0}, TextCase{Field::Factor, "0", 0.01},
-        TextCase{Field::Factor, "1e400", 50.0}, TextCase{Field::Factor, "nan", 0.01},
-        TextCase{Field::Factor, "3", 3.0}),
-                         ([](const auto& info) { static const char* const kFields[] = {"nu", "zeta", "vc", "xl", "zl", "factor"}; return case_names::Name(kFields[static_cast<int>(info.param.field)], info.param.text); }));
+INSTANTIATE_TEST_SUITE_P(Texts, FieldRule,
+                         ::testing::Values(TextCase{Field::Nu, "0.5", 0.499999}, TextCase{Field::Nu, "-0.2", 0.0},
+                                           TextCase{Field::Nu, "1e400", 0.499999}, TextCase{Field::Nu, "nan", 0.0},
+                                           TextCase{Field::Nu, "  0.3abc", 0.3}, TextCase{Field::Zeta, "letters", 1e-6},
+                                           TextCase{Field::Zeta, "0", 1e-6}, TextCase{Field::Zeta, "1e400", 1e6},
+                                           TextCase{Field::Zeta, "2e6", 1e6}, TextCase{Field::Zeta, "inf", 1e-6},
+                                           TextCase{Field::Zeta, "0.01", 0.01}, TextCase{Field::Vc, "0", 1e-6},
+                                           TextCase{Field::Vc, "1e400", 1e6}, TextCase{Field::Vc, "-inf", 1e-6},
+                                           TextCase{Field::Vc, "2", 2.0}, TextCase{Field::Vc, "1e6", 1e6},
+                                           TextCase{Field::Xl, "-0.35", -0.35}, TextCase{Field::Xl, "1e400", DBL_MAX},
+                                           TextCase{Field::Xl, "-1e400", -DBL_MAX}, TextCase{Field::Xl, "nan", 0.0},
+                                           TextCase{Field::Zl, "0", 1e-6}, TextCase{Field::Zl, "-3", 1e-6},
+                                           TextCase{Field::Zl, "1e400", DBL_MAX}, TextCase{Field::Zl, "inf", 1e-6},
+                                           TextCase{Field::Factor, "100", 50.0}, TextCase{Field::Factor, "0", 0.01},
+                                           TextCase{Field::Factor, "1e400", 50.0}, TextCase{Field::Factor, "nan", 0.01},
+                                           TextCase{Field::Factor, "3", 3.0}),
+                         ([](const auto& info) {
+                           static const char* const kFields[] = {"nu", "zeta", "vc", "xl", "zl", "factor"};
+                           return case_names::Name(kFields[static_cast<int>(info.param.field)], info.param.text);
+                         }));
 
 TEST(FieldRule, WrittenBackWithTheFieldsFormat) {
   EXPECT_EQ(dromvel::FieldText(Field::Nu, 0.0), "       0.000000");
@@ -90,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, FigureReRead,
                                            ReReadCase{"1", "0.01", "2", 0.499999, 0.01, 2.0},
                                            ReReadCase{"0", "0", "2", 0.0, 1e-6, 2.0},
                                            ReReadCase{"x", "1e400", "1e400", 0.0, 1e6, 1e6}),
-                         [](const auto& info) { return case_names::Name("nu", info.param.nu, "zeta", info.param.zeta, "vc", info.param.vc); });
+                         [](const auto& info) {
+                           return case_names::Name("nu", info.param.nu, "zeta", info.param.zeta, "vc", info.param.vc);
+                         });
 
 // zeta "0" read as 1e-6, not as 0: the point ahead of the supersonic load
 // stays at rest.

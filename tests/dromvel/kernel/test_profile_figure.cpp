@@ -91,7 +91,9 @@ TEST_P(ScaleNumber, ArrowSpansKUnits) {
 INSTANTIATE_TEST_SUITE_P(Factors, ScaleNumber,
                          ::testing::Values(ScaleCase{1, 50, 1000, 1000}, ScaleCase{50, 1, 20, 20},
                                            ScaleCase{0.01, 5001, 100010, 100010}, ScaleCase{3, 16, 333, 333}),
-                         [](const auto& info) { return case_names::Name("factor", info.param.factor, "kw", info.param.kw); });
+                         [](const auto& info) {
+                           return case_names::Name("factor", info.param.factor, "kw", info.param.kw);
+                         });
 
 TEST(Profiles, RangesAndPoints) {
   EXPECT_EQ(dromvel::Profiles(FieldKind::Displacement, FigureCanvas::Screen).first, 0);
@@ -222,8 +224,8 @@ TEST(ProfileCurve, EachFigureHasItsOwnAbscissae) {
 TEST(ProfileCurve, PrinterBaseFollowsTheDepth) {
   const dromvel::MovingLoad load(0.25, 0.05, 0.5);
   const dromvel::FigureGeometry g = dromvel::PrintFigureGeometry(4961, 1000);
-  const std::vector<dromvel::PixelPoint> pts =
-      dromvel::ProfileCurve(load, FieldKind::Stress, FigureCanvas::Printer, g, 2.0, 20);
+  const std::vector<dromvel::PixelPoint> pts = dromvel::ProfileCurve(load, FieldKind::Stress, FigureCanvas::Printer, g,
+                                                                     2.0, 20);
   ASSERT_EQ(pts.size(), 2002u);
   const double sw = g.W * 0.5 / 500;
   EXPECT_EQ(pts[1].y, int(g.top + g.sx * 0.1 - sw * load.Szz(-0.1, 0.1)));

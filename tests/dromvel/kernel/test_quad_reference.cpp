@@ -42,8 +42,8 @@ struct Worst {
   }
 };
 std::ostream& operator<<(std::ostream& o, const Worst& w) {
-  return o << "error " << w.error << " at nu " << w.nu << " zeta " << w.zeta << " v/c " << w.vc << " x " << w.x
-           << " z " << w.z << ": " << w.got << " instead of " << w.ref;
+  return o << "error " << w.error << " at nu " << w.nu << " zeta " << w.zeta << " v/c " << w.vc << " x " << w.x << " z "
+           << w.z << ": " << w.got << " instead of " << w.ref;
 }
 
 double Excess(double got, double ref) {

@@ -108,14 +108,15 @@ TEST_P(PictureLabel, ArrowLabelOfTheFactor) {
   const auto w = Lines(dromvel::DisplacementPicture(p, "/t/W.tex"));
   EXPECT_EQ(w[69 + 21 * 161 + 5], "   \\put {$w=" + std::to_string(c.w) + "~P/\\mu$} [c] at    0.0 -430.0");
   const auto s = Lines(dromvel::StressPicture(p, "/t/S.tex"));
-  EXPECT_EQ(s[69 + 20 * 401 + 5],
-            "   \\put {$\\sigma_{zz}=" + std::to_string(c.szz) + "~P/l$} [c] at    0.0 -430.0");
+  EXPECT_EQ(s[69 + 20 * 401 + 5], "   \\put {$\\sigma_{zz}=" + std::to_string(c.szz) + "~P/l$} [c] at    0.0 -430.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, PictureLabel,
                          ::testing::Values(LabelCase{1, 50, 1000}, LabelCase{3, 16, 333}, LabelCase{50, 1, 20},
                                            LabelCase{7, 7, 143}, LabelCase{0.01, 5000, 100000}),
-                         [](const auto& info) { return case_names::Name("factor", info.param.factor, "w", info.param.w); });
+                         [](const auto& info) {
+                           return case_names::Name("factor", info.param.factor, "w", info.param.w);
+                         });
 
 // The arrow measured against a curve of known value: for a slow load the
 // solution is Flamant's, under the load (x = 0 for Szz, 1e-6 for w, nu 0)
@@ -205,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{0.0, 0.1, 0.001, "$\\nu=0.0$, $\\zeta=0.1$, $v/c_{s}=0.001$."},
                       CaptionCase{0.0, 1e6, 1e6, "$\\nu=0.0$, $\\zeta=1000000.0$, $v/c_{s}=1000000.0$."},
                       CaptionCase{0.0, 123456.789, 0.0099, "$\\nu=0.0$, $\\zeta=123456.8$, $v/c_{s}=0.010$."}),
-                         [](const auto& info) { return case_names::Name("nu", info.param.nu, "zeta", info.param.zeta, "vc", info.param.vc); });
+    [](const auto& info) {
+      return case_names::Name("nu", info.param.nu, "zeta", info.param.zeta, "vc", info.param.vc);
+    });
 
 // Every nu a field can show: the caption carries the field's text less its
 // blanks and its trailing zeros (one decimal kept), which reads back as the

@@ -28,9 +28,27 @@ std::string Figure(double v) {
 // 1700), of kappa 1000 (1.7e6) and of the largest subtracted kappa (3.8e7),
 // and beyond the lanes' exact reduction (the scalar J0 there).
 std::vector<double> Arguments() {
-  std::vector<double> a = {0.0, 1e-300, 1e-8, 0.5, 1.0, 2.404825557695773, 2.9999999999999996, 3.0,
-                           3.0000000000000004, 3.5, 5.520078110286311, 7.0, 1e2, 1700.0, 1.7e6, 3.8e7,
-                           9.9e7, 1.0e8, 1.0000001e8, 4.0e8, 1.0e12};
+  std::vector<double> a = {0.0,
+                           1e-300,
+                           1e-8,
+                           0.5,
+                           1.0,
+                           2.404825557695773,
+                           2.9999999999999996,
+                           3.0,
+                           3.0000000000000004,
+                           3.5,
+                           5.520078110286311,
+                           7.0,
+                           1e2,
+                           1700.0,
+                           1.7e6,
+                           3.8e7,
+                           9.9e7,
+                           1.0e8,
+                           1.0000001e8,
+                           4.0e8,
+                           1.0e12};
   for (double t = 0.013; t < 4.0e7; t *= 1.0137) a.push_back(t);
   // Near the multiples of pi/2, where the cosine's reduction leaves little.
   for (int k = 1; k < 400000; k += 997) {
@@ -79,8 +97,8 @@ TEST(FieldLanes, SumsOverTheNodesForAnyCountOfRadii) {
     for (std::size_t k = 0; k < count; ++k) a.push_back(37.0 * k);
     for (int lanes : {2, 4, 8}) {
       std::vector<double> sr(count), si(count);
-      detail::J0SumsWithLanes(lanes, x.data(), rsx.data(), re.data(), im.data(), x.size(), a.data(), count,
-                              sr.data(), si.data());
+      detail::J0SumsWithLanes(lanes, x.data(), rsx.data(), re.data(), im.data(), x.size(), a.data(), count, sr.data(),
+                              si.data());
       for (std::size_t k = 0; k < count; ++k) {
         double er = 0.0, ei = 0.0;
         for (std::size_t i = 0; i < x.size(); ++i) {
@@ -119,8 +137,8 @@ TEST(FieldLanes, PartlyFilledLastGroupStaysWithinTheRadii) {
     }
     for (int lanes : {2, 4, 8}) {
       std::vector<double> sr(count + 8, mark), si(count + 8, mark);
-      detail::J0SumsWithLanes(lanes, x.data(), rsx.data(), re.data(), im.data(), x.size(), a.data(), count,
-                              sr.data(), si.data());
+      detail::J0SumsWithLanes(lanes, x.data(), rsx.data(), re.data(), im.data(), x.size(), a.data(), count, sr.data(),
+                              si.data());
       for (std::size_t k = 0; k < count; ++k) {
         double er = 0.0, ei = 0.0;
         for (std::size_t i = 0; i < x.size(); ++i) {
@@ -167,13 +185,14 @@ TEST(FieldLanes, FieldKeepsTheScalarValues) {
         const double x = kHalfExtent * (j - b) / b, y = kHalfExtent * (k - b) / b;
         const soil::Complex expected = scalar.ScalarDisplacement(std::sqrt(x * x + y * y));
         const soil::Complex w = field.At(j, k);
-        ASSERT_NEAR(w.re, expected.re, 1e-12) << "kappa " << c.kappa << " stiff " << c.stiff << " node " << j << ", " << k;
-        ASSERT_NEAR(w.im, expected.im, 1e-12) << "kappa " << c.kappa << " stiff " << c.stiff << " node " << j << ", " << k;
+        ASSERT_NEAR(w.re, expected.re, 1e-12)
+            << "kappa " << c.kappa << " stiff " << c.stiff << " node " << j << ", " << k;
+        ASSERT_NEAR(w.im, expected.im, 1e-12)
+            << "kappa " << c.kappa << " stiff " << c.stiff << " node " << j << ", " << k;
         worst = std::fmax(worst, std::fmax(std::fabs(w.re - expected.re), std::fabs(w.im - expected.im)));
       }
     }
-    RecordProperty("worst_kappa" + std::to_string(int(c.kappa)) + (c.stiff ? "_stiff" : "_flexible"),
-                   Figure(worst));
+    RecordProperty("worst_kappa" + std::to_string(int(c.kappa)) + (c.stiff ? "_stiff" : "_flexible"), Figure(worst));
   }
 }
 

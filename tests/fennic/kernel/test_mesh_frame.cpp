@@ -79,9 +79,8 @@ TEST(ProjectMesh, HalfACycleMirrorsTheMeshAboutItsRestPosition) {
   p.gridLines = 20;
   p.stiff = true;
   const DisplacementField field(p);
-  const ScreenMesh m0 = ProjectMesh(field, g, 0), m24 = ProjectMesh(field, g, 24),
-                   m48 = ProjectMesh(field, g, 48), m72 = ProjectMesh(field, g, 72),
-                   m96 = ProjectMesh(field, g, 96);
+  const ScreenMesh m0 = ProjectMesh(field, g, 0), m24 = ProjectMesh(field, g, 24), m48 = ProjectMesh(field, g, 48),
+                   m72 = ProjectMesh(field, g, 72), m96 = ProjectMesh(field, g, 96);
   for (int i = 0; i <= 20; ++i) {
     for (int j = 0; j <= 20; ++j) {
       const double flat = 176.0 - 0.4 * (j - 10) * 248.0 / 10;
@@ -228,8 +227,7 @@ TEST(DrawFrame, DrawsTheMeshInBlueOnWhiteAndClearsTheWholeImage) {
 
 TEST(FileNames, TakeThePlateOfTheField) {
   PlateParameters p = Grid(4);
-  const DisplacementField flexible =
-      DisplacementField::FromValues(p, std::vector<soil::Complex>(25));
+  const DisplacementField flexible = DisplacementField::FromValues(p, std::vector<soil::Complex>(25));
   p.stiff = true;
   const DisplacementField stiff = DisplacementField::FromValues(p, std::vector<soil::Complex>(25));
   EXPECT_EQ(FilePrefix(flexible), "FennicF");

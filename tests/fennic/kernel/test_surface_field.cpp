@@ -16,8 +16,7 @@ namespace {
 
 using namespace fennic;
 
-PlateParameters Plate(double nu, double zeta, double kappa, bool stiff, int grid = 120,
-                      int n = 1000) {
+PlateParameters Plate(double nu, double zeta, double kappa, bool stiff, int grid = 120, int n = 1000) {
   PlateParameters p;
   p.nu = nu;
   p.zeta = zeta;
@@ -41,12 +40,9 @@ struct Reference {
   double re, im;
 };
 const Reference kConverged[] = {
-    {0.0, 0.01, 1.0, 0.0, true, 0.471357, -0.550248},
-    {0.0, 0.01, 1.0, 1.0, true, 0.400607, -0.411919},
-    {0.0, 0.01, 1.0, 2.0, true, -0.173709, -0.115313},
-    {0.0, 0.01, 1.0, 0.5, false, 0.628771, -0.539928},
-    {0.0, 0.01, 1.0, 1.0, false, 0.252881, -0.431780},
-    {0.25, 0.05, 2.0, 0.0, false, 0.252323, -0.694123},
+    {0.0, 0.01, 1.0, 0.0, true, 0.471357, -0.550248},  {0.0, 0.01, 1.0, 1.0, true, 0.400607, -0.411919},
+    {0.0, 0.01, 1.0, 2.0, true, -0.173709, -0.115313}, {0.0, 0.01, 1.0, 0.5, false, 0.628771, -0.539928},
+    {0.0, 0.01, 1.0, 1.0, false, 0.252881, -0.431780}, {0.25, 0.05, 2.0, 0.0, false, 0.252323, -0.694123},
 };
 
 TEST(SurfaceDisplacement, MatchesConvergedValuesAtTheDefaultEffort) {
@@ -101,10 +97,9 @@ TEST(StaticDisplacement, ClosedFormValuesAndTheEdgeOfThePlate) {
 // on unit panels up to t = 4000 with the library's Bessel functions; the tail
 // beyond is below 1e-6).
 TEST(StaticDisplacement, AgreesWithDirectIntegrationForTheFlexiblePlate) {
-  const double gx[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                        0.9061798459386640};
-  const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                        0.4786286704993665, 0.2369268850561891};
+  const double gx[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831, 0.9061798459386640};
+  const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                        0.2369268850561891};
   for (double r : {0.3, 0.8, 1.5, 4.0}) {
     double sum = 0.0;
     for (int panel = 0; panel < 8000; ++panel) {
@@ -141,8 +136,7 @@ TEST(DisplacementField, LowFrequencyFieldIsTheStaticOne) {
 // up to 300; the part beyond 300 is below 1e-8.
 class ConvergedQuadrature {
  public:
-  ConvergedQuadrature(double nu, double zeta, double kappa, bool stiff)
-      : kappa_(kappa), stiff_(stiff) {
+  ConvergedQuadrature(double nu, double zeta, double kappa, bool stiff) : kappa_(kappa), stiff_(stiff) {
     using C = std::complex<double>;
     const auto& gx = fennic_test::kGaussX;
     const auto& gw = fennic_test::kGaussW;
@@ -229,9 +223,9 @@ TEST(SurfaceDisplacement, ResolvesTheRayleighPoleAtAnyEffort) {
 TEST(SurfaceDisplacement, AgreesWithAGradedReferenceOverTheRanges) {
   struct Case {
     double nu, zeta, kappa;
-  } cases[] = {{0.0, 1e-6, 1.0},    {0.0, 1e-4, 1.0},    {0.0, 2e-4, 1.0},  {0.25, 1e-5, 1.0},
-               {0.4999, 1e-6, 1.0}, {0.0, 5e-3, 1.0},    {0.3, 2e-3, 3.0},  {0.0, 1.0, 1.0},
-               {0.4999, 1000, 1.0}, {0.4999, 1e-4, 1e-3}, {0.0, 1e-6, 1e-3}, {0.1, 1e-6, 10.0},
+  } cases[] = {{0.0, 1e-6, 1.0},    {0.0, 1e-4, 1.0},      {0.0, 2e-4, 1.0},  {0.25, 1e-5, 1.0},
+               {0.4999, 1e-6, 1.0}, {0.0, 5e-3, 1.0},      {0.3, 2e-3, 3.0},  {0.0, 1.0, 1.0},
+               {0.4999, 1000, 1.0}, {0.4999, 1e-4, 1e-3},  {0.0, 1e-6, 1e-3}, {0.1, 1e-6, 10.0},
                {0.0, 1e-6, 100.0},  {0.4999, 1e-3, 100.0}, {0.25, 1e-6, 1e3}, {0.0, 1000, 1e3}};
   for (const Case& c : cases) {
     const std::vector<double> radii = c.kappa < 50 ? std::vector<double>{0.0, 0.2, 1.0, 2.4, 6.0, 12.0, kMeshRadiusMax}
@@ -310,13 +304,12 @@ TEST(DisplacementField, MirrorsTheOctantOverTheWholeMesh) {
     for (int i = 0; i <= grid; ++i) {
       for (int j = 0; j <= grid; ++j) {
         const soil::Complex w = field.At(i, j);
-        for (const soil::Complex v : {field.At(j, i), field.At(grid - i, j), field.At(i, grid - j),
-                                      field.At(grid - i, grid - j)}) {
+        for (const soil::Complex v :
+             {field.At(j, i), field.At(grid - i, j), field.At(i, grid - j), field.At(grid - i, grid - j)}) {
           EXPECT_EQ(v.re, w.re) << grid << " " << i << " " << j;
           EXPECT_EQ(v.im, w.im) << grid << " " << i << " " << j;
         }
-        const soil::Complex direct =
-            SurfaceDisplacement(Plate(0.1, 0.02, 1.5, false, grid, 200), Radius(i, j, grid));
+        const soil::Complex direct = SurfaceDisplacement(Plate(0.1, 0.02, 1.5, false, grid, 200), Radius(i, j, grid));
         EXPECT_NEAR(w.re, direct.re, 1e-12);
         EXPECT_NEAR(w.im, direct.im, 1e-12);
       }
@@ -336,8 +329,7 @@ TEST(DisplacementField, KeepsThePlateItWasComputedWith) {
 
 TEST(DisplacementField, ReportsTheFinishedColumnsBeforeEachColumn) {
   std::vector<int> calls;
-  const DisplacementField field(Plate(0.0, 0.01, 1.0, false, 8, 100),
-                                [&](int column) { calls.push_back(column); });
+  const DisplacementField field(Plate(0.0, 0.01, 1.0, false, 8, 100), [&](int column) { calls.push_back(column); });
   EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
@@ -345,13 +337,10 @@ TEST(DisplacementField, RejectsAGridItCannotHalveAndAMismatchedNodeCount) {
   PlateParameters p;
   p.gridLines = 4;
   EXPECT_NO_THROW(DisplacementField::FromValues(p, std::vector<soil::Complex>(25)));
-  EXPECT_THROW(DisplacementField::FromValues(p, std::vector<soil::Complex>(24)),
-               std::invalid_argument);
+  EXPECT_THROW(DisplacementField::FromValues(p, std::vector<soil::Complex>(24)), std::invalid_argument);
   for (int grid : {0, 5, -2}) {
     p.gridLines = grid;
-    EXPECT_THROW(DisplacementField::FromValues(p, std::vector<soil::Complex>(36)),
-                 std::invalid_argument)
-        << grid;
+    EXPECT_THROW(DisplacementField::FromValues(p, std::vector<soil::Complex>(36)), std::invalid_argument) << grid;
     EXPECT_THROW(DisplacementField{p}, std::invalid_argument) << grid;
   }
 }
@@ -378,8 +367,7 @@ TEST(DisplacementField, FiniteAtEveryCornerOfTheRanges) {
   // radius each (the whole mesh follows the same arithmetic).
   for (double kappa : {kKappaMin, kKappaMax}) {
     for (double zeta : {kZetaMin, kZetaMax}) {
-      const soil::Complex w =
-          SurfaceDisplacement(Plate(kNuMax, zeta, kappa, true, kGridMax, kIntervalMax), 0.0);
+      const soil::Complex w = SurfaceDisplacement(Plate(kNuMax, zeta, kappa, true, kGridMax, kIntervalMax), 0.0);
       EXPECT_TRUE(std::isfinite(w.re) && std::isfinite(w.im)) << kappa << " " << zeta;
     }
   }

@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
     const fennic::DisplacementField field(p);
     const std::string name = fennic::SnapshotFileName(field, s.frame);
     std::ofstream out(dir + "/" + name, std::ios::binary);
-    out << fennic::SnapshotPicture(field, fennic::FrameGeometryFor(s.drawWidth, s.drawHeight),
-                                   s.frame);
+    out << fennic::SnapshotPicture(field, fennic::FrameGeometryFor(s.drawWidth, s.drawHeight), s.frame);
     if (!out) return 1;
     const std::string label = name.substr(0, name.find('.'));
     doc << "\\input{" << name << "}\nSee figure \\ref{Fig:" << label << "}.\n\\clearpage\n";

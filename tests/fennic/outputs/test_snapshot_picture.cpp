@@ -36,11 +36,9 @@ TEST(SnapshotPicture, HeadAndTailOfTheDefaultSnapshots) {
     const char* caption;
     const char* label;
   } cases[] = {
-      {false, "% FennicF96.tex ",
-       " \\caption{Vibrating Load, $\\nu=0$, $\\zeta=0.01$, $\\kappa=1$, $n=1000$.}",
+      {false, "% FennicF96.tex ", " \\caption{Vibrating Load, $\\nu=0$, $\\zeta=0.01$, $\\kappa=1$, $n=1000$.}",
        " \\label{Fig:FennicF96}"},
-      {true, "% FennicS96.tex ",
-       " \\caption{Vibrating Plate, $\\nu=0$, $\\zeta=0.01$, $\\kappa=1$, $n=1000$.}",
+      {true, "% FennicS96.tex ", " \\caption{Vibrating Plate, $\\nu=0$, $\\zeta=0.01$, $\\kappa=1$, $n=1000$.}",
        " \\label{Fig:FennicS96}"},
   };
   for (const Case& c : cases) {
@@ -86,8 +84,7 @@ TEST(SnapshotPicture, CaptionAndNamesComeFromTheField) {
   const DisplacementField field = DisplacementField::FromValues(p, std::vector<soil::Complex>(25));
   const auto l = Lines(SnapshotPicture(field, FrameGeometryFor(400, 200), 0));
   EXPECT_EQ(l.front(), "% FennicS0.tex ");
-  EXPECT_EQ(l[l.size() - 3],
-            " \\caption{Vibrating Plate, $\\nu=0.25$, $\\zeta=0.05$, $\\kappa=2$, $n=5000$.}");
+  EXPECT_EQ(l[l.size() - 3], " \\caption{Vibrating Plate, $\\nu=0.25$, $\\zeta=0.05$, $\\kappa=2$, $n=5000$.}");
   EXPECT_EQ(l[l.size() - 2], " \\label{Fig:FennicS0}");
   struct Name {
     bool stiff;
@@ -99,9 +96,7 @@ TEST(SnapshotPicture, CaptionAndNamesComeFromTheField) {
                {true, 101, "FennicS101.tex"}};
   for (const Name& n : names) {
     p.stiff = n.stiff;
-    EXPECT_EQ(
-        SnapshotFileName(DisplacementField::FromValues(p, std::vector<soil::Complex>(25)), n.frame),
-        n.file);
+    EXPECT_EQ(SnapshotFileName(DisplacementField::FromValues(p, std::vector<soil::Complex>(25)), n.frame), n.file);
   }
 }
 
@@ -132,10 +127,8 @@ TEST(SnapshotPicture, DotsAreThePixelsOfTheScreenFrame) {
       ASSERT_EQ(std::sscanf(line.c_str() + std::string(kDot).size(), "%lf %lf", &px, &py), 2);
       const double x = px, y = -py;
       bool found = false;
-      for (int ix :
-           {static_cast<int>(std::floor(x - slack)), static_cast<int>(std::floor(x + slack))})
-        for (int iy :
-             {static_cast<int>(std::floor(y - slack)), static_cast<int>(std::floor(y + slack))})
+      for (int ix : {static_cast<int>(std::floor(x - slack)), static_cast<int>(std::floor(x + slack))})
+        for (int iy : {static_cast<int>(std::floor(y - slack)), static_cast<int>(std::floor(y + slack))})
           if (blue.count({ix, iy})) {
             dotted.insert({ix, iy});
             found = true;

@@ -85,8 +85,10 @@ TEST(KestrunDeviatoricWindow, StaticFarFromThePulse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, KestrunFrameOfEachWindow, ::testing::ValuesIn(kAll),
-                         ([](const auto& info) { static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"}; return std::string(kNames[static_cast<int>(info.param)]); }));
+INSTANTIATE_TEST_SUITE_P(Windows, KestrunFrameOfEachWindow, ::testing::ValuesIn(kAll), ([](const auto& info) {
+                           static const char* const kNames[] = {"Szz", "Sxx", "Sxz", "S", "T"};
+                           return std::string(kNames[static_cast<int>(info.param)]);
+                         }));
 
 TEST(KestrunFrameRun, AbscissaeAndActivation) {
   Params p = Of(0.0, 12.5);

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"head wave nu 0.4, xi 2", 0.4, 2.0, 1.9, 0.347790, -0.410190, 0.016276, 1e-5},
         ExactCase{"head wave nu 0.25, xi 2", 0.25, 2.0, 2.037415, 0.304510, -0.316347, 0.165182, 1e-5},
         ExactCase{"head wave nu 0.4, xi 3", 0.4, 3.0, 2.393781, 0.155421, -0.169481, 0.011605, 1e-5}),
-                         [](const auto& info) { return case_names::Words(info.param.what); });
+    [](const auto& info) { return case_names::Words(info.param.what); });
 
 TEST(KestrunIsoExact, ReferenceValues) {
   EXPECT_NEAR(IsoExact(1.0, 1.5, 0.25), -0.3602, 5e-5);
@@ -99,8 +99,9 @@ TEST(KestrunRows, AnyOrderAnyLengthGivesTheSingleFunctions) {
   std::vector<double> out(xi.size());
   const Component all[] = {Component::Szz, Component::Sxx, Component::Sxz, Component::S, Component::T};
   double (*const exact[])(double, double, double) = {SzzExact, SxxExact, SxzExact, IsoExact, MaxShearExact};
-  double (*const approx[])(double, double, const RayleighMedium&) = {
-      SzzApproximation, SxxApproximation, SxzApproximation, IsoApproximation, MaxShearApproximation};
+  double (*const approx[])(double, double, const RayleighMedium&) = {SzzApproximation, SxxApproximation,
+                                                                     SxzApproximation, IsoApproximation,
+                                                                     MaxShearApproximation};
   for (double nu : {0.0, 0.25, 0.5}) {
     const double cR = soil::RayleighVelocityRatio(nu), c1 = soil::RayleighPoleFactor(nu);
     for (double tau : {0.4, 3.0, 9.7, 25.0, 700.0}) {
@@ -110,7 +111,8 @@ TEST(KestrunRows, AnyOrderAnyLengthGivesTheSingleFunctions) {
           ASSERT_EQ(out[i], exact[k](xi[i], tau, nu)) << k << " nu " << nu << " tau " << tau << " xi " << xi[i];
         ApproximationRow(all[k], xi, tau, {nu, cR, c1}, out);
         for (std::size_t i = 0; i < xi.size(); ++i)
-          ASSERT_EQ(out[i], approx[k](xi[i], tau, {nu, cR, c1})) << k << " nu " << nu << " tau " << tau << " xi " << xi[i];
+          ASSERT_EQ(out[i], approx[k](xi[i], tau, {nu, cR, c1}))
+              << k << " nu " << nu << " tau " << tau << " xi " << xi[i];
       }
     }
   }
@@ -320,7 +322,8 @@ TEST(KestrunApproximation, StaticPlusPulses) {
     const double tau = 3.0, centre = tau / (1.0 / cR);
     EXPECT_EQ(SxzApproximation(centre, tau, medium), SxzStatic(centre)) << nu;
     const double half = ((SxxApproximation(centre, tau, medium) - SxxStatic(centre)) -
-                         (SzzApproximation(centre, tau, medium) - SzzStatic(centre))) * 0.5;
+                         (SzzApproximation(centre, tau, medium) - SzzStatic(centre))) *
+                        0.5;
     EXPECT_NEAR(MaxShearApproximation(centre, tau, medium) - DevStatic(centre), std::fabs(half), 1e-14) << nu;
   }
 }

@@ -13,10 +13,10 @@
 
 namespace {
 
+using kestrun::Component;
 using kestrun::LineOutputData;
 using kestrun::LinePictex;
 using kestrun::LineTable;
-using kestrun::Component;
 using outputs_test::CollapseCurves;
 using outputs_test::Count;
 using outputs_test::Curve;
@@ -66,40 +66,66 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {Component::Szz, "Szz", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+    {Component::Szz,
+     "Szz",
+     "  \\setplotarea x from -150 to 500, y from -30 to 260",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
-     -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
+     -125,
+     -125,
+     "   \\put {$x/z$} [c] at  245.0  -30.0",
      "   \\put {$\\sigma_{zz} \\pi z/2F$} [r] at  -35.0  125.0",
      " \\caption{Line Load - Vertical Normal Stress, $\\nu=0,~c_{s}t/z=40$.}",
-     "Line Load on Elastic Half Plane, Vertical Normal Stress", "     x/z         Szz*pi*z/2*F  Approximation"},
-    {Component::Sxx, "Sxx", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+     "Line Load on Elastic Half Plane, Vertical Normal Stress",
+     "     x/z         Szz*pi*z/2*F  Approximation"},
+    {Component::Sxx,
+     "Sxx",
+     "  \\setplotarea x from -150 to 500, y from -30 to 260",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
-     -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
+     -125,
+     -125,
+     "   \\put {$x/z$} [c] at  245.0  -30.0",
      "   \\put {$\\sigma_{xx} \\pi z/2F$} [r] at  -35.0  125.0",
      " \\caption{Line Load - Horizontal Normal Stress, $\\nu=0,~c_{s}t/z=40$.}",
      "Line Load on Elastic Half Plane, Horizontal Normal Stress",
      "     x/z         Sxx*pi*z/2*F  Approximation"},
-    {Component::Sxz, "Sxz", "  \\setplotarea x from -150 to 500, y from -30 to 260",
+    {Component::Sxz,
+     "Sxz",
+     "  \\setplotarea x from -150 to 500, y from -30 to 260",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
-     125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0",
+     125,
+     -125,
+     "   \\put {$x/z$} [c] at  245.0  -30.0",
      "   \\put {$\\sigma_{xz} \\pi z/2F$} [r] at  -35.0  125.0",
      " \\caption{Line Load - Shear Stress, $\\nu=0,~c_{s}t/z=40$.}",
-     "Line Load on Elastic Half Plane, Shear Stress", "     x/z         Sxz*pi*z/2*F  Approximation"},
-    {Component::S, "S", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
+     "Line Load on Elastic Half Plane, Shear Stress",
+     "     x/z         Sxz*pi*z/2*F  Approximation"},
+    {Component::S,
+     "S",
+     "  \\setplotarea x from -150 to 500, y from  -30 to 260",
      {"   \\put {$1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$-1$} [r] at   -8.0  250.0"},
-     -125, -125, "   \\put {$x/z$} [c] at  245.0  -30.0", "   \\put {$\\sigma \\pi z/F$} [r] at  -35.0  125.0",
+     -125,
+     -125,
+     "   \\put {$x/z$} [c] at  245.0  -30.0",
+     "   \\put {$\\sigma \\pi z/F$} [r] at  -35.0  125.0",
      " \\caption{Line Load - Isotropic Stress, $\\nu=0,~c_{s}t/z=40$.}",
-     "Line Load on Elastic Half Plane, Isotropic Stress", "     x/z           S*pi*z/F    Approximation"},
-    {Component::T, "T", "  \\setplotarea x from -150 to 500, y from  -30 to 260",
+     "Line Load on Elastic Half Plane, Isotropic Stress",
+     "     x/z           S*pi*z/F    Approximation"},
+    {Component::T,
+     "T",
+     "  \\setplotarea x from -150 to 500, y from  -30 to 260",
      {"   \\put {$-1$} [r] at   -8.0    0.0", "   \\put {$0$} [r] at   -8.0  125.0",
       "   \\put {$1$} [r] at   -8.0  250.0"},
-     250, 250, "   \\put {$x/z$} [c] at  245.0  -25.0", "   \\put {$\\tau \\pi z/F$} [r] at  -35.0  125.0",
+     250,
+     250,
+     "   \\put {$x/z$} [c] at  245.0  -25.0",
+     "   \\put {$\\tau \\pi z/F$} [r] at  -35.0  125.0",
      " \\caption{Line Load - Deviatoric Stress, $\\nu=0,~c_{s}t/z=40$.}",
-     "Line Load on Elastic Half Plane, Deviatoric Stress", "     x/z           T*pi*z/F    Approximation"},
+     "Line Load on Elastic Half Plane, Deviatoric Stress",
+     "     x/z           T*pi*z/F    Approximation"},
 };
 
 PictureLines LinesOf(const Window& w) {
@@ -153,8 +179,7 @@ std::vector<PictureCase> AllPictureCases() {
 INSTANTIATE_TEST_SUITE_P(Windows, LinePicture, ::testing::ValuesIn(AllPictureCases()),
                          [](const ::testing::TestParamInfo<PictureCase>& info) {
                            return std::string(kWindows[info.param.window].name) +
-                                  (info.param.color ? "_color" : "_plain") +
-                                  (info.param.approx ? "_approx" : "_exact");
+                                  (info.param.color ? "_color" : "_plain") + (info.param.approx ? "_approx" : "_exact");
                          });
 
 // Stored values are held within -1.25 .. 1.25, the first points included.
@@ -228,8 +253,8 @@ TEST_P(LineTableLines, TitleParametersHeaderAndRows) {
   d.nu = 0.25;
   const auto lines = Lines(LineTable(d));
   ASSERT_EQ(lines.size(), 1008u);
-  const std::vector<std::string> head = {w.title, "", "Poisson's ratio : nu =        0.250",
-                                         "time        : cs*t/z =       40.000", "", w.header, ""};
+  const std::vector<std::string> head = {
+      w.title, "", "Poisson's ratio : nu =        0.250", "time        : cs*t/z =       40.000", "", w.header, ""};
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7), head);
   const double factor = w.w == Component::T ? 2.0 : 1.0;
   for (int i = 0; i <= kN; ++i) {

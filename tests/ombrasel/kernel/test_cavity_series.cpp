@@ -26,8 +26,9 @@ TEST(CavitySeries, DefaultFigureFollowsTheFrontAndSettlesAtTheStaticValue) {
 
 TEST(CavitySeries, AgreesWithTheLaplaceInversion) {
   // Values of the exact step response by numerical Laplace inversion.
-  const struct { double R, t, u; } cases[] = {
-      {2, 2, 0.487100}, {2, 3, 0.652223}, {2, 20, 0.503075}, {1, 2, 1.075925}, {1, 20, 1.002447}};
+  const struct {
+    double R, t, u;
+  } cases[] = {{2, 2, 0.487100}, {2, 3, 0.652223}, {2, 20, 0.503075}, {1, 2, 1.075925}, {1, 20, 1.002447}};
   for (const auto& c : cases) {
     const CavitySeries s(1000, 500, c.R, 1.0);
     EXPECT_NEAR(s.At(c.t), c.u, 3e-5) << "r/a " << c.R << " t " << c.t;
@@ -37,14 +38,19 @@ TEST(CavitySeries, AgreesWithTheLaplaceInversion) {
 TEST(CavitySeries, EachTermIsTheHarmonicResponseInHankelFunctions) {
   using C = std::complex<double>;
   const C i(0, 1);
-  const struct { int k, T; double R, m, t; } cases[] = {
-      {1, 500, 2.0, 1.0, 3.0}, {7, 500, 2.0, 25.5, 11.0}, {1999, 500, 1.0, 1.0, 2.5}, {3, 40, 1000.0, 2.0, 19.0}};
+  const struct {
+    int k, T;
+    double R, m, t;
+  } cases[] = {{1, 500, 2.0, 1.0, 3.0},
+               {7, 500, 2.0, 25.5, 11.0},
+               {1999, 500, 1.0, 1.0, 2.5},
+               {3, 40, 1000.0, 2.0, 19.0}};
   for (const auto& c : cases) {
     const double x = 2 * kPi * c.k / c.T;
     auto H0 = [&](double z) { return C(soil::BesselJ0(z), -soil::BesselY0(z)); };
     auto H1 = [&](double z) { return C(soil::BesselJ1(z), -soil::BesselY1(z)); };
-    const double expected =
-        2.0 / (c.k * kPi) * std::imag(H1(x * c.R) * std::exp(i * x * c.t) / (H1(x) - c.m * x * H0(x)));
+    const double expected = 2.0 / (c.k * kPi) *
+                            std::imag(H1(x * c.R) * std::exp(i * x * c.t) / (H1(x) - c.m * x * H0(x)));
     const double written = TermAsWritten(c.k, c.t, c.T, c.R, c.m);
     // B = 2m/(pi D) stands for the Wronskian 2/(pi x), which the handbook
     // functions satisfy to 2e-7 relative.
@@ -57,7 +63,10 @@ TEST(CavitySeries, EachTermIsTheHarmonicResponseInHankelFunctions) {
 }
 
 TEST(CavitySeries, FactorsOfEveryTermGiveTheTermAsWritten) {
-  const struct { int T; double R, m, t; } cases[] = {{500, 2.0, 1.0, 7.3}, {1, 1000.0, 25.5, 999.0}, {37, 1.0, 2.0, 0.4}};
+  const struct {
+    int T;
+    double R, m, t;
+  } cases[] = {{500, 2.0, 1.0, 7.3}, {1, 1000.0, 25.5, 999.0}, {37, 1.0, 2.0, 0.4}};
   for (const auto& c : cases) {
     const CavitySeries s(1000, c.T, c.R, c.m);
     for (int i = 0; i < 1000; ++i) {
@@ -70,8 +79,13 @@ TEST(CavitySeries, FactorsOfEveryTermGiveTheTermAsWritten) {
 }
 
 TEST(CavitySeries, RotatedCurveEqualsTheDirectSum) {
-  const struct { int N, T, tmax; double R, nu; } cases[] = {
-      {1000, 500, 20, 2.0, 0.0}, {2, 500, 20, 2.0, 0.0}, {37, 3, 1000, 1.0, 0.49}, {1000, 1, 1000, 1000.0, 0.3}};
+  const struct {
+    int N, T, tmax;
+    double R, nu;
+  } cases[] = {{1000, 500, 20, 2.0, 0.0},
+               {2, 500, 20, 2.0, 0.0},
+               {37, 3, 1000, 1.0, 0.49},
+               {1000, 1, 1000, 1000.0, 0.3}};
   for (const auto& c : cases) {
     const CavitySeries s(c.N, c.T, c.R, ModulusRatio(c.nu));
     const std::vector<double> u = s.Curve(c.tmax, 200);

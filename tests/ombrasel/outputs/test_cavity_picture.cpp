@@ -83,7 +83,10 @@ TEST(CavityPicture, WithoutColourNoPlotSymbolAtAll) {
 }
 
 TEST(CavityPicture, LabelsFromTheChosenFile) {
-  const struct { const char* path; const char* label; } cases[] = {
+  const struct {
+    const char* path;
+    const char* label;
+  } cases[] = {
       {"/home/u/my.dir/fig.tex", " \\label{Fig:fig}"},
       {"D:\\tex\\cavity run.tex", " \\label{Fig:cavity run}"},
       {"/t/abcdefghijklmnopqrstuvwxyz.tex", " \\label{Fig:abcdefghijklmnopqrstuvwx}"},
@@ -120,9 +123,12 @@ TEST(CavityPicture, CavityWallAndFarPointStayFinite) {
 // (with its half for odd values), x 400 is ctmax/a; both labels stand 7
 // units to the left, as on the screen.
 TEST(CavityPicture, TimeTicksReadTheTimeWhereTheyStand) {
-  const struct { int tmax; const char* middle; const char* last; } cases[] = {
-      {10, "     5", "    10"}, {15, "   7.5", "    15"}, {20, "    10", "    20"},
-      {21, "  10.5", "    21"}, {999, " 499.5", "   999"}, {1000, "   500", "  1000"}};
+  const struct {
+    int tmax;
+    const char* middle;
+    const char* last;
+  } cases[] = {{10, "     5", "    10"}, {15, "   7.5", "    15"},  {20, "    10", "    20"},
+               {21, "  10.5", "    21"}, {999, " 499.5", "   999"}, {1000, "   500", "  1000"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.tmax);
     CavityParams p;

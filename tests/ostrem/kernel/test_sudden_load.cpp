@@ -63,11 +63,10 @@ TEST(SuddenLoadDisplacement, ReferenceValuesToFourDecimals) {
   // Four-decimal values of the point-load solution for the whole range of
   // Poisson's ratio, before, at and after the Rayleigh arrival; after it the
   // static value (1 - nu)/(2 pi) of the closed-form solution.
-  const ValueCase cases[] = {{0.25, 0.9, -0.0091},  {0.25, 1.0, -0.0291},   {0.25, 1.05, -0.1045},
-                             {0.25, 1.5, 0.1194},   {0.25, 2.0, 0.1194},    {0.5, 0.5, -0.0270},
-                             {0.5, 2.0, 0.0796},    {0.0001, 1.05, -0.0688}, {0.0001, 2.0, 0.1591}};
-  for (const auto& c : cases)
-    EXPECT_NEAR(SuddenLoadDisplacement(c.nu, c.tau), c.w, 5e-5) << c.nu << " " << c.tau;
+  const ValueCase cases[] = {{0.25, 0.9, -0.0091}, {0.25, 1.0, -0.0291},    {0.25, 1.05, -0.1045},
+                             {0.25, 1.5, 0.1194},  {0.25, 2.0, 0.1194},     {0.5, 0.5, -0.0270},
+                             {0.5, 2.0, 0.0796},   {0.0001, 1.05, -0.0688}, {0.0001, 2.0, 0.1591}};
+  for (const auto& c : cases) EXPECT_NEAR(SuddenLoadDisplacement(c.nu, c.tau), c.w, 5e-5) << c.nu << " " << c.tau;
 }
 
 TEST(SuddenLoadDisplacement, ZeroUntilTheCompressionWaveArrives) {
@@ -85,9 +84,7 @@ TEST(SuddenLoadDisplacement, ZeroUntilTheCompressionWaveArrives) {
 TEST(SuddenLoadDisplacement, PlateauBeforeTheRayleighArrival) {
   // The arrival time cs/cR and, within 0.001 below it, the value at
   // h - 0.001; from the arrival on, the static value.
-  const struct {
-    double nu, h;
-  } cases[] = {{0.25, 1.08766}, {0.5, 1.04678}, {0.0001, 1.14410}};
+  const struct { double nu, h; } cases[] = {{0.25, 1.08766}, {0.5, 1.04678}, {0.0001, 1.14410}};
   for (const auto& c : cases) {
     const ostrem::SuddenLoad load(c.nu);
     const double h = load.RayleighArrival();
@@ -139,8 +136,8 @@ TEST(SuddenLoadDisplacement, StaticValueFromTheRayleighArrivalOn) {
   // (1 - nu)/(2 pi) at once (the closed-form solution of the point load on
   // the half space): a table over the whole range of nu, from just after the
   // arrival to the end of the figure.
-  const double nus[] = {0.0001, 0.001, 0.01, 0.025, 0.05, 0.1, 0.100001, 0.15, 0.2,
-                        0.25,   0.263, 0.3,  0.35,  0.4,  0.45, 0.4999, 0.5};
+  const double nus[] = {0.0001, 0.001, 0.01, 0.025, 0.05, 0.1,  0.100001, 0.15, 0.2,
+                        0.25,   0.263, 0.3,  0.35,  0.4,  0.45, 0.4999,   0.5};
   const double after[] = {1e-12, 1e-9, 1e-6, 1e-5, 1e-4, 4e-4, 1e-3, 2e-3, 5e-3, 0.01, 0.02, 0.05, 0.1, 0.3};
   for (const double nu : nus) {
     const ostrem::SuddenLoad load(nu);

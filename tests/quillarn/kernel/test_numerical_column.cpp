@@ -38,7 +38,9 @@ TEST(NumericalColumn, DefaultRun) {
   EXPECT_NEAR(run.record[4000], 0.878385, 1e-6);
   // Step i changes the pressure only above node i: nothing reaches the
   // sensor before step 201.
-  for (int i = 0; i <= 200; ++i) { ASSERT_EQ(run.record[i], 0.0) << "step " << i; }
+  for (int i = 0; i <= 200; ++i) {
+    ASSERT_EQ(run.record[i], 0.0) << "step " << i;
+  }
   EXPECT_NE(run.record[201], 0.0);
 }
 
@@ -69,8 +71,7 @@ TEST(NumericalColumn, SensorAtTopAndBeyondTheGrid) {
   Params p = Defaults();
   p.x = 0.0005;
   const quillarn::Run top = quillarn::RunColumn(p);
-  for (int i = 1; i <= 4000; ++i)
-    ASSERT_DOUBLE_EQ(top.record[i], i < 50 ? 0.02 * i : 1.0) << "step " << i;
+  for (int i = 1; i <= 4000; ++i) ASSERT_DOUBLE_EQ(top.record[i], i < 50 ? 0.02 * i : 1.0) << "step " << i;
   for (double x : {4.0015, 10.0, 1e300}) {
     p.x = x;
     const quillarn::Run beyond = quillarn::RunColumn(p);
@@ -86,7 +87,7 @@ TEST(NumericalColumn, StiffDragStaysStable) {
     double k, alpha, r, plateau;
   };
   const Case cases[] = {
-      {4e-7, 1.0, 0.4, 0.5}, {1e-9, 1.0, 0.4, 0.5}, {1e-12, 1.0, 0.4, 0.5}, {1e-9, 0.5, 0.4, 0.4},
+      {4e-7, 1.0, 0.4, 0.5}, {1e-9, 1.0, 0.4, 0.5},  {1e-12, 1.0, 0.4, 0.5}, {1e-9, 0.5, 0.4, 0.4},
       {1e-9, 1.0, 1.0, 0.5}, {1e-12, 1.0, 1.0, 0.5}, {1e-3, 1.0, 1.0, -1.0}, {1e-6, 0.7, 1.0, -1.0},
   };
   for (const Case& c : cases) {
@@ -96,7 +97,9 @@ TEST(NumericalColumn, StiffDragStaysStable) {
     p.r = c.r;
     const quillarn::Run run = quillarn::RunColumn(p);
     EXPECT_LT(LargestSize(run.record), 1.5) << "k " << c.k << " r " << c.r;
-    if (c.plateau > 0) { EXPECT_NEAR(AtT(run, p.T), c.plateau, 1e-3) << "k " << c.k; }
+    if (c.plateau > 0) {
+      EXPECT_NEAR(AtT(run, p.T), c.plateau, 1e-3) << "k " << c.k;
+    }
     EXPECT_TRUE(quillarn::HasFiniteResult(p));
   }
 }
@@ -108,8 +111,7 @@ TEST(NumericalColumn, AgreesWithTheSeriesAtTimeRange) {
     double n, alpha, a, k;
   };
   const Case cases[] = {
-      {0.4, 1.0, 0.0, 1e-3}, {0.4, 0.8, 0.0, 1e-3}, {0.3, 1.0, 0.5, 1e-3},
-      {0.4, 1.0, 0.0, 1e-9}, {0.4, 0.5, 0.0, 1e-9},
+      {0.4, 1.0, 0.0, 1e-3}, {0.4, 0.8, 0.0, 1e-3}, {0.3, 1.0, 0.5, 1e-3}, {0.4, 1.0, 0.0, 1e-9}, {0.4, 0.5, 0.0, 1e-9},
   };
   for (const Case& c : cases) {
     Params q = Defaults();
@@ -148,7 +150,7 @@ TEST(NumericalColumn, FiniteResultPredicate) {
     bool finite;
   };
   const Case cases[] = {
-      {"defaults", &Params::x, 0.2, true},   {"n = 1", &Params::n, 1.0, false},
+      {"defaults", &Params::x, 0.2, true},         {"n = 1", &Params::n, 1.0, false},
       {"Cf = 0 (S = 0)", &Params::cf, 0.0, false}, {"k = 0", &Params::k, 0.0, false},
       {"mv' = 0", &Params::mvPrime, 0.0, false},   {"rhoS = 0", &Params::rhoS, 0.0, false},
       {"rhoF = 0", &Params::rhoF, 0.0, false},     {"r = 0", &Params::r, 0.0, false},
@@ -159,7 +161,9 @@ TEST(NumericalColumn, FiniteResultPredicate) {
     p.*c.field = c.value;
     const auto run = quillarn::FiniteRun(p);
     EXPECT_EQ(run.has_value(), c.finite) << c.what;
-    if (run) { EXPECT_TRUE(std::isfinite(LargestSize(run->record))) << c.what; }
+    if (run) {
+      EXPECT_TRUE(std::isfinite(LargestSize(run->record))) << c.what;
+    }
   }
   // Negative storage from alpha < n is impossible here (Cs = 0); S < 0 needs
   // a negative Cf, which the grid refuses, but the predicate still holds.

@@ -36,7 +36,8 @@ struct KernelCase {
   double x, z, t, want;
 };
 
-#define KC(fn, x, z, t, want) KernelCase{#fn "(" #x ", " #z ", " #t ")", fn, x, z, t, want}
+#define KC(fn, x, z, t, want) \
+  KernelCase { #fn "(" #x ", " #z ", " #t ")", fn, x, z, t, want }
 
 // Values at nu = 0.25.
 const KernelCase kKernelCases[] = {
@@ -90,7 +91,8 @@ struct StepCase {
   StepRule f;
   double x, z, t0, t1, want;
 };
-#define SC(fn, x, z, t0, t1, want) StepCase{#fn "(" #x ", " #z ", " #t0 ", " #t1 ")", fn, x, z, t0, t1, want}
+#define SC(fn, x, z, t0, t1, want) \
+  StepCase { #fn "(" #x ", " #z ", " #t0 ", " #t1 ")", fn, x, z, t0, t1, want }
 
 const StepCase kStepCases[] = {
     SC(IsoSimpsonStepP, 0.5, 1, 2, 2.01, -0.00015771628262205994),
@@ -170,12 +172,9 @@ TEST(StripKernels, HeadWaveStepsAgainstTheQuadrature) {
   };
   const double arrival = 2.1398990980327404;
   const Case cases[] = {
-      {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, 2.5, 2e-4},
-      {"Szz", SzzHeadWaveStep, Stress::Szz, 3, 2.5, 2e-4},
-      {"Sxz", SxzHeadWaveStep, Stress::Sxz, 3, 2.5, 3e-4},
-      {"Sxx", SxxHeadWaveStep, Stress::Sxx, -3, 2.5, 2e-4},
-      {"Szz", SzzHeadWaveStep, Stress::Szz, 3, arrival, 2e-3},
-      {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, arrival, 2e-3},
+      {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, 2.5, 2e-4},      {"Szz", SzzHeadWaveStep, Stress::Szz, 3, 2.5, 2e-4},
+      {"Sxz", SxzHeadWaveStep, Stress::Sxz, 3, 2.5, 3e-4},      {"Sxx", SxxHeadWaveStep, Stress::Sxx, -3, 2.5, 2e-4},
+      {"Szz", SzzHeadWaveStep, Stress::Szz, 3, arrival, 2e-3},  {"Sxx", SxxHeadWaveStep, Stress::Sxx, 3, arrival, 2e-3},
       {"Sxz", SxzHeadWaveStep, Stress::Sxz, -3, arrival, 2e-3},
   };
   for (const Case& c : cases) {
@@ -218,8 +217,8 @@ TEST(StripComplex, PrincipalSquareRoot) {
     Complex w, want;
   };
   const Case cases[] = {
-      {{4, 0}, {2, 0}},   {{0, 0}, {0, 0}},  {{-4, 0.0}, {0, 2}}, {{-4, -0.0}, {0, -2}},
-      {{0, 2}, {1, 1}},   {{0, -2}, {1, -1}}, {{3, 4}, {2, 1}},    {{-3, -4}, {1, -2}},
+      {{4, 0}, {2, 0}}, {{0, 0}, {0, 0}},   {{-4, 0.0}, {0, 2}}, {{-4, -0.0}, {0, -2}},
+      {{0, 2}, {1, 1}}, {{0, -2}, {1, -1}}, {{3, 4}, {2, 1}},    {{-3, -4}, {1, -2}},
   };
   for (const Case& c : cases) {
     const Complex s = Sqrt(c.w);
@@ -260,10 +259,10 @@ TEST(StripComplex, RayleighDenominatorVanishesAtTheRayleighPole) {
 
 TEST(StripKernels, NormalStressKernelsAreOddAndShearKernelsEvenInX) {
   using K = double (*)(double, double, double, double);
-  const K odd[] = {IsoImpulseP, SxxImpulseP, SxxImpulseS, SzzImpulseP, SzzImpulseS,
+  const K odd[] = {IsoImpulseP,       SxxImpulseP,       SxxImpulseS, SzzImpulseP, SzzImpulseS,
                    SxxHeadWaveKernel, SzzHeadWaveKernel, IsoEndTermP, SxxEndTermP, SzzEndTermP};
-  const K even[] = {SxzImpulseP, SxzImpulseS, SxzHeadWaveKernel, SxzEndTermP, SxzEndTermS,
-                    SxzIntegrandP, SxzIntegrandS};
+  const K even[] = {SxzImpulseP, SxzImpulseS,   SxzHeadWaveKernel, SxzEndTermP,
+                    SxzEndTermS, SxzIntegrandP, SxzIntegrandS};
   for (double x : {0.3, 1.7, 3.0})
     for (double t : {1.0, 2.2, 3.05}) {
       for (K f : odd) EXPECT_NEAR(f(-x, 0.5, t, kNu), -f(x, 0.5, t, kNu), 1e-14) << x << " " << t;
@@ -321,8 +320,8 @@ TEST(StripStepping, SubStepsCoverTheWholeStep) {
   // z = 0.3: sub-steps of at most 0.03 do not divide a step of 0.1.  Covering
   // only 2.0 .. 2.09 (three panels) would miss a tenth of the integral.
   using Rule = double (*)(double, double, double, double, double);
-  const Rule rules[] = {SxxSimpsonStepP, SxxSimpsonStepS, SzzSimpsonStepP, SzzSimpsonStepS,
-                        SxzSimpsonStepP, SxzSimpsonStepS};
+  const Rule rules[] = {SxxSimpsonStepP, SxxSimpsonStepS, SzzSimpsonStepP,
+                        SzzSimpsonStepS, SxzSimpsonStepP, SxzSimpsonStepS};
   for (Rule r : rules) {
     const double want = FineSteps(r, 0.5, 0.3, 2.0, 2.1);
     EXPECT_NEAR(r(0.5, 0.3, 2.0, 2.1, kNu), want, 1e-6 * std::fabs(want));
@@ -378,10 +377,10 @@ TEST(StripStepping, HeadWaveStepsAddUpToTheFineIntegral) {
 
 TEST(StripKernels, FiniteAtAndNearTheFronts) {
   using K = double (*)(double, double, double, double);
-  const K kernels[] = {IsoImpulseP, IsoIntegrandP, IsoEndTermP, SxxImpulseP, SxxIntegrandP, SxxEndTermP,
-                       SxxImpulseS, SxxIntegrandS, SxxEndTermS, SxxHeadWaveKernel, SzzIntegrandP, SzzIntegrandS,
-                       SzzHeadWaveKernel, SxzImpulseP, SxzIntegrandP, SxzEndTermP, SxzImpulseS, SxzIntegrandS,
-                       SxzEndTermS, SxzHeadWaveKernel};
+  const K kernels[] = {IsoImpulseP,   IsoIntegrandP, IsoEndTermP,       SxxImpulseP, SxxIntegrandP,
+                       SxxEndTermP,   SxxImpulseS,   SxxIntegrandS,     SxxEndTermS, SxxHeadWaveKernel,
+                       SzzIntegrandP, SzzIntegrandS, SzzHeadWaveKernel, SxzImpulseP, SxzIntegrandP,
+                       SxzEndTermP,   SxzImpulseS,   SxzIntegrandS,     SxzEndTermS, SxzHeadWaveKernel};
   for (double nu : {0.0, 0.25, 0.4999})
     for (double z : {0.001, 1.0, 1000.0})
       for (double x : {-51.0, -1.0, 0.0, 1e-13, z, 3.0, 51.0}) {

@@ -216,8 +216,9 @@ TEST(StressRunS, StepsShortAgainstTheDepthKeepOnePanel) {
     for (double x : {-1.0, -0.3, 0.0, 0.05, 0.7, 2.4})
       for (double t0 : {0.3, 0.77, 1.4, 2.0}) {
         const double dt = 0.1 * za > 0.1 ? 0.1 : 0.1 * za, t1 = t0 + dt, h = t1 - t0;
-        const double panel = h * (4.0 * IsoIntegrandP(x, za, t0 + h - 0.5 * h, nu) + IsoIntegrandP(x, za, t0, nu) +
-                                  IsoIntegrandP(x, za, t0 + h, nu)) *
+        const double panel = h *
+                             (4.0 * IsoIntegrandP(x, za, t0 + h - 0.5 * h, nu) + IsoIntegrandP(x, za, t0, nu) +
+                              IsoIntegrandP(x, za, t0 + h, nu)) *
                              (1.0 / 6.0);
         EXPECT_EQ(IsoSimpsonStepP(x, za, t0, t1, nu), panel) << za << " " << x << " " << t0;
       }
@@ -260,7 +261,7 @@ TEST(StressRunComponents, AgreeWithTheQuadratureOfTheImpulseSolutions) {
   struct Case {
     double t, x, tol;
   };
-  const Case cases[] = {{2, 0, 1e-4},   {2, 1, 1e-4},   {2, 2.5, 2e-4},   {5, 0, 1e-4},    {5, 1, 1e-4},
+  const Case cases[] = {{2, 0, 1e-4},   {2, 1, 1e-4},     {2, 2.5, 2e-4},   {5, 0, 1e-4},     {5, 1, 1e-4},
                         {5, 1.5, 2e-4}, {5, 2.5, 2.5e-4}, {40, 0.25, 2e-3}, {40, 1.75, 2e-3}, {40, 4.65, 1e-4}};
   const Params p = Make(0.25, 1, 4.65);
   for (Component c : {Component::Sxx, Component::Szz, Component::Sxz, Component::T}) {
@@ -286,10 +287,10 @@ TEST(StressRunComponents, ValuesOfTheConvergedQuadrature) {
     double t, x, want, tol;
   };
   const Case cases[] = {
-      {Component::Sxx, 5, 1.5, -0.205376, 2e-4},    {Component::Szz, 5, 1.5, -0.237335, 2e-4},
-      {Component::Sxz, 5, 1.5, -0.216847, 2e-4},    {Component::T, 5, 1.5, 0.217435, 2e-4},
-      {Component::Sxx, 5, 2.5, -0.085135, 2.5e-4},  {Component::Sxz, 5, 2.5, -0.097402, 2.5e-4},
-      {Component::Sxx, 40, 4.65, -0.055331, 1e-4},  {Component::Sxz, 40, 4.65, -0.012559, 1e-4},
+      {Component::Sxx, 5, 1.5, -0.205376, 2e-4},   {Component::Szz, 5, 1.5, -0.237335, 2e-4},
+      {Component::Sxz, 5, 1.5, -0.216847, 2e-4},   {Component::T, 5, 1.5, 0.217435, 2e-4},
+      {Component::Sxx, 5, 2.5, -0.085135, 2.5e-4}, {Component::Sxz, 5, 2.5, -0.097402, 2.5e-4},
+      {Component::Sxx, 40, 4.65, -0.055331, 1e-4}, {Component::Sxz, 40, 4.65, -0.012559, 1e-4},
       {Component::Sxx, 40, 1.75, -0.234207, 2e-3},
   };
   for (const Case& k : cases) EXPECT_NEAR(Quadrature(k.c, k.x, 1, k.t, 0.25), k.want, 1e-6) << k.x << " " << k.t;
@@ -366,8 +367,8 @@ TEST(StressRunComponents, StaticStripSolutionAtTheEndOfARun) {
   struct Case {
     double nu, x, tol;
   };
-  const Case cases[] = {{0.0, 0.0, 1e-3}, {0.25, 0.0, 1e-3}, {0.25, 0.25, 2e-3}, {0.25, 1.75, 2e-3},
-                        {0.25, 0.75, 1e-3}, {0.4, 0.5, 3e-3}, {0.4, 1.75, 2e-3}};
+  const Case cases[] = {{0.0, 0.0, 1e-3},   {0.25, 0.0, 1e-3}, {0.25, 0.25, 2e-3}, {0.25, 1.75, 2e-3},
+                        {0.25, 0.75, 1e-3}, {0.4, 0.5, 3e-3},  {0.4, 1.75, 2e-3}};
   for (double nu : {0.0, 0.25, 0.4}) {
     for (Component c : kAll) {
       Driver d(c, Make(nu, 1, 1.75), 7, 0.01);  // x/a = 0, 0.25, .., 1.75
@@ -484,12 +485,11 @@ class Reference {
     Rule simpsonP, simpsonS, head;
     Term endP, endS, jump;
   };
-  static constexpr Kernels kXX{SxxSimpsonStepP, SxxSimpsonStepS, SxxHeadWaveStep, SxxEndTermP, SxxEndTermS,
-                               SxxJumpTerm};
-  static constexpr Kernels kZZ{SzzSimpsonStepP, SzzSimpsonStepS, SzzHeadWaveStep, SzzEndTermP, SzzEndTermS,
-                               SzzJumpTerm};
-  static constexpr Kernels kXZ{SxzSimpsonStepP, SxzSimpsonStepS, SxzHeadWaveStep, SxzEndTermP, SxzEndTermS,
-                               nullptr};
+  static constexpr Kernels kXX{SxxSimpsonStepP, SxxSimpsonStepS, SxxHeadWaveStep,
+                               SxxEndTermP,     SxxEndTermS,     SxxJumpTerm};
+  static constexpr Kernels kZZ{SzzSimpsonStepP, SzzSimpsonStepS, SzzHeadWaveStep,
+                               SzzEndTermP,     SzzEndTermS,     SzzJumpTerm};
+  static constexpr Kernels kXZ{SxzSimpsonStepP, SxzSimpsonStepS, SxzHeadWaveStep, SxzEndTermP, SxzEndTermS, nullptr};
 
   double Value(const Kernels& k, double* a, double x, double tau, double c) const {
     const double z = p_.za, nu = p_.nu;
@@ -553,7 +553,10 @@ INSTANTIATE_TEST_SUITE_P(Grids, StressRunSameBits,
                              SameBitsCase{0.25, 0.3, 5.0, 0.1, 10, 30},
                              // A shallow line: isotropic steps on panels that follow the arrivals.
                              SameBitsCase{0.0, 0.01, 3.0, 0.01, 30, 120}),
-                         [](const auto& info) { const auto& c = info.param; return case_names::Name("nu", c.nu, "za", c.za, "xmax", c.xmax, "dtau", c.dtau); });
+                         [](const auto& info) {
+                           const auto& c = info.param;
+                           return case_names::Name("nu", c.nu, "za", c.za, "xmax", c.xmax, "dtau", c.dtau);
+                         });
 
 // ---- the run object ----
 
@@ -700,8 +703,10 @@ TEST(StressRunObject, FiniteForExtremeParameters) {
   // Deepest line with the slowest shear wave (the P wave reaches z = 1000 at
   // t = 14.1), the shallowest line (1000 sub-steps per step), the critical
   // angle at nu = 0 (edge at x = z).
-  const Case cases[] = {{0.4999, 1000, 1000, 0.1, 200}, {0.0, 0.001, 1, 0.1, 8},
-                        {0.4999, 0.001, 1000, 0.001, 40}, {0.0, 1.0, 2, 0.01, 300}};
+  const Case cases[] = {{0.4999, 1000, 1000, 0.1, 200},
+                        {0.0, 0.001, 1, 0.1, 8},
+                        {0.4999, 0.001, 1000, 0.001, 40},
+                        {0.0, 1.0, 2, 0.01, 300}};
   for (const Case& k : cases)
     for (Component c : kAll) {
       Driver d(c, Make(k.nu, k.za, k.xmax, 100), 8, k.dtau);

@@ -33,8 +33,7 @@ LongModes DirectModes(const Params& p, double omega) {
   const long double S = (p.n * (long double)p.cf + (p.alpha - p.n) * (long double)p.cs) * 1e-6L;
   const long double s = S / mv, beta = p.n * 10.0L / (p.k * (long double)omega);
   const long double al = p.alpha, n = p.n, a = p.a;
-  const C B(-((al - n) * (al - n) + al * al * a) * rf - n * (1 - n) * rs - (1 + a) * rf * s,
-            beta * rf * (al * al + s));
+  const C B(-((al - n) * (al - n) + al * al * a) * rf - n * (1 - n) * rs - (1 + a) * rf * s, beta * rf * (al * al + s));
   const C Cc(((1 - n) * rs + a) * rf * s, -beta * rf * s);
   const C d = std::sqrt(B * B - 4.0L * n * Cc);
   const C z1 = (-B - d) / (2.0L * n), z2 = (-B + d) / (2.0L * n);
@@ -55,16 +54,18 @@ TEST(AnalyticColumn, DefaultCurve) {
     int i;
     double value;
   } points[] = {{17, -0.004136}, {18, 0.486961}, {36, 0.807168}, {50, 0.818256}, {100, 0.839666}};
-  for (const auto& pt : points) { EXPECT_NEAR(curve[pt.i], pt.value, 1e-6) << "i = " << pt.i; }
+  for (const auto& pt : points) {
+    EXPECT_NEAR(curve[pt.i], pt.value, 1e-6) << "i = " << pt.i;
+  }
 }
 
 TEST(AnalyticColumn, TermCountFollowsBlockLengthWithinBounds) {
   const struct {
     double T, Tb, terms;
   } cases[] = {
-      {0.0005, 0.0005, 2000},   {0.0005, 0.001, 4000},        {0.0005, 0.002, 8000},
-      {0.0005, 0.0001, 2000},   {0.0001, 0.0007, 13999},      // 2000 x 0.0007/0.0001 rounds below 14000
-      {1.0, 1.07e6, 1e7},       {1e-300, 1e300, 1e7},          {0.0005, 0.016, 64000},
+      {0.0005, 0.0005, 2000}, {0.0005, 0.001, 4000},   {0.0005, 0.002, 8000},
+      {0.0005, 0.0001, 2000}, {0.0001, 0.0007, 13999},  // 2000 x 0.0007/0.0001 rounds below 14000
+      {1.0, 1.07e6, 1e7},     {1e-300, 1e300, 1e7},    {0.0005, 0.016, 64000},
   };
   for (const auto& c : cases) {
     Params p = Defaults();
@@ -182,8 +183,10 @@ TEST(AnalyticColumn, DefaultModesAgreeWithLongDouble) {
     const double omega = 2 * soil::kPi * m / p.Tb;
     const vendrisk::WaveModes w = vendrisk::ComputeWaveModes(p, omega);
     const LongModes ref = DirectModes(p, omega);
-    const std::pair<soil::Complex, std::complex<long double>> pairs[] = {
-        {w.k1, ref.k1}, {w.k2, ref.k2}, {w.A1, ref.A1}, {w.A2, ref.A2}};
+    const std::pair<soil::Complex, std::complex<long double>> pairs[] = {{w.k1, ref.k1},
+                                                                         {w.k2, ref.k2},
+                                                                         {w.A1, ref.A1},
+                                                                         {w.A2, ref.A2}};
     for (const auto& [mine, theirs] : pairs) {
       EXPECT_NEAR(mine.re, (double)theirs.real(), 1e-13) << "m " << m;
       EXPECT_NEAR(mine.im, (double)theirs.imag(), 1e-13) << "m " << m;
@@ -227,7 +230,10 @@ TEST(AnalyticColumn, ContinuousThroughVanishingDivisor) {
   Params p = Defaults();
   p.n = 0.5;
   p.rhoS = 3000;
-  const double at = [&] { p.cf = 0.0004; return AtT(p); }();
+  const double at = [&] {
+    p.cf = 0.0004;
+    return AtT(p);
+  }();
   for (double dcf : {-1e-9, -1e-12, 1e-12, 1e-9}) {
     p.cf = 0.0004 + dcf;
     EXPECT_NEAR(AtT(p), at, 1e-5) << "Cf offset " << dcf;
@@ -243,16 +249,11 @@ TEST(AnalyticColumn, FiniteResultPredicate) {
     bool finite;
   };
   const Case cases[] = {
-      {"defaults", &Params::x, 0.2, true},
-      {"no storage (Cf = Cs = 0)", &Params::cf, 0.0, false},
-      {"k = 0", &Params::k, 0.0, false},
-      {"mv' = 0", &Params::mvPrime, 0.0, false},
-      {"T = 0", &Params::T, 0.0, false},
-      {"Tb = 0", &Params::Tb, 0.0, false},
-      {"rhoF = 0", &Params::rhoF, 0.0, false},
-      {"n = 0", &Params::n, 0.0, false},
-      {"k huge", &Params::k, big, true},
-      {"x infinite", &Params::x, inf, false},
+      {"defaults", &Params::x, 0.2, true},     {"no storage (Cf = Cs = 0)", &Params::cf, 0.0, false},
+      {"k = 0", &Params::k, 0.0, false},       {"mv' = 0", &Params::mvPrime, 0.0, false},
+      {"T = 0", &Params::T, 0.0, false},       {"Tb = 0", &Params::Tb, 0.0, false},
+      {"rhoF = 0", &Params::rhoF, 0.0, false}, {"n = 0", &Params::n, 0.0, false},
+      {"k huge", &Params::k, big, true},       {"x infinite", &Params::x, inf, false},
   };
   for (const Case& c : cases) {
     Params p = Defaults();
@@ -261,7 +262,9 @@ TEST(AnalyticColumn, FiniteResultPredicate) {
     EXPECT_EQ(curve.has_value(), c.finite) << c.what;
     EXPECT_EQ(vendrisk::HasFiniteResult(p), c.finite) << c.what;
     if (curve)
-      for (double v : *curve) { EXPECT_TRUE(std::isfinite(v)) << c.what; }
+      for (double v : *curve) {
+        EXPECT_TRUE(std::isfinite(v)) << c.what;
+      }
   }
   // Negative storage: particles stiffer in compressibility than alpha < n allows.
   Params p = Defaults();
@@ -273,19 +276,21 @@ TEST(AnalyticColumn, FiniteResultPredicate) {
 
 // Every row at extreme values: a curve when there is one is finite.
 TEST(AnalyticColumn, ExtremeRowsGiveFiniteCurveOrNone) {
-  double Params::*const rows[] = {&Params::rhoS, &Params::rhoF, &Params::k,       &Params::n,
-                                  &Params::alpha, &Params::a,   &Params::mvPrime, &Params::cf,
-                                  &Params::cs,   &Params::x,    &Params::T,       &Params::Tb};
+  double Params::*const rows[] = {&Params::rhoS,  &Params::rhoF, &Params::k,       &Params::n,
+                                  &Params::alpha, &Params::a,    &Params::mvPrime, &Params::cf,
+                                  &Params::cs,    &Params::x,    &Params::T,       &Params::Tb};
   for (double Params::*row : rows)
     for (double value : {0.0, 1e-300, 1e-12, 1e12, 1e300}) {
       Params p = Defaults();
       p.*row = value;
       if (row == &Params::Tb && value > 1e-3) p.Tb = std::min(value, 0.01);  // keep the series short
-      if (vendrisk::TermCount(p) > 1e5) continue;  // the bound itself is tested above
+      if (vendrisk::TermCount(p) > 1e5) continue;                            // the bound itself is tested above
       const auto curve = vendrisk::FiniteCurve(p);
       if (!curve) continue;
       ASSERT_EQ(curve->size(), 101u);
-      for (double v : *curve) { ASSERT_TRUE(std::isfinite(v)) << value; }
+      for (double v : *curve) {
+        ASSERT_TRUE(std::isfinite(v)) << value;
+      }
     }
 }
 

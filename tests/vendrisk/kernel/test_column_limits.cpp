@@ -144,7 +144,13 @@ struct BiotSoil {
 };
 
 BiotSoil BiotOf(const vendrisk::Params& p) {
-  return {p.n, p.alpha, p.a, p.rhoS, p.rhoF, p.k, (Quad)p.mvPrime / 1000000,
+  return {p.n,
+          p.alpha,
+          p.a,
+          p.rhoS,
+          p.rhoF,
+          p.k,
+          (Quad)p.mvPrime / 1000000,
           (p.n * (Quad)p.cf + (p.alpha - p.n) * (Quad)p.cs) / 1000000};
 }
 
@@ -161,7 +167,8 @@ std::vector<BiotWave> BiotWaves(const BiotSoil& b, Quad omega, bool rigid = fals
   const Quad drag = omega * b.n * 10 / b.k;
   // Row 1, the total momentum times omega; row 2, the fluid times omega.
   // Each entry is K0 - lambda K1, columns W and V.
-  const Quad tW = b.alpha * b.n / b.S, tV = 1 / b.mv + b.alpha * (b.alpha - b.n) / b.S;  // (G + alpha P) / (-kappa/omega)
+  const Quad tW = b.alpha * b.n / b.S,
+             tV = 1 / b.mv + b.alpha * (b.alpha - b.n) / b.S;  // (G + alpha P) / (-kappa/omega)
   const QuadComplex K0[2][2] = {{omega * omega * b.n * b.rhoF, omega * omega * solid},
                                 {i * C1 * omega * omega + drag, -drag}};
   const QuadComplex K1[2][2] = {{tW, tV},
@@ -229,7 +236,8 @@ const std::vector<int> kSevenTimes = {0, 20, 28, 40, 60, 80, 100};
 // with tortuosity and a Biot coefficient below one, one with compressible
 // particles, at the curve's seven times.
 TEST(AnalyticColumnLimits, CurveSolvesTheEquationsOfMotion) {
-  const HeavySoil soils[] = {{"defaults", 1.0, 0.0, 1e-3, 0.0}, {"alpha 0.8, a 0.5", 0.8, 0.5, 1e-3, 0.0},
+  const HeavySoil soils[] = {{"defaults", 1.0, 0.0, 1e-3, 0.0},
+                             {"alpha 0.8, a 0.5", 0.8, 0.5, 1e-3, 0.0},
                              {"alpha 0.7, a 1.5, k 1e-2, Cs 2e-4", 0.7, 1.5, 1e-2, 2e-4}};
   for (const HeavySoil& h : soils) {
     const vendrisk::Params p = HeavyParams(h, 2650.0);
@@ -286,8 +294,8 @@ TEST(AnalyticColumnLimits, BiotCoefficientEqualToPorosity) {
     double n, a, k, x;
   };
   const Case cases[] = {
-      {"n = alpha = 0.6, k 0.1", 0.6, 0.0, 0.1, 0.2},   {"k 1e-3", 0.6, 0.0, 1e-3, 0.2},
-      {"k 10, sensor 0.4", 0.6, 0.0, 10.0, 0.4},        {"n = alpha = 0.3, k 0.1", 0.3, 0.0, 0.1, 0.2},
+      {"n = alpha = 0.6, k 0.1", 0.6, 0.0, 0.1, 0.2}, {"k 1e-3", 0.6, 0.0, 1e-3, 0.2},
+      {"k 10, sensor 0.4", 0.6, 0.0, 10.0, 0.4},      {"n = alpha = 0.3, k 0.1", 0.3, 0.0, 0.1, 0.2},
       {"n = alpha = 0.6, a 0.2", 0.6, 0.2, 0.1, 0.2},
   };
   for (const Case& c : cases) {
@@ -370,7 +378,8 @@ TEST(AnalyticColumnLimits, HeavySolidCurveReachesItsLimit) {
       const vendrisk::Params p = HeavyParams(h, rhoS);
       const auto curve = vendrisk::FiniteCurve(p);
       ASSERT_TRUE(curve.has_value()) << h.what << " rhoS " << rhoS;
-      for (int i = 0; i <= 100; ++i) ASSERT_NEAR((*curve)[size_t(i)], base[size_t(i)], 1e-6) << h.what << " rhoS " << rhoS << " i " << i;
+      for (int i = 0; i <= 100; ++i)
+        ASSERT_NEAR((*curve)[size_t(i)], base[size_t(i)], 1e-6) << h.what << " rhoS " << rhoS << " i " << i;
     }
   }
   vendrisk::Params p;

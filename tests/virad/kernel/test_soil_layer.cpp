@@ -102,8 +102,13 @@ TEST(SoilLayerTimeStep, BoundHoldsOnALogGridOfTheParameterBox) {
 }
 
 TEST(SoilLayerTimeStep, StaysBoundedOverManySteps) {
-  std::vector<LayerParams> cases = {With(0.1),        With(10),         With(0.5, 0.1, 0), With(2, 0.001),
-                                    With(1, 0.005),   With(1.5, 0.002), With(20, 0.0016, 0, 100, 100)};
+  std::vector<LayerParams> cases = {With(0.1),
+                                    With(10),
+                                    With(0.5, 0.1, 0),
+                                    With(2, 0.001),
+                                    With(1, 0.005),
+                                    With(1.5, 0.002),
+                                    With(20, 0.0016, 0, 100, 100)};
   for (double T : {0.001, 1000.0})
     for (double H : {0.001, 1000.0})
       for (double C : {0.001, 1e6})
@@ -190,8 +195,11 @@ TEST(SoilLayerSteadyState, DefaultsConstantsAndCoefficients) {
 // (a > 709) the values are the closed form in extended precision.
 TEST(SoilLayerSteadyState, AgreesWithTheClosedFormAndReachesTheBase) {
   const std::vector<LayerParams> cases = {
-      With(0.1),       With(1, 0.005),    With(0.5, 0.001, 0), With(10),
-      With(0.42094777176809034),  // the first pivot of the elimination vanishes
+      With(0.1),
+      With(1, 0.005),
+      With(0.5, 0.001, 0),
+      With(10),
+      With(0.42094777176809034),       // the first pivot of the elimination vanishes
       With(0.1, 0.1, 1, 20, 0.17),     // a = 721
       With(0.001, 0.1, 1, 1000, 150),  // a = 4087
       With(0.001, 0.1, 1000, 1000, 0.001),

@@ -42,10 +42,19 @@ TEST(PileImpact, WholeRowsBroughtIntoRange) {
     double entry;
     int elements, steps;
   } cases[] = {
-      {5, 10, 10},          {3, 10, 10},          {12.7, 12, 12},       {1e3, 1000, 1000},
-      {5000, 1000, 5000},   {999.99, 999, 999},   {0, 10, 10},          {-0.0, 10, 10},
-      {2147483646.9, 1000, 2147483646},           {2147483647, 1000, 2147483646},
-      {1e300, 1000, 2147483646},                  {inf, 1000, 2147483646}, {nan, 10, 10},
+      {5, 10, 10},
+      {3, 10, 10},
+      {12.7, 12, 12},
+      {1e3, 1000, 1000},
+      {5000, 1000, 5000},
+      {999.99, 999, 999},
+      {0, 10, 10},
+      {-0.0, 10, 10},
+      {2147483646.9, 1000, 2147483646},
+      {2147483647, 1000, 2147483646},
+      {1e300, 1000, 2147483646},
+      {inf, 1000, 2147483646},
+      {nan, 10, 10},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(voruze::ElementsFromEntry(c.entry), c.elements) << c.entry;
@@ -64,7 +73,9 @@ TEST(PileImpact, BlockTravelsOneNodePerStep) {
   for (int counter : {1, 50, 71, 72, 100, 300, 428}) {
     while (run.Counter() < counter) run.Tick();
     ExpectBlock(run, counter <= 71 ? 0 : counter - 70, counter + 1, 1.0);
-    if (counter >= 72) { EXPECT_EQ(run.Stress()[0], 0.0); }
+    if (counter >= 72) {
+      EXPECT_EQ(run.Stress()[0], 0.0);
+    }
   }
   EXPECT_EQ(run.LoadedSteps(), 72);
 }
@@ -116,7 +127,9 @@ TEST(PileImpact, FewestAndMostElements) {
     PileRun run(p);
     ASSERT_EQ(run.Stress().size(), static_cast<std::size_t>(n) + 1);
     RunToEnd(run);
-    for (double s : run.Stress()) { EXPECT_LE(std::fabs(s), 1.0 + 1e-12) << "n " << n; }
+    for (double s : run.Stress()) {
+      EXPECT_LE(std::fabs(s), 1.0 + 1e-12) << "n " << n;
+    }
     EXPECT_EQ(run.Stress()[n], 0.0);
   }
 }
@@ -129,10 +142,10 @@ TEST(PileImpact, FiniteResultPredicate) {
     bool finite;
   };
   const Case cases[] = {
-      {"defaults", &Params::L, 20.0, true},     {"L = 0", &Params::L, 0.0, false},
-      {"rho = 0", &Params::rho, 0.0, false},    {"E = 0", &Params::E, 0.0, false},
-      {"E huge", &Params::E, 1e300, false},     {"rho huge", &Params::rho, 1e300, true},
-      {"L huge", &Params::L, 1e300, true},      {"Td huge", &Params::Td, 1e300, true},
+      {"defaults", &Params::L, 20.0, true},  {"L = 0", &Params::L, 0.0, false},
+      {"rho = 0", &Params::rho, 0.0, false}, {"E = 0", &Params::E, 0.0, false},
+      {"E huge", &Params::E, 1e300, false},  {"rho huge", &Params::rho, 1e300, true},
+      {"L huge", &Params::L, 1e300, true},   {"Td huge", &Params::Td, 1e300, true},
       {"L tiny", &Params::L, 1e-300, false},
   };
   for (const Case& c : cases) {
@@ -143,7 +156,9 @@ TEST(PileImpact, FiniteResultPredicate) {
     p.steps = 20;
     PileRun run(p);
     RunToEnd(run);
-    for (double s : run.Stress()) { EXPECT_TRUE(std::isfinite(s)) << c.what; }
+    for (double s : run.Stress()) {
+      EXPECT_TRUE(std::isfinite(s)) << c.what;
+    }
   }
 }
 

@@ -38,13 +38,17 @@ TEST(PilePicture, AfterADefaultRun) {
       "  \\putrule from   20.0    0.0 to   20.0  200.0 ",
       "  \\plot   10.0  198.8   20.0  198.8 /",
   };
-  for (std::size_t i = 0; i < std::size(golden); ++i) { EXPECT_EQ(lines[i], golden[i]) << "line " << i; }
+  for (std::size_t i = 0; i < std::size(golden); ++i) {
+    EXPECT_EQ(lines[i], golden[i]) << "line " << i;
+  }
   EXPECT_EQ(lines[74], "  \\plot   10.0  172.4   20.0  172.4 /");  // node 69
   EXPECT_EQ(lines[75], " \\endpicture");
   EXPECT_EQ(lines[76], " \\caption{Block wave in pile.}");
   EXPECT_EQ(lines[77], " \\label{Fig:fig}");
   EXPECT_EQ(lines[78], "\\end{figure}");
-  for (const auto& l : lines) { EXPECT_EQ(l.find("\\font"), std::string::npos); }
+  for (const auto& l : lines) {
+    EXPECT_EQ(l.find("\\font"), std::string::npos);
+  }
   // A second export of the same state is the same file.
   EXPECT_EQ(voruze::PilePicture(pile.Stress(), pile.Elements(), false, "/w/fig.a.tex"), text);
 }
